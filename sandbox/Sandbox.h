@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/Traffic.h"
+
+namespace sandbox {
+
+struct Options {
+    int port = 0;                       ///< 0 picks a free one.
+    std::filesystem::path dataDir;      ///< Holds the database and settings.json; empty keeps everything in memory.
+    std::optional<std::uint32_t> seed;  ///< Makes mystery boxes repeatable.
+    std::function<void(const std::string& phone, const std::string& code)> onSms;  ///< Called on a server thread.
+};
+
+/// A user together with a valid REST token.
+struct Account {
+    std::string id;
+    std::string href;  ///< "/users/" and the id.
+    std::string handle;
+    std::string phone;
+    std::string token;
+};
+
+/// A local server for all remote services of the app (docs/sandbox.md). It listens from construction to destruction,
+/// on threads of its own; its members may be called from any thread. Documents travel as JSON text.
+class Sandbox {
+public:
+    /// Throws when the port or the data folder cannot be used.
+    explicit Sandbox(Options options = {});
+    ~Sandbox();
+
+    /// "http://127.0.0.1:PORT", without a final slash.
+    std::string Url() const;
+    /// What settings.json holds.
+    std::string SettingsJson() const;
+
+    /// The sandbox's clock: the system's, plus what `Advance` has added.
+    std::chrono::system_clock::time_point Now() const;
+    /// Moves the clock, settling the competitions and tournaments that end meanwhile.
+    void Advance(std::chrono::seconds span);
+
+    /// The array of stored documents that a query of the REST API's kind selects, private members included:
+    /// `Find("scores", "user.href=/users/u151&_sort=-value")`. docs/sandbox.md lists the collections.
+    std::string Find(const std::string& collection, const std::string& query = "") const;
+    /// One stored document, or "null": `Get("users", account.id)`.
+    std::string Get(const std::string& collection, const std::string& id) const;
+    /// Merges `patch` into a document, creating it if need be; null removes a member:
+    /// `Patch("users", account.id, R"({"state": "limited"})")`.
+    void Patch(const std::string& collection, const std::string& id, const std::string& patch);
+    /// Removes the documents that `query` selects.
+    void Remove(const std::string& collection, const std::string& query);
+
+    /// Makes a user who has verified a phone, chosen a handle and registered with the backend.
+    Account CreateUser(const std::string& handle);
+    /// The user's amount of a currency code; "hard_currency_2" is the extra lives.
+    int Balance(const std::string& userId, const std::string& currency) const;
+    void SetBalance(const std::string& userId, const std::string& currency, int amount);
+    /// Records a finished official run free of charge.
+    void AddScore(const std::string& userId, const std::string& gameHref, int value);
+    /// Adds a message to the user's history and pushes it.
+    void PushMessage(const std::string& userId, const std::string& sender, const std::string& body);
+    /// Serves `projectJson` in place of every sample game's project.
+    void ReplaceProjects(const std::string& projectJson);
+    /// Puts a file into the bucket and returns its address.
+    std::string PutFile(const std::string& key, const std::string& bytes);
+    /// The last code sent to a number ("+1" and ten digits), or an empty text.
+    std::string SmsCode(const std::string& phone) const;
+
+    void Inject(Fault fault);
+    /// Forgets all faults and lets the held requests go on.
+    void ClearFaults();
+    /// The requests received so far that match `pattern` (see `Request::Matches`), oldest first. Only a sandbox
+    /// without a data folder keeps them.
+    std::vector<Request> Requests(const std::string& pattern = "") const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace sandbox

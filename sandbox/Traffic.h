@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace sandbox {
+
+/// A request as the sandbox received it.
+struct Request {
+    std::string method;
+    std::string path;    ///< Decoded, as in "/api/scores".
+    std::string target;  ///< Path and query exactly as they were sent.
+    std::string authorization;
+    std::string body;
+    std::map<std::string, std::string> fields;  ///< Query and form fields, decoded; file parts too.
+    std::string eventKey;                       ///< Of a cloud event; empty otherwise.
+
+    /// The field's value, or an empty text.
+    std::string Field(const std::string& name) const;
+
+    /// Whether `pattern` occurs in "METHOD target EVENT_KEY". Examples: "POST /api/scores", "/api/wexors?url$in",
+    /// "/backend/authenticate", "SEND_SCORE_4", "/storage/". The empty pattern matches everything.
+    bool Matches(const std::string& pattern) const;
+};
+
+/// A misbehaviour that the sandbox puts on for requests that match a pattern.
+struct Fault {
+    enum class Kind {
+        Fail,       ///< Answers `status` and `body` (by default an error object); nothing is applied.
+        Drop,       ///< Cuts the connection, so that the client has no response; nothing is applied.
+        LoseReply,  ///< Applies the request, then cuts the connection.
+        Hang,       ///< Holds the request until `Sandbox::ClearFaults`, then answers it as usual.
+        Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
+    };
+    static constexpr int kAlways = -1;
+
+    std::string pattern;  ///< See `Request::Matches`.
+    Kind kind = Kind::Fail;
+    int skip = 0;   ///< Matching requests that pass first.
+    int times = 1;  ///< Matching requests that it strikes, or `kAlways`.
+    int status = 500;
+    std::string body;
+};
+
+}  // namespace sandbox
