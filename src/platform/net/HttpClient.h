@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/core/Ref.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+
+namespace zelto {
+
+/// Sends HTTP requests without blocking: `Service<HttpClient>()`. The frame polls it. It keeps no response cache.
+///
+/// Certificates are verified, and plain http goes to this machine only, also after a redirect.
+class HttpClient : public Tracked {
+public:
+    using RequestId = std::uint64_t;
+    /// Gets nothing when the exchange failed: no connection, a refused address, a time-out, too long a reply, an abort.
+    using Callback = std::function<void(std::optional<HttpResponse>)>;
+
+    HttpClient();
+    /// Drops what is in flight, without calling back.
+    ~HttpClient();
+
+    /// `completed` runs exactly once, inside a later `Poll`. Wrap it in `WhileAlive` if its owner may be gone by then.
+    RequestId Send(HttpRequest request, Callback completed);
+    /// Makes the request complete with nothing at the next `Poll`. An unknown or completed id is ignored.
+    void Abort(RequestId id);
+
+    /// Whether the request's callback is still to run.
+    bool IsInFlight(RequestId id) const;
+    bool HasRequestsInFlight() const;
+
+    /// Moves all exchanges on, and calls back for those that ended, in the order in which they were sent.
+    void Poll();
+
+    /// Blocks, in real time, until every request has ended or `limit` has passed, and answers whether all have.
+    /// It calls nobody back: the next `Poll` does. With the manual clock, this keeps replies from racing the frames.
+    bool WaitForReplies(std::chrono::milliseconds limit);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace zelto
