@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/DrawList.h"
+
+namespace zelto {
+
+class Camera;
+class GlContext;
+class GlPainter;
+
+/// Turns the scene into pixels. Until it is started it has no drawing context and its pictures are plain black, so
+/// that logic never needs one.
+class Renderer {
+public:
+    static Renderer& I();
+    Renderer();
+    ~Renderer();
+
+    /// Starts on a context that needs no display, unless it is started already. Throws if there is none to be had.
+    void StartOffscreen();
+    /// Starts on a window's context.
+    void Start(std::unique_ptr<GlContext> windowContext);
+    void Stop();
+    bool IsStarted() const { return painter != nullptr; }
+
+    /// Draws all cameras and overlays into the window's back buffer.
+    void DrawToWindow();
+    /// The whole screen as it would be drawn now, scaled to the size given.
+    TexturePtr Capture(int width, int height);
+    /// What one camera sees.
+    TexturePtr Capture(const Camera& camera, int width, int height);
+
+private:
+    TexturePtr ReadBack(int width, int height);
+
+    DrawList list;
+    std::unique_ptr<GlContext> context;
+    std::unique_ptr<GlPainter> painter;
+};
+
+}  // namespace zelto

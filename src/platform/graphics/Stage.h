@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/graphics/Drawable.h"
+
+namespace zelto {
+
+class Camera;
+
+/// The enabled cameras and drawables, and the order in which they are drawn. Needs no drawing context.
+class Stage : public Tracked {
+public:
+    static Stage& I();
+    Stage();
+
+    /// Starts `list` afresh and paints the whole screen into it, scaled to `pixels`.
+    void Record(DrawList& list, Vec2 pixels);
+    /// The same for one camera alone.
+    void Record(DrawList& list, Vec2 pixels, const Camera& camera);
+
+    /// By depth.
+    std::vector<Camera*> Cameras() const;
+    /// The enabled drawables of a space, back to front.
+    std::vector<Drawable*> Sorted(DrawSpace space) const;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void NoteVisibility();
+
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Drawable>> drawables;
+    std::uint64_t births = 0;
+    std::uint64_t notedRevision = 0;
+};
+
+}  // namespace zelto
