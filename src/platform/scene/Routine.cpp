@@ -1,0 +1,11 @@
+#include "platform/scene/Routine.h"
+
+#include "platform/scene/Component.h"
+
+namespace zelto {
+
+void Routine::MoveTo(Component& component) const {
+    if (IsRunning()) job->SetOwner({&component, &component});
+}
+
+}  // namespace zelto
