@@ -1,0 +1,147 @@
+#include "platform/physics/detail/ContactTracker.h"
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PlatformEffector.h"
+#include "platform/physics/detail/Limits.h"
+#include "platform/physics/detail/ShapeSet.h"
+#include "platform/scene/Node.h"
+
+namespace zelto {
+namespace {
+
+/// The cosine of the widest angle from a platform's up, 80 degrees, at which it still carries.
+constexpr float kCarryingCosine = 0.1736f;
+
+/// A collider in the search for overlaps, with x along the axis that is swept.
+struct Candidate {
+    Collider* collider;
+    Vec2 min, max;
+    bool senses;
+};
+
+/// Orders the candidates along the axis on which they are most spread out.
+void SortForSweep(std::vector<Candidate>& candidates) {
+    Vec2 least(Limits::kPosition), most(-Limits::kPosition);
+    for (const Candidate& each : candidates) {
+        least = glm::min(least, each.min);
+        most = glm::max(most, each.min);
+    }
+    if (most.y - least.y > most.x - least.x) {
+        for (Candidate& each : candidates) {
+            std::swap(each.min.x, each.min.y);
+            std::swap(each.max.x, each.max.y);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a.min.x < b.min.x; });
+}
+
+}  // namespace
+
+bool ContactTracker::MayTouch(const Collider& a, const Collider& b) {
+    return a.body->collisionGroup == b.body->collisionGroup &&
+           std::find(a.ignored.begin(), a.ignored.end(), &b) == a.ignored.end();
+}
+
+bool ContactTracker::IsOneWay(const Collider& a, const Collider& b) {
+    return a.usedByEffector || b.usedByEffector;
+}
+
+bool ContactTracker::Blocks(Collider& a, Collider& b, Vec2 normal) {
+    const auto carries = [](Collider& platform, Vec2 towardsOther) {
+        if (!platform.usedByEffector) return true;
+        const auto* effector = platform.GetComponent<PlatformEffector>();
+        if (!effector) return true;
+        const Pose surface{.angle = platform.body->motion.pose.angle + glm::radians(effector->rotationalOffset)};
+        return glm::dot(towardsOther, surface.Turn({0, 1})) >= kCarryingCosine;
+    };
+    const Key key = KeyOf(a, b);
+    const auto earlier = earlierVerdicts.find(key);
+    const bool solid = earlier != earlierVerdicts.end() ? earlier->second : carries(a, normal) && carries(b, -normal);
+    return verdicts.try_emplace(key, solid).first->second;
+}
+
+void ContactTracker::Note(Collider& a, Collider& b, Vec2 normal) {
+    const Key key = KeyOf(a, b);
+    touches.push_back(a.contactId < b.contactId ? Touch{key, &a, &b, normal} : Touch{key, &b, &a, -normal});
+}
+
+void ContactTracker::NoteOverlaps(const std::vector<Body*>& kinematicBodies) {
+    constexpr float kSkin = 0.01f;
+    std::vector<Candidate> candidates;
+    for (const Body* body : kinematicBodies) {
+        for (Collider* collider : body->colliders) {
+            const Rect bounds = collider->Shapes().Bounds(body->motion.pose);
+            candidates.push_back({collider, bounds.Min() - kSkin, bounds.Max() + kSkin,
+                                  collider->trigger || body->fullKinematicContacts});
+        }
+    }
+    SortForSweep(candidates);
+
+    for (auto first = candidates.begin(); first != candidates.end(); ++first) {
+        for (auto second = first + 1; second != candidates.end() && second->min.x <= first->max.x; ++second) {
+            if (!(first->senses || second->senses)) continue;
+            if (second->min.y > first->max.y || first->min.y > second->max.y) continue;
+            Collider &a = *first->collider, &b = *second->collider;
+            if (a.body == b.body || !MayTouch(a, b)) continue;
+            const auto normal = a.Shapes().Touch(a.body->motion.pose, b.Shapes(), b.body->motion.pose);
+            if (normal && (a.trigger || b.trigger || !IsOneWay(a, b) || Blocks(a, b, *normal))) Note(a, b, *normal);
+        }
+    }
+}
+
+void ContactTracker::EndSubStep() {
+    earlierVerdicts = std::exchange(verdicts, {});
+    std::stable_sort(touches.begin(), touches.end(), [](auto& a, auto& b) { return a.key < b.key; });
+
+    // Ends come first, so that a collider that takes another's place leaves its node touching.
+    std::vector<std::shared_ptr<Pair>> now;
+    std::vector<Change> begins;
+    now.reserve(touches.size());
+    auto earlier = pairs.begin();
+    for (const Touch& touch : touches) {
+        if (!now.empty() && now.back()->key == touch.key) continue;
+        for (; earlier != pairs.end() && (*earlier)->key < touch.key; ++earlier) {
+            changes.push_back({&Body::contactEnded, std::move(*earlier)});
+        }
+        if (earlier != pairs.end() && (*earlier)->key == touch.key) {
+            now.push_back(std::move(*earlier++));
+        } else {
+            now.push_back(MakePair(touch));
+            begins.push_back({&Body::contactBegan, now.back()});
+        }
+    }
+    for (; earlier != pairs.end(); ++earlier) changes.push_back({&Body::contactEnded, std::move(*earlier)});
+    changes.insert(changes.end(), begins.begin(), begins.end());
+    pairs = std::move(now);
+    touches.clear();
+}
+
+void ContactTracker::Report() {
+    for (const Change& change : changes) Raise(change.event, *change.pair);
+    changes.clear();
+    for (const auto& pair : pairs) {
+        if (!std::exchange(pair->beganThisStep, false)) Raise(&Body::contactStayed, *pair);
+    }
+}
+
+ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
+    return Key{std::min(a.contactId, b.contactId)} << 32 | std::max(a.contactId, b.contactId);
+}
+
+std::shared_ptr<ContactTracker::Pair> ContactTracker::MakePair(const Touch& touch) {
+    Collider &a = *touch.a, &b = *touch.b;
+    const bool trigger = a.trigger || b.trigger;
+    const Vec2 normal = trigger ? Vec2(0) : touch.normal;
+    return std::make_shared<Pair>(Pair{
+        touch.key, {a.body, b.body}, {{a, b, b.GetNode(), trigger, -normal}, {b, a, a.GetNode(), trigger, normal}}});
+}
+
+void ContactTracker::Raise(BodyEvent event, const Pair& pair) {
+    for (int side = 0; side < 2; ++side) {
+        const Body* body = pair.bodies[side].Get();
+        if (body && body->IsActiveAndEnabled()) (body->*event).Raise(pair.contacts[side]);
+    }
+}
+
+}  // namespace zelto
