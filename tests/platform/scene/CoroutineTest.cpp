@@ -1,0 +1,186 @@
+#include "Probe.h"
+#include "platform/scene/Semaphore.h"
+#include "platform/scene/Time.h"
+
+namespace zelto {
+namespace {
+
+class Worker : public Component {
+public:
+    Routine Count() {
+        const auto held = token;
+        for (;; co_await NextFrame()) ++count;
+    }
+
+    Routine Nest() { co_await Count(); }
+
+    Routine RunThenCount(std::function<void()> action) {
+        const auto held = token;
+        co_await NextFrame();
+        action();
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
+    Task<int> AnswerAfter(Wait wait) {
+        const auto held = token;
+        co_await wait;
+        co_return 42;
+    }
+
+    Task<> Hold(Semaphore* semaphore) {
+        const auto permit = co_await semaphore->Acquire();
+        ++count;
+        co_await Seconds(1000);
+    }
+
+    /// How many coroutines of this worker still have their locals.
+    long Frames() const { return token.use_count() - 1; }
+
+    std::shared_ptr<int> token = std::make_shared<int>();
+    int count = 0;
+};
+
+class CoroutineTest : public RuntimeTest {
+protected:
+    static Worker& NewWorker() { return Node::Create("worker").AddComponent<Worker>(); }
+    Worker& worker = NewWorker();
+};
+
+Task<int> FailAfterAFrame() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+}
+
+TEST_F(CoroutineTest, ARoutineStartsAtOnceAndStopsInEveryWayThatItCan) {
+    const std::vector<std::function<void(Routine)>> stops = {
+        [](Routine routine) { routine.Stop(); },
+        [&](Routine) { worker.StopRoutine("Nest"); },
+        [&](Routine) { worker.StopAllRoutines(); },
+        [&](Routine) { worker.SetActive(false); },
+    };
+    for (const auto& stop : stops) {
+        worker.count = 0;
+        const Routine routine = worker.Nest();
+        EXPECT_EQ(worker.count, 1);
+        RunFrames(2);
+        stop(routine);
+        EXPECT_EQ(worker.Frames(), 0);
+        RunFrames(2);
+        EXPECT_EQ(worker.count, 3);
+    }
+    EXPECT_FALSE(worker.Count().IsRunning()) << "None starts on an inactive node";
+    EXPECT_EQ(worker.count, 3);
+}
+
+TEST_F(CoroutineTest, ARoutineThatDestroysItsOwnNodeRunsOnToItsNextWait) {
+    const auto token = worker.token;
+    worker.RunThenCount([&] { worker.GetNode().DestroyNow(); });
+    int countAtEnd = 0;
+    [](Worker* watched, int* count) -> Task<> {
+        co_await EndOfFrame();
+        *count = watched->count;
+    }(&worker, &countAtEnd);
+    RunFrames(3);
+    EXPECT_EQ(countAtEnd, 1);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(CoroutineTest, AHandleAlwaysSuspendsButANestedRoutineNeedNot) {
+    int reached = 0;
+    [](int* step) -> Routine {
+        const auto brief = []() -> Routine { co_return; };
+        co_await brief();
+        *step = 1;
+        const Routine handle = brief();
+        co_await handle;
+        *step = 2;
+    }(&reached);
+    EXPECT_EQ(reached, 1);
+    RunFrame();
+    EXPECT_EQ(reached, 2);
+}
+
+TEST_F(CoroutineTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
+    Time::SetScale(0.5f);
+    const auto game = worker.AnswerAfter(Seconds(1));
+    const auto real = worker.AnswerAfter(RealSeconds(1));
+    EXPECT_EQ(Await(real), 42);
+    EXPECT_EQ(Time::FrameCount(), 60);
+    EXPECT_EQ(Await(game), 42);
+    EXPECT_EQ(Time::FrameCount(), 120);
+}
+
+TEST_F(CoroutineTest, TasksAndDelayedCallsSurviveDeactivationButNotDestruction) {
+    const auto token = worker.token;
+    int calls = 0;
+    worker.CallEvery(0.5f, 0.25f, [&] { ++calls; });
+    const auto brief = worker.AnswerAfter(Seconds(1));
+    const auto endless = worker.AnswerAfter(Until([] { return false; }));
+    const auto waiter = [](Task<int> task) -> Task<> {
+        co_await task;
+        ADD_FAILURE() << "Resumed although what it awaited was dropped";
+    }(endless);
+    worker.SetActive(false);
+    EXPECT_EQ(Await(brief), 42);
+    EXPECT_EQ(calls, 3);
+
+    worker.Destroy();
+    RunFor(1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_FALSE(waiter.IsRunning());
+}
+
+TEST_F(CoroutineTest, ATaskOfAPlainObjectIsNotResumedOnceThatIsGone) {
+    struct Plain : Tracked {
+        Task<> Receive(Task<int> reply) { value = co_await reply; }
+        int value = 0;
+    };
+    const Completion<int> reply;
+    Plain survivor;
+    auto doomed = std::make_unique<Plain>();
+    doomed->Receive(reply.GetTask());
+    survivor.Receive(reply.GetTask());
+    doomed.reset();
+    reply.Resolve(5);
+    EXPECT_EQ(survivor.value, 5);
+}
+
+TEST_F(CoroutineTest, AnExceptionReachesTheWaiterOrElseTheLog) {
+    const auto catcher = []() -> Task<std::string> {
+        try {
+            co_await FailAfterAFrame();
+        } catch (const std::exception& error) {
+            co_return error.what();
+        }
+        co_return "";
+    };
+    EXPECT_EQ(Await(catcher()), "boom");
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+
+    ExpectError("boom");
+    FailAfterAFrame();
+    worker.RunThenCount([] { throw std::runtime_error("boom"); });
+    RunFrames(3);
+    EXPECT_EQ(Logged(LogLevel::Error).size(), 2);
+    EXPECT_EQ(worker.count, 0);
+}
+
+TEST_F(CoroutineTest, ASemaphoreServesInOrderAndForgetsDroppedTasks) {
+    Semaphore semaphore(1);
+    Worker &second = NewWorker(), &third = NewWorker(), &fourth = NewWorker();
+    for (Worker* each : {&worker, &second, &third, &fourth}) each->Hold(&semaphore);
+    RunFrame();
+    EXPECT_EQ(worker.count + second.count, 1);
+
+    second.DestroyNow();
+    worker.DestroyNow();
+    RunFrame();
+    EXPECT_EQ(third.count, 1);
+    EXPECT_EQ(fourth.count, 0);
+}
+
+}  // namespace
+}  // namespace zelto
