@@ -42,11 +42,14 @@ public:
     void Flush();
 
 private:
+    void Open(const std::filesystem::path& path, bool setAsideIfDamaged);
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<PreferenceFile> file;
     Values values;
     std::set<std::string> changedKeys;
+    /// Keys whose write failed; they go out again with the next change.
+    std::set<std::string> unsavedKeys;
 };
 
 }  // namespace zelto

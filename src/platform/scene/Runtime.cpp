@@ -1,6 +1,7 @@
 #include "platform/scene/Runtime.h"
 
 #include "platform/core/LogFeed.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FramePhases.h"
@@ -56,6 +57,7 @@ void Runtime::RunFrame() {
     scheduler.ResumeDue(Wait::Kind::EndOfFrame);
     scene.FinishDestruction();
     scene.FinishLoad();
+    if (auto* preferences = FindService<Preferences>()) preferences->Flush();
     Service<LogFeed>().Deliver();
 }
 

@@ -1,0 +1,100 @@
+#include "platform/core/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include "platform/core/Files.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 1000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+int Checked(int code) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+    // Our statements are fixed, so a plain error means that the table is not ours.
+    const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    throw PreferenceFile::Failure(sqlite3_errstr(code), isDamage);
+}
+
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Checked(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+void Bind(const Statement& statement, int place, int value) {
+    Checked(sqlite3_bind_int(statement.get(), place, value));
+}
+
+void Bind(const Statement& statement, int place, float value) {
+    Checked(sqlite3_bind_double(statement.get(), place, value));
+}
+
+void Bind(const Statement& statement, int place, const std::string& value) {
+    Checked(sqlite3_bind_text64(statement.get(), place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_TEXT: return TextAt(row, column);
+        default: return static_cast<float>(sqlite3_column_double(row, column));
+    }
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    // Made here so that only the owner can read it; SQLite gives its journal the same rights.
+    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) Files::WriteText(path, "");
+
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    database.reset(opened);
+    Checked(code);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    // With a write-ahead log, a commit stays whole without making the frame wait for the disk.
+    Execute(
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+Preferences::Values PreferenceFile::ReadAll() {
+    Preferences::Values values;
+    const Statement rows = Prepare(database.get(), "SELECT key, value FROM preferences");
+    while (Checked(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return values;
+}
+
+void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences::Values& values) {
+    const Statement store = Prepare(database.get(), "REPLACE INTO preferences VALUES (?, ?)");
+    const Statement erase = Prepare(database.get(), "DELETE FROM preferences WHERE key = ?");
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            const Statement& statement = entry == values.end() ? erase : store;
+            Bind(statement, 1, key);
+            if (entry != values.end()) std::visit([&](const auto& value) { Bind(store, 2, value); }, entry->second);
+            Checked(sqlite3_step(statement.get()));
+            sqlite3_reset(statement.get());
+        }
+        Execute("COMMIT");
+    } catch (const Failure&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Checked(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace zelto

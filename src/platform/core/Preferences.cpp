@@ -1,0 +1,95 @@
+#include "platform/core/Preferences.h"
+
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceFile.h"
+#include "platform/core/Services.h"
+
+namespace zelto {
+namespace {
+
+template <class T>
+T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
+    const auto entry = values.find(key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void SetAside(const std::string& path) {
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(path + companion, path + ".damaged" + companion, ignored);
+    }
+}
+
+}  // namespace
+
+Preferences::Preferences() {
+    if (const auto& folder = Service<Folders>().data; !folder.empty()) Open(folder / "preferences.db", true);
+}
+
+Preferences::Preferences(const std::filesystem::path& path) {
+    Open(path, true);
+}
+
+Preferences::~Preferences() {
+    changedKeys.merge(unsavedKeys);
+    Flush();
+}
+
+void Preferences::Open(const std::filesystem::path& path, bool setAsideIfDamaged) {
+    try {
+        auto opened = std::make_unique<PreferenceFile>(path);
+        values = opened->ReadAll();
+        file = std::move(opened);
+    } catch (const PreferenceFile::Failure& failure) {
+        if (!failure.isDamage || !setAsideIfDamaged) {
+            Log::Error("Cannot open {} ({}); preferences will not be kept", path.string(), failure.what());
+            return;
+        }
+        Log::Error("{0} is damaged ({1}) and was set aside as {0}.damaged", path.string(), failure.what());
+        SetAside(path);
+        Open(path, false);
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return ValueOr(values, key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return ValueOr(values, key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return ValueOr(values, key, std::string(fallback));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const auto entry = values.find(key); entry != values.end() && entry->second == value) return;
+    values[std::string(key)] = std::move(value);
+    changedKeys.emplace(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    values.clear();
+}
+
+void Preferences::Flush() {
+    if (changedKeys.empty()) return;
+    unsavedKeys.merge(changedKeys);
+    changedKeys.clear();
+    try {
+        if (file) file->Write(unsavedKeys, values);
+        unsavedKeys.clear();
+    } catch (const PreferenceFile::Failure& failure) {
+        Log::Error("Cannot save the preferences: {}", failure.what());
+    }
+}
+
+}  // namespace zelto

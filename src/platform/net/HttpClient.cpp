@@ -1,0 +1,122 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/net/HttpExchange.h"
+#include "platform/scene/FramePhases.h"
+
+namespace zelto {
+namespace {
+
+constexpr long kConnectionsPerHost = 16;
+/// A frame reads on for this long while data keeps coming, so that the frame rate does not limit a download.
+constexpr auto kReadingTimePerPoll = std::chrono::milliseconds(2);
+
+CURLM* NewPool() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* pool = curl_multi_init();
+    curl_multi_setopt(pool, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    return pool;
+}
+
+}  // namespace
+
+struct HttpClient::State {
+    struct Call {
+        Call(CURLM* pool, HttpRequest request, Callback completed)
+            : deadline(Service<Clock>().Seconds() + request.timeout),
+              completed(std::move(completed)),
+              exchange(pool, std::move(request)) {}
+
+        double deadline;
+        Callback completed;
+        HttpExchange exchange;
+    };
+
+    void Advance() {
+        int count = 0;
+        curl_multi_perform(pool.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(pool.get(), &count)) {
+            HttpExchange::OnTransferDone(message->easy_handle, message->data.result);
+        }
+    }
+
+    /// Answers whether a connection became ready within the time.
+    bool AwaitActivity(std::chrono::milliseconds time) {
+        int ready = 0;
+        curl_multi_poll(pool.get(), nullptr, 0, static_cast<int>(time.count()), &ready);
+        return ready > 0;
+    }
+
+    bool HaveAllEnded() const {
+        return std::all_of(calls.begin(), calls.end(),
+                           [](const auto& call) { return call.second.exchange.HasEnded(); });
+    }
+
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> pool{NewPool(), curl_multi_cleanup};
+    std::map<RequestId, Call> calls;
+    RequestId lastId = 0;
+};
+
+HttpClient::HttpClient() : state(std::make_unique<State>()) {
+    Service<FramePhases>().replies.Subscribe(this, &HttpClient::Poll);
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) {
+    state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
+    return state->lastId;
+}
+
+void HttpClient::Abort(RequestId id) {
+    if (const auto call = state->calls.find(id); call != state->calls.end()) call->second.exchange.Abort();
+}
+
+bool HttpClient::IsInFlight(RequestId id) const {
+    return state->calls.contains(id);
+}
+
+bool HttpClient::HasRequestsInFlight() const {
+    return !state->calls.empty();
+}
+
+void HttpClient::Poll() {
+    if (state->calls.empty()) return;
+    const auto stopReading = std::chrono::steady_clock::now() + kReadingTimePerPoll;
+    do {
+        state->Advance();
+    } while (std::chrono::steady_clock::now() < stopReading && state->AwaitActivity({}));
+
+    std::vector<RequestId> ended;
+    const double now = Service<Clock>().Seconds();
+    for (auto& [id, call] : state->calls) {
+        if (!call.exchange.HasEnded() && now >= call.deadline) call.exchange.Abort();
+        if (call.exchange.HasEnded()) ended.push_back(id);
+    }
+    for (const RequestId id : ended) {
+        const auto call = state->calls.extract(id);
+        if (call && call.mapped().completed) {
+            Contain([&] { call.mapped().completed(call.mapped().exchange.TakeResponse()); });
+        }
+    }
+}
+
+bool HttpClient::WaitForReplies(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (state->Advance(); !state->HaveAllEnded(); state->Advance()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        state->AwaitActivity(left);
+    }
+    return true;
+}
+
+}  // namespace zelto
