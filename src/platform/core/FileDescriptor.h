@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <utility>
 
 namespace zelto {
@@ -15,9 +13,7 @@ public:
         std::swap(number, other.number);
         return *this;
     }
-    ~FileDescriptor() {
-        if (number >= 0) close(number);
-    }
+    ~FileDescriptor();
 
     explicit operator bool() const { return number >= 0; }
     int Get() const { return number; }

@@ -33,6 +33,12 @@ void Job::SetOwner(Owner newOwner) {
     if (host) const_cast<Component*>(host)->Adopt(shared_from_this());
 }
 
+void Job::MoveTo(const Component& component) {
+    const Lifeline first = owner;
+    SetOwner({&component, &component});
+    if (first != Lifeline()) owner = first;
+}
+
 void Job::Complete() {
     outcome = Outcome::Done;
     ResumeWaiters();

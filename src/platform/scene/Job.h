@@ -44,6 +44,8 @@ public:
     /// Ends the coroutine and runs its destructors: at once, or at its next wait if it is running now.
     void Stop();
     void SetOwner(Owner newOwner);
+    /// Changes the component that runs the job; an owner that it has still bounds its life.
+    void MoveTo(const Component& component);
     /// Makes `Stop` stop `child` too.
     void Nest(std::shared_ptr<Job> child) { nested = std::move(child); }
 

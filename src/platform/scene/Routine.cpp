@@ -5,7 +5,7 @@
 namespace zelto {
 
 void Routine::MoveTo(Component& component) const {
-    if (IsRunning()) job->SetOwner({&component, &component});
+    if (IsRunning()) job->MoveTo(component);
 }
 
 }  // namespace zelto

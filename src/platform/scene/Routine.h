@@ -35,7 +35,7 @@ public:
     void Stop() const {
         if (job) job->Stop();
     }
-    /// Hands a running routine to another component.
+    /// Hands a running routine to another component. It still ends with its first one, whose `this` it may use.
     void MoveTo(Component& component) const;
 
     /// Resumes when the routine has ended or was stopped; it suspends once even if that is so already.

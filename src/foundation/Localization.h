@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "foundation/GlobalSingletonBehaviour.h"
+
+namespace zelto {
+
+using StringTable = std::map<std::string, std::string, std::less<>>;
+
+/// Reads lines of "key,value". A value may stand in double quotes, with "" for a quote; <br> is a line break.
+/// The first line of a key wins.
+StringTable ParseStringTable(std::string_view text);
+
+/// Holds the string table of the stored language or, at the first start, of the device's.
+class Localization final : public GlobalSingletonBehaviour<Localization> {
+public:
+    static constexpr std::string_view ROOT_DIR = "Localization";
+    static constexpr std::string_view STR_FILE = "string_table";
+    static constexpr std::string_view LANG_KEY = "lang";
+
+    /// The text of `id`, or `id` itself when the table lacks it. `Format` fills its places.
+    static std::string GetString(std::string_view id);
+
+    /// "en", "fr", "ru", "sp" or "pt".
+    const std::string& CurrentLanguage() const { return currLang; }
+    /// Such as "en-US".
+    std::string_view CurrentCulture() const;
+
+    /// Loads the table of `lang`, and stores the choice.
+    void LoadLocalization(std::string lang);
+
+private:
+    void DoAwake() override;
+
+    std::string currLang = "en";
+    StringTable localization;
+};
+
+}  // namespace zelto

@@ -1,0 +1,49 @@
+#include "platform/device/Activity.h"
+
+#include "platform/core/Digest.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+
+namespace zelto {
+namespace {
+
+constexpr std::size_t kIdentifierBytes = 16;
+
+}  // namespace
+
+std::string Activity::VersionName() const {
+    return Service<Settings>().Text("versionName", "1.0.0");
+}
+
+int Activity::VersionCode() const {
+    return Service<Settings>().Int("versionCode", 1);
+}
+
+std::string Activity::UniqueIdentifier() const {
+    if (Service<Settings>().Has("deviceId")) return Service<Settings>().RequiredText("deviceId");
+
+    // Not a preference, because it has to outlast their deletion.
+    const auto file = Service<Folders>().data / "device-id";
+    std::string identifier = Files::ReadText(file).value_or("");
+    if (identifier.empty()) {
+        identifier = Digest::RandomHex(kIdentifierBytes);
+        if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
+    }
+    return identifier;
+}
+
+std::string Activity::Language() const {
+    return Service<Settings>().Text("language", "en");
+}
+
+std::string Activity::Currency() const {
+    return Service<Settings>().Text("currency", "USD");
+}
+
+int Activity::ABValue(std::string_view name) const {
+    return Service<Settings>().Int("abValues." + std::string(name));
+}
+
+}  // namespace zelto
