@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include <utility>
 
 #include "platform/core/Services.h"
+#include "platform/core/TypeName.h"
 #include "platform/scene/Scene.h"
 
 namespace zelto {
-
-/// The name of a class without its namespaces and enclosing classes.
-std::string SimpleTypeName(const std::type_info& type);
 
 /// What `GlobalSingletonBehaviour` and `LocalSingletonBehaviour` share: one registered component of type `T`.
 /// A subclass has a public default constructor and does its work in `DoAwake` and `DoDestroy`.

@@ -1,4 +1,4 @@
-#include "foundation/SingletonBehaviour.h"
+#include "platform/core/TypeName.h"
 
 #include <cxxabi.h>
 
