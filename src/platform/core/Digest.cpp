@@ -44,6 +44,12 @@ std::string Hex(ByteView bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
+std::string UuidText(ByteView bytes) {
+    std::string text = Hex(bytes);
+    for (const int dash : {8, 13, 18, 23}) text.insert(dash, "-");
+    return text;
+}
+
 std::string ToBase64(std::string_view data) {
     Bytes text((data.size() + 2) / 3 * 4 + 1);
     text.resize(EVP_EncodeBlock(text.data(), AsBytes(data).data(), static_cast<int>(data.size())));
@@ -69,9 +75,7 @@ std::string NewUuid() {
     Bytes bytes = RandomBytes(16);
     bytes[6] = (bytes[6] & 0x0F) | 0x40;  // Version 4.
     bytes[8] = (bytes[8] & 0x3F) | 0x80;  // The standard variant.
-    std::string text = Hex(bytes);
-    for (const int dash : {8, 13, 18, 23}) text.insert(dash, "-");
-    return text;
+    return UuidText(bytes);
 }
 
 }  // namespace zelto::Digest

@@ -15,6 +15,8 @@ std::array<std::uint8_t, 16> Md5(std::string_view data);
 std::string Md5Hex(std::string_view data);
 std::string Sha256Hex(std::string_view data);
 std::string Hex(ByteView bytes);
+/// Sixteen bytes in groups of 8, 4, 4, 4 and 12 digits.
+std::string UuidText(ByteView bytes);
 
 std::string ToBase64(std::string_view data);
 /// Nothing unless `text` is padded Base64; white space is skipped.

@@ -46,6 +46,9 @@ std::string FromCodePoints(std::u32string_view codePoints);
 std::string ToValidUtf8(std::string_view text);
 /// Of any script.
 bool IsLetter(char32_t codePoint);
+bool IsLetterOrDigit(char32_t codePoint);
+/// A letter, a digit, an accent or a connector such as "_".
+bool IsWordCharacter(char32_t codePoint);
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

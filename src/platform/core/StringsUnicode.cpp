@@ -73,6 +73,14 @@ bool IsLetter(char32_t codePoint) {
     return u_isalpha(static_cast<UChar32>(codePoint));
 }
 
+bool IsLetterOrDigit(char32_t codePoint) {
+    return u_isalnum(static_cast<UChar32>(codePoint));
+}
+
+bool IsWordCharacter(char32_t codePoint) {
+    return U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & (U_GC_L_MASK | U_GC_ND_MASK | U_GC_MN_MASK | U_GC_PC_MASK);
+}
+
 std::string ToUpper(std::string_view text) {
     return Mapped(text, u_toupper);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/device/Desktop.h"
 
 namespace zelto {
 namespace {
@@ -35,7 +36,8 @@ std::string Activity::UniqueIdentifier() const {
 }
 
 std::string Activity::Language() const {
-    return Service<Settings>().Text("language", "en");
+    const std::string ofSession = FindService<Desktop>() ? Desktop::Language() : "";
+    return Service<Settings>().Text("language", ofSession.empty() ? "en" : ofSession);
 }
 
 std::string Activity::Currency() const {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelto::TextUtils {
+
+/// The first http, https or ftp address in `text` whose host has a dot; empty when there is none.
+std::string TryGetLink(std::string_view text);
+/// The first in-app link in `text`, such as "mixpanelzelto://screen-shop"; empty when there is none.
+std::string TryGetMixpanelLink(std::string_view text);
+
+/// Rich text for a dollar amount, with a small dollar sign and small cents.
+std::string MoneyToSpecialFormat(float value);
+/// Rounds down: 150 is "100+", 1,500 is "1.5k+".
+std::string NumberToShortText(int number);
+/// Rounds to about three digits: 1,234 is "1.23k".
+std::string ToBigNumberText(int origin);
+/// "st", "nd", "rd" or "th".
+std::string GetNumberSuffix(int num);
+
+}  // namespace zelto::TextUtils

@@ -1,0 +1,36 @@
+#include "platform/device/AddressOpener.h"
+
+#include <algorithm>
+
+#include "platform/core/Services.h"
+#include "platform/core/Strings.h"
+#include "platform/device/Desktop.h"
+#include "platform/net/Url.h"
+
+namespace zelto {
+namespace {
+
+constexpr std::string_view kAllowedStarts[] = {"http://", "https://", "mailto:", "sms:"};
+
+bool IsAllowed(std::string_view address) {
+    const std::string lowered = Strings::ToLower(address);
+    return std::ranges::any_of(kAllowedStarts, [&](std::string_view start) { return lowered.starts_with(start); });
+}
+
+}  // namespace
+
+bool AddressOpener::Open(std::string_view address) {
+    const std::string sendable = Url::Sendable(address);
+    if (!IsAllowed(sendable)) {
+        Log::Warning("Refused to open an address that is not http, https, mailto or sms");
+        return false;
+    }
+    if (auto* desktop = FindService<Desktop>(); desktop && !desktop->Launch({"xdg-open", sendable})) {
+        Log::Warning("Cannot open an address: xdg-open did not start");
+        return false;
+    }
+    opened.Raise(std::string(address));
+    return true;
+}
+
+}  // namespace zelto

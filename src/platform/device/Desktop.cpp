@@ -1,0 +1,34 @@
+#include "platform/device/Desktop.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace zelto {
+
+std::string Desktop::Language() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale = value;
+        return locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz"));
+    }
+    return {};
+}
+
+bool Desktop::Launch(std::vector<std::string> command) {
+    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    children.push_back(child);
+    return true;
+}
+
+}  // namespace zelto

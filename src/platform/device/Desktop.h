@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zelto {
+
+/// The user's desktop session. Only the real app provides one, so that tests and tools start no other program.
+class Desktop {
+public:
+    /// The language of the user's locale, such as "fr"; empty when it names none.
+    static std::string Language();
+
+    /// Starts a program from the search path with exactly these arguments, through no shell, and does not wait for it.
+    /// Answers whether it started.
+    bool Launch(std::vector<std::string> command);
+
+private:
+    std::vector<int> children;
+};
+
+}  // namespace zelto
