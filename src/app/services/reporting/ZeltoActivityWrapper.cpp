@@ -1,0 +1,24 @@
+#include "app/services/reporting/ZeltoActivityWrapper.h"
+
+#include "app/services/reporting/ZeltoInAppMessageUtils.h"
+#include "platform/core/Log.h"
+#include "platform/device/Activity.h"
+#include "platform/graphics/Screen.h"
+
+namespace zelto {
+
+Activity& ZeltoActivityWrapper::ActivityClass() const {
+    return Service<Activity>();
+}
+
+void ZeltoActivityWrapper::DoAwake() {
+    using ZeltoInAppMessageUtils::Register;
+    Register("$screen_width", Screen::I().Width());
+    Register("$screen_height", Screen::I().Height());
+    Register("$screen_dpi", Screen::I().Dpi());
+    Register("$app_build_number", ActivityClass().VersionCode());
+    Register("$app_version_string", ActivityClass().VersionName());
+    Log::Info("DoAwake activity wrapper");
+}
+
+}  // namespace zelto

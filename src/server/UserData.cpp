@@ -1,0 +1,184 @@
+#include "server/UserData.h"
+
+#include "platform/core/Preferences.h"
+#include "platform/core/Services.h"
+#include "platform/core/Strings.h"
+#include "server/ServerReports.h"
+#include "server/backend/BackendClient.h"
+#include "server/rest/ApiRequest.h"
+
+namespace zelto {
+namespace {
+
+namespace ApiRequest = ZeltoBuilder::ApiRequest;
+
+constexpr int kMonthBoardSize = 99;
+
+ServerReports& Reports() {
+    return Service<ServerReports>();
+}
+
+/// The id in "/users/ID"; empty when there is none.
+std::string IdInHref(const std::string& href) {
+    const std::vector<std::string> items = Strings::Split(href, '/');
+    return items.size() > 2 ? items[2] : "";
+}
+
+/// A success whose body is no user, such as a proxy's page, must not empty the record.
+bool IsUserRecord(const HTTPReply& reply) {
+    if (!Succeeded(reply)) return false;
+    const Json body = reply->DataAsJson();
+    return body["_id"].IsText() || body["url"].IsText() || body["handle"].IsText();
+}
+
+}  // namespace
+
+UserData& UserData::I() {
+    return Service<UserData>();
+}
+
+bool UserData::Inited() {
+    return FindService<UserData>() != nullptr;
+}
+
+void UserData::SetUserToken(std::string token) {
+    userToken = std::move(token);
+    UserTestAuthentication();
+}
+
+void UserData::UserTestAuthentication() {
+    if (IsLogin()) {
+        CheckToken();
+    } else {
+        onUserAuthenticationStatusChanged.Raise(false);
+    }
+}
+
+// Each step of a sign-in drops its reply if the token has changed meanwhile: it is about another user.
+Task<> UserData::CheckToken() {
+    const std::string token = userToken;
+    const HTTPReply reply = co_await ApiRequest::UserTestAuthentication(token).SendAsync();
+    if (token == userToken) OnUserTestAuthentication(reply);
+}
+
+void UserData::OnUserTestAuthentication(const HTTPReply& reply) {
+    const Json body = reply ? reply->DataAsJson() : Json();
+    const std::string href = body["user_href"].AsString();
+    if (Succeeded(reply) && body["user_href"].IsText() && !IdInHref(href).empty()) {
+        userHref = href;
+        userID = IdInHref(href);
+        DownoadUserData();
+        return;
+    }
+    Reports().tokenCheckFailed.Raise(userID, ErrorText(reply));
+    if (!Succeeded(reply) && body["error"].AsString() == "unknown access token") ClearAllData();
+    onUserAuthenticationStatusChanged.Raise(false);
+}
+
+Task<> UserData::DownoadUserData() {
+    const std::string token = userToken;
+    const HTTPReply scores = co_await ApiRequest::GetUserWinsAsync(userHref);
+    if (token != userToken) co_return;
+    if (!IsCollection(scores)) {
+        Reports().winsDownloadFailed.Raise(userID, ErrorText(scores));
+        onUserAuthenticationStatusChanged.Raise(false);
+        co_return;
+    }
+    TakeGameHistory(*scores);
+
+    const HTTPReply record = co_await ApiRequest::WexorUser(userHref).SendAsync();
+    if (token == userToken) OnDownoadUserData(record);
+}
+
+void UserData::TakeGameHistory(const HTTPAsyncResponse& response) {
+    gameHistoryJson = response.DataAsText();
+    for (const Json& score : response.DataAsJson()["objects"].Items()) {
+        if (score["is_from_practice"].AsBool()) continue;
+        SaveUserScores(score["wexor"]["href"].AsString(), score["value"].AsFloat());
+    }
+}
+
+void UserData::OnDownoadUserData(const HTTPReply& reply) {
+    if (!IsUserRecord(reply)) {
+        Reports().userDownloadFailed.Raise(userID, ErrorText(reply));
+        onUserAuthenticationStatusChanged.Raise(false);
+        return;
+    }
+    currentUser.Init(reply->DataAsText());
+    lastUserName = currentUser.handle;
+    if (LastEL() == -1) SetLastEL(currentUser.extraLives);
+    LoadLeaderboardMonthScores();
+    Save();
+    onUserAuthenticationStatusChanged.Raise(true);
+}
+
+void UserData::ReloadUser() {
+    if (IsUserLoggedIn()) DownoadUserData();
+}
+
+void UserData::SaveUserData() {
+    const auto reloadIfSaved = [this](const HTTPReply& reply) {
+        if (Succeeded(reply)) ReloadUser();
+    };
+    ApiRequest::ChangeUserData(currentUser.userData).OnReply(this, reloadIfSaved).Send();
+}
+
+Task<> UserData::LoadExtraLives(std::function<void(bool)> onFinish) {
+    std::optional<int> lives;
+    if (IsLogin() && IsUserLoggedIn()) {
+        const std::string token = userToken;
+        const HTTPReply reply = co_await ApiRequest::WexorUser(userHref).SendAsync();
+        if (token == userToken && IsUserRecord(reply)) lives = reply->DataAsJson()["extra_lives"].AsInt();
+    }
+    if (lives) currentUser.SetLives(*lives);
+    if (onFinish) onFinish(lives.has_value());
+}
+
+Task<> UserData::LoadLeaderboardMonthScores(std::function<void()> callback) {
+    const HTTPReply reply = co_await ApiRequest::GetLeaderboardMonthScores(kMonthBoardSize).SendAsync();
+    if (IsCollection(reply)) leaderboardMonthJson = reply->DataAsText();
+    if (callback) callback();
+}
+
+void UserData::ResetUser() {
+    currentUser.Clear();
+    userToken.clear();
+    userHref.clear();
+    userID = kAnonymous;
+    Service<BackendClient>().SignOut();
+    Service<Preferences>().SetInt("Warned_upload", 0);
+    Service<Preferences>().Flush();
+    onUserAuthenticationStatusChanged.Raise(false);
+    Save();
+}
+
+void UserData::ClearAllData() {
+    ResetUser();
+    firstLaunch = true;
+    leaderboardHintShowed = false;
+    lastUserName.clear();
+    platformSignIn.clear();
+    ChangeSoundsMute(false);
+    Service<Preferences>().DeleteAll();
+}
+
+void UserData::SetCustomEnvironment(const std::string& code) {
+    customEnvironment = Strings::ToLower(code);
+}
+
+void UserData::SetCurrentMission(int number) {
+    currentMission = number;
+    onCurrentMissionChanged.Raise(number);
+}
+
+void UserData::SetNewMessages(int count) {
+    newMessages = count;
+    onNewMessagesCountChanged.Raise(count);
+}
+
+void UserData::ChangeSoundsMute(bool value) {
+    soundsMute = value;
+    onMuteAudioChanged.Raise(value);
+}
+
+}  // namespace zelto

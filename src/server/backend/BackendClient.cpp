@@ -1,0 +1,89 @@
+#include "server/backend/BackendClient.h"
+
+#include "platform/core/Digest.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "server/rest/BestHTTPAsyncAdapter.h"
+
+namespace zelto {
+namespace {
+
+constexpr std::size_t kSessionBytes = 24;
+
+BackendReply TransportFailure(const std::string& details) {
+    return {.errors = Json::Object({{"DETAILS", details}})};
+}
+
+BackendReply Unwrap(const HTTPReply& response) {
+    if (!response) return TransportFailure("no response");
+    if (response->StatusCode() != 200) return TransportFailure(ErrorText(response));
+
+    const Json body = Json::TryParse(AsText(response->Data())).value_or(nullptr);
+    const Json scriptData = body["scriptData"];
+    const Json errors = body["errors"];
+    if (!scriptData.IsObject() && !errors.HasValue()) return TransportFailure("unreadable response");
+
+    BackendReply reply;
+    if (scriptData.IsObject()) reply.scriptData = scriptData;
+    if (errors.HasValue()) reply.errors = errors;
+    return reply;
+}
+
+}  // namespace
+
+BackendClient::BackendClient() {
+    SignOut();
+}
+
+void BackendClient::Start(bool preview) {
+    isPreview = preview;
+    SignOut();
+}
+
+void BackendClient::SignOut() {
+    polling.Stop();
+    session = Digest::RandomHex(kSessionBytes);
+}
+
+Task<BackendReply> BackendClient::Authenticate(std::string userName, std::string password, Json scriptData) {
+    return SignIn("authenticate",
+                  Json::Object({{"userName", userName}, {"password", password}, {"scriptData", scriptData}}));
+}
+
+Task<BackendReply> BackendClient::Register(std::string userName, std::string password, std::string displayName,
+                                           Json scriptData) {
+    return SignIn("register", Json::Object({{"userName", userName},
+                                            {"password", password},
+                                            {"displayName", displayName},
+                                            {"scriptData", scriptData}}));
+}
+
+Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes) {
+    return Post("event", Json::Object({{"eventKey", eventKey}, {"attributes", attributes}}));
+}
+
+Task<BackendReply> BackendClient::SignIn(std::string word, Json body) {
+    const std::string signingIn = session;
+    const BackendReply reply = co_await Post(word, body);
+    if (!reply.errors && signingIn == session && !polling.IsRunning()) polling = PollMessages();
+    co_return reply;
+}
+
+Task<BackendReply> BackendClient::Post(std::string word, Json body) {
+    body.Set("session", session);
+    const std::string url = Service<Settings>().Text(isPreview ? "backendPreviewUrl" : "backendUrl") + word;
+    co_return Unwrap(
+        co_await BestHTTPAsyncAdapter::Post(url, ToBytes(body.Dump()), {{"Content-Type", "application/json"}}));
+}
+
+Task<> BackendClient::PollMessages() {
+    for (;;) {
+        co_await RealSeconds(kPollSeconds);
+        const BackendReply reply = co_await Post("messages", Json());
+        for (const Json& message : reply.scriptData.value_or(Json())["messages"].Items()) {
+            if (message.IsObject()) onScriptMessage.Raise(message);
+        }
+    }
+}
+
+}  // namespace zelto

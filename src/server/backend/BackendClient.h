@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Task.h"
+
+namespace zelto {
+
+/// What the backend answers to any request: script data, errors or both.
+struct BackendReply {
+    std::optional<Json> scriptData;
+    std::optional<Json> errors;
+};
+
+/// The backend's transport (docs/backend-transport.md): `Service<BackendClient>()`.
+/// Every request completes, in a later frame; when the transport fails, with errors.
+class BackendClient : public Tracked {
+public:
+    static constexpr float kPollSeconds = 3;
+
+    BackendClient();
+
+    /// Chooses between the live environment (the default) and the preview one, and starts a session on it.
+    /// Without this call the client works on the live environment.
+    void Start(bool preview);
+    /// Starts a new session, which is a guest's.
+    void SignOut();
+
+    Task<BackendReply> Authenticate(std::string userName, std::string password, Json scriptData);
+    Task<BackendReply> Register(std::string userName, std::string password, std::string displayName, Json scriptData);
+    Task<BackendReply> LogEvent(std::string eventKey, Json attributes);
+
+    /// Gets each message pushed to the signed-in player, oldest first.
+    Event<const Json&> onScriptMessage;
+
+private:
+    Task<BackendReply> Post(std::string word, Json body);
+    Task<BackendReply> SignIn(std::string word, Json body);
+    Task<> PollMessages();
+
+    std::string session;
+    bool isPreview = false;
+    Task<> polling;
+};
+
+}  // namespace zelto

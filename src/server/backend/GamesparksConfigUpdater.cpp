@@ -1,0 +1,169 @@
+#include "server/backend/GamesparksConfigUpdater.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "platform/core/Strings.h"
+#include "server/ServerReports.h"
+#include "server/UserData.h"
+#include "server/backend/ConfigVersions.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+
+namespace zelto {
+namespace {
+
+using Kind = GamesparksConfigUpdater::Kind;
+
+struct Source {
+    const char* member;
+    Kind kind;
+};
+
+/// The members of the configuration reply, in the order in which they are stored and announced.
+constexpr std::array kSources{
+    Source{"bonusTimerConfigInfos", Kind::BonusTimer},
+    Source{"userInfos", Kind::PlayerState},
+    Source{"itemUIConfig", Kind::ItemUI},
+    Source{"missionConfig", Kind::Missions},
+    Source{"prizeSetConfig", Kind::PrizeSets},
+    Source{"perkConfig", Kind::Perks},
+    Source{"prizesConfig", Kind::Prizes},
+    Source{"shopItems", Kind::Shop},
+    Source{"missionStageConfig", Kind::Stages},
+    Source{"betScalingConfig", Kind::BetScaling},
+    Source{"questsConfig", Kind::Quests},
+};
+
+/// The reply's data; an empty object when it failed.
+Json DataOf(const GSDataResponse& response) {
+    return response.success ? Json::Parse(response.json) : Json();
+}
+
+/// The member `key`, made an object first if it is none.
+Json ObjectAt(Json parent, std::string_view key) {
+    if (!parent[key].IsObject()) parent.Set(key, Json::Object());
+    return parent[key];
+}
+
+void Append(Json parent, std::string_view key, Json item) {
+    if (!parent[key].IsArray()) parent.Set(key, Json::Array());
+    parent[key].Add(std::move(item));
+}
+
+void AddTo(Json parent, std::string_view key, int amount) {
+    parent.Set(key, ToInt(parent[key].AsDouble() + amount));
+}
+
+}  // namespace
+
+Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
+    const ConfigVersions& versions = Service<ConfigVersions>();
+    const Json configuration = DataOf(co_await GamesparksManager::I().GetConfigsAndInfosM4(
+        versions.BonusCollector(), versions.Missions(), versions.CurrencyExchange(), 0));
+    if (!configuration.IsEmpty()) TakeConfiguration(configuration);
+
+    co_await RefreshMessageHistory();
+
+    const Json tournaments = DataOf(co_await GamesparksManager::I().GetTournamentsAndBanners());
+    if (!tournaments.IsEmpty()) SetTournamentsAndBannersJson(tournaments.Dump());
+
+    if (onUpdate) onUpdate();
+}
+
+void GamesparksConfigUpdater::TakeConfiguration(const Json& reply) {
+    for (const auto& [member, kind] : kSources) {
+        const Json document = reply.Has(member) ? reply[member] : Json::Object();
+        if (!document.IsObject()) continue;
+        Write(kind, (kind == Kind::PlayerState ? Json::Object({{member, document}}) : document).Dump());
+    }
+    for (const auto& [code, value] : reply["userInfos"]["currencyInfos"].Members()) {
+        const auto amount = Strings::ParseInt(value.AsString());
+        if (!amount) continue;
+        const std::string wallet = GamesparksCurrencyHelper::GetCurrencyNameFromCode(code) + "_wallet_amount";
+        Service<ServerReports>().walletAmountChanged.Raise(wallet, *amount);
+    }
+}
+
+Task<> GamesparksConfigUpdater::RefreshMessageHistory() {
+    if (UserData::I().MessageHistoryJson().empty()) {
+        const Json history = DataOf(co_await GamesparksManager::I().GetMessagesHistory());
+        if (!history["messages"].IsArray()) co_return;
+        UserData::I().SetMessageHistoryJson(history.Dump());
+    }
+    SetMessageHistoryJson(UserData::I().MessageHistoryJson());
+}
+
+void GamesparksConfigUpdater::Write(Kind kind, std::string json) {
+    const std::string stored = kind == Kind::PlayerState ? Strings::Replace(json, "UserInfos", "userInfos") : json;
+    const bool hasChanged = At(kind).Store(stored);
+    if (kind == Kind::PlayerState) onUserDataUpdate.Raise(json);
+    if (kind == Kind::Missions) onMissionDataUpdate.Raise(json);
+    if (kind == Kind::BonusTimer && hasChanged) onBonusTimerUpdate.Raise(json);
+    if (kind == Kind::Stages && hasChanged) onArcadeConfigUpdate.Raise(json);
+}
+
+void GamesparksConfigUpdater::SetUserDataJson(std::string json) {
+    Write(Kind::PlayerState, std::move(json));
+}
+
+void GamesparksConfigUpdater::SetMissionConfigJson(std::string json) {
+    Write(Kind::Missions, std::move(json));
+}
+
+void GamesparksConfigUpdater::SetMessageHistoryJson(std::string json) {
+    Write(Kind::MessageHistory, std::move(json));
+}
+
+void GamesparksConfigUpdater::SetTournamentsAndBannersJson(std::string json) {
+    Write(Kind::TournamentsAndBanners, std::move(json));
+}
+
+void GamesparksConfigUpdater::EditUserInfos(const std::function<void(Json userInfos)>& edit) {
+    if (UserDataJson().empty()) return;
+    const Json state = Document(Kind::PlayerState).Clone();
+    edit(ObjectAt(state, "userInfos"));
+    SetUserDataJson(state.Dump());
+}
+
+void GamesparksConfigUpdater::ManualChangeUserCurrency(const std::string& currency, int value) {
+    EditUserInfos([&](Json userInfos) {
+        if (userInfos["currencyInfos"].Has(currency)) userInfos["currencyInfos"].Set(currency, value);
+    });
+}
+
+void GamesparksConfigUpdater::ManualChangeUserLevel(int value, int progress) {
+    EditUserInfos([&](Json userInfos) {
+        ObjectAt(userInfos, "xpInfos").Set("level", value).Set("nbrOfXpsInThatLevel", progress);
+    });
+}
+
+void GamesparksConfigUpdater::AddUserLevelProgress(int progress) {
+    EditUserInfos([&](Json userInfos) { AddTo(ObjectAt(userInfos, "xpInfos"), "nbrOfXpsInThatLevel", progress); });
+}
+
+void GamesparksConfigUpdater::AddPrizeToInvetory(const Json& item) {
+    EditUserInfos([&](Json userInfos) {
+        const Json inventory = ObjectAt(userInfos, "userInventoryInfos");
+        for (const Json& held : inventory["prizes"].Items()) {
+            if (held["item"].AsString() == item["item"].AsString()) return AddTo(held, "amount", 1);
+        }
+        Append(inventory, "prizes", item);
+    });
+}
+
+void GamesparksConfigUpdater::UpdateBonusTimerElapsed(float value) {
+    const std::string json = Document(Kind::BonusTimer).Clone().Set("bonusTimerElapsed", value).Dump();
+    At(Kind::BonusTimer).Store(json);
+    onBonusTimerUpdate.Raise(json);
+}
+
+void GamesparksConfigUpdater::AddMessageToHistory(const std::string& messageString) {
+    const std::string known = MessageHistoryJson().empty() ? UserData::I().MessageHistoryJson() : MessageHistoryJson();
+    if (known.empty()) return;
+    const Json history = Json::Parse(known);
+    Append(history, "messages", Json::Parse(messageString));
+    SetMessageHistoryJson(history.Dump());
+    UserData::I().SetMessageHistoryJson(MessageHistoryJson());
+}
+
+}  // namespace zelto

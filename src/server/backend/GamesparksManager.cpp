@@ -1,0 +1,183 @@
+#include "server/backend/GamesparksManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "server/ServerReports.h"
+#include "server/UserData.h"
+#include "server/backend/BackendClient.h"
+#include "server/backend/ConfigVersions.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+
+namespace zelto {
+namespace {
+
+BackendClient& Backend() {
+    return Service<BackendClient>();
+}
+
+GSDataResponse HandleDataResponse(const BackendReply& reply) {
+    GSDataResponse response{.success = !reply.errors};
+    if (reply.scriptData) response.json = reply.scriptData->Dump();
+    if (reply.errors) {
+        response.errorsJson = reply.errors->Dump();
+        Log::Error("[GamesparksManager]: response with errors: {}", response.errorsJson);
+    }
+    return response;
+}
+
+void ReportInitialBalance(const Json& scriptData) {
+    for (const Json& credit : scriptData["initialCredits"].Items()) {
+        const std::string name = GamesparksCurrencyHelper::GetCurrencyNameFromCode(credit["currency"].AsString());
+        Service<ServerReports>().initialCurrencyReceived.Raise(name, credit["amount"].AsInt());
+    }
+}
+
+Json TournamentScore(const std::string& tournamentRef, int score, int missionVersion) {
+    return Json::Object({{"TOURNAMENT_REF", tournamentRef}, {"SCORE", score}, {"MISSION_VERSION_AB", missionVersion}});
+}
+
+}  // namespace
+
+void GamesparksManager::DoAwake() {
+    Backend().onScriptMessage.Subscribe(this, &GamesparksManager::MessageReceiveCallback);
+}
+
+void GamesparksManager::MessageReceiveCallback(const Json& message) {
+    GamesparksConfigUpdater::I().AddMessageToHistory(message.Dump());
+    UserData::I().SetNewMessages(UserData::I().NewMessages() + 1);
+}
+
+// The password is the user id: what the backend checks is the REST token.
+Task<> GamesparksManager::AuthenticateUser(std::string userID, std::string userName, std::string avatarUrl,
+                                           std::string token, Action successCallback, Action failCallback) {
+    const BackendReply reply = co_await Backend().Authenticate(userID, userID, Json::Object({{"TOKEN", token}}));
+    bool isSignedIn =
+        reply.scriptData && (*reply.scriptData)["API_AUTHENTICATION_RESPONSE"]["status"].AsString() == "ok";
+    if (isSignedIn && reply.errors) {
+        const bool isUnknown = (*reply.errors)["DETAILS"].AsString() == "UNRECOGNISED";
+        isSignedIn = isUnknown && co_await RegisterUser(userID, userName, avatarUrl);
+    }
+    if (const Action& outcome = isSignedIn ? successCallback : failCallback) outcome();
+}
+
+Task<bool> GamesparksManager::RegisterUser(std::string userID, std::string userName, std::string avatarUrl) {
+    const Json scriptData =
+        Json::Object({{"CONFIG_VERSION_AB", Service<ConfigVersions>().InitialBalance()}, {"AVATAR_URL", avatarUrl}});
+    const BackendReply reply = co_await Backend().Register(userID, userID, userName, scriptData);
+    if (reply.errors) co_return false;
+    if (reply.scriptData) ReportInitialBalance(*reply.scriptData);
+    co_return true;
+}
+
+void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& responseJson) {
+    const Json userInfos = Json::Parse(responseJson)["userInfos"];
+    if (userInfos.IsObject())
+        GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", userInfos}}).Dump());
+}
+
+Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes) {
+    co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes));
+}
+
+Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes) {
+    const GSDataResponse response = co_await SendEvent(eventKey, attributes);
+    TryUpdateUserInfosFromResponse(response.json);
+    co_return response;
+}
+
+Task<GSDataResponse> GamesparksManager::UpdatePlayerProfileInfos(std::string displayName, std::string avatarUrl) {
+    return SendEvent("UPDATE_PLAYER_PROFILE_INFOS",
+                     Json::Object({{"DISPLAY_NAME", displayName}, {"AVATAR_URL", avatarUrl}}));
+}
+
+Task<GSDataResponse> GamesparksManager::GetConfigsAndInfosM4(int bonusTimerTestingVersionAB,
+                                                             int missionTestingVersionAB, int shopTestingVersionAB,
+                                                             int perkVersionAB) {
+    const Json attributes = Json::Object({
+        {"BONUS_TIMER_VERSION_AB", bonusTimerTestingVersionAB},
+        {"MISSION_VERSION_AB", missionTestingVersionAB},
+        {"SHOP_VERSION_AB", shopTestingVersionAB},
+        {"PERK_VERSION_AB", perkVersionAB},
+    });
+    return SendEvent("GET_CONFIGS_AND_INFOS_4", attributes);
+}
+
+Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB,
+                                                    std::string stageRef, int score, int nbrOfCommon, int nbrOfRare,
+                                                    int nbrOfEpic, int nbrOfLegendary) {
+    const Json collectables = Json::Object({
+        {"NbrOfCommon", nbrOfCommon},
+        {"NbrOfRare", nbrOfRare},
+        {"NbrOfEpic", nbrOfEpic},
+        {"NbrOfLegendary", nbrOfLegendary},
+    });
+    const Json attributes = Json::Object({
+        {"SCORE", score},
+        {"STAGE_REF", stageRef},
+        {"MISSION_VERSION_AB", missionTestingVersionAB},
+        {"COLLECTABLES", collectables},
+        {"PERK_VERSION_AB", perkTestingVersionAB},
+    });
+    return SendEvent("SEND_SCORE_4", attributes);
+}
+
+Task<GSDataResponse> GamesparksManager::PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef,
+                                                         int betTier) {
+    return SendEntry("PLAY_ARCADE_GAME_4", Json::Object({{"STAGE_REF", stageRef},
+                                                         {"MISSION_VERSION_AB", missionTestingVersionAB},
+                                                         {"BET_TIER", betTier}}));
+}
+
+Task<GSDataResponse> GamesparksManager::GetLeaderboard(std::string stageRef) {
+    return SendEvent("GET_LEADERBOARD_4", Json::Object({{"STAGE_REF", stageRef}}));
+}
+
+Task<GSDataResponse> GamesparksManager::GetTournamentLeaderboard(std::string tournamentRef) {
+    return SendEvent("GET_TOURNAMENT_LEADERBOARD", Json::Object({{"TOURNAMENT_REF", tournamentRef}}));
+}
+
+Task<GSDataResponse> GamesparksManager::ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB) {
+    return SendEvent("CLAIM_TIME_BONUS_5", Json::Object({{"CONFIG_VERSION_AB", testingVersionAB},
+                                                         {"MISSION_VERSION_AB", missionTestingVersionAB}}));
+}
+
+Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB) {
+    const Json attributes = Json::Object({
+        {"MISSION_VERSION_AB", missionTestingVersionAB},
+        {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
+        {"ITEM_REF", itemRef},
+    });
+    const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes);
+    if (response.success) onPurchaseSuccess.Raise(response.json);
+    co_return response;
+}
+
+Task<GSDataResponse> GamesparksManager::GetMessagesHistory() {
+    return SendEvent("GET_MESSAGES_HISTORY", Json());
+}
+
+Task<GSDataResponse> GamesparksManager::GetTournamentsAndBanners() {
+    return SendEvent("GET_TOURNAMENTS_AND_BANNERS", Json());
+}
+
+Task<GSDataResponse> GamesparksManager::PlayTournament(std::string tournamentRef, int missionTestingVersionAB) {
+    return SendEntry("PLAY_TOURNAMENT", Json::Object({{"TOURNAMENT_REF", tournamentRef},
+                                                      {"MISSION_VERSION_AB", missionTestingVersionAB}}));
+}
+
+Task<GSDataResponse> GamesparksManager::SendTournamentScore(std::string tournamentRef, int score,
+                                                            int missionTestingVersionAB) {
+    return SendEvent("SEND_TOURNAMENT_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB));
+}
+
+Task<GSDataResponse> GamesparksManager::SendPracticeScore(std::string tournamentRef, int score,
+                                                          int missionTestingVersionAB) {
+    return SendEvent("SEND_PRACTICE_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB));
+}
+
+Task<GSDataResponse> GamesparksManager::SendTestMessageToSelf(std::string bodyText) {
+    return SendEvent("MSG_TEST", Json::Object({{"MSG_TEXT", bodyText}}));
+}
+
+}  // namespace zelto

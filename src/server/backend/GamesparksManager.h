@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "foundation/GlobalSingletonBehaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Task.h"
+#include "server/backend/GSDataResponse.h"
+
+namespace zelto {
+
+/// The gateway to the backend: sign-in, cloud events and pushed messages.
+///
+/// Every cloud event completes, with errors when the backend cannot be reached; errors are logged, never retried.
+/// What an event does with its reply is done even when its caller is gone by then.
+class GamesparksManager final : public GlobalSingletonBehaviour<GamesparksManager> {
+public:
+    using Action = std::function<void()>;
+
+    /// Signs in, registering a user whom the backend does not know. Exactly one of the actions is called; wrap them in
+    /// `WhileAlive` if they refer to something that may be gone by then.
+    Task<> AuthenticateUser(std::string userID, std::string userName, std::string avatarUrl, std::string token,
+                            Action successCallback, Action failCallback);
+
+    Task<GSDataResponse> UpdatePlayerProfileInfos(std::string displayName, std::string avatarUrl);
+    Task<GSDataResponse> GetConfigsAndInfosM4(int bonusTimerTestingVersionAB, int missionTestingVersionAB,
+                                              int shopTestingVersionAB, int perkVersionAB);
+    Task<GSDataResponse> SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB, std::string stageRef,
+                                     int score, int nbrOfCommon, int nbrOfRare, int nbrOfEpic, int nbrOfLegendary);
+    /// Pays for an arcade run and publishes the player state of the reply, also of a refusal.
+    Task<GSDataResponse> PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier);
+    Task<GSDataResponse> GetLeaderboard(std::string stageRef);
+    Task<GSDataResponse> GetTournamentLeaderboard(std::string tournamentRef);
+    Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB);
+    /// Buys a shop item with in-game currency; on success raises `onPurchaseSuccess` before it completes.
+    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB);
+    Task<GSDataResponse> GetMessagesHistory();
+    Task<GSDataResponse> GetTournamentsAndBanners();
+    /// Pays for an official tournament run and publishes the player state of the reply.
+    Task<GSDataResponse> PlayTournament(std::string tournamentRef, int missionTestingVersionAB);
+    Task<GSDataResponse> SendTournamentScore(std::string tournamentRef, int score, int missionTestingVersionAB);
+    Task<GSDataResponse> SendPracticeScore(std::string tournamentRef, int score, int missionTestingVersionAB);
+    Task<GSDataResponse> SendTestMessageToSelf(std::string bodyText);
+
+    /// Publishes the "userInfos" of a reply, if it has any, as the player state.
+    void TryUpdateUserInfosFromResponse(const std::string& responseJson);
+
+    /// Developer switch: the profile tab offers the backend test panel.
+    bool testMode = false;
+    /// Carries the reply's script data.
+    Event<const std::string&> onPurchaseSuccess;
+
+protected:
+    void DoAwake() override;
+
+private:
+    Task<bool> RegisterUser(std::string userID, std::string userName, std::string avatarUrl);
+    Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes);
+    /// `SendEvent`, then publishes the player state of the reply.
+    Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes);
+    void MessageReceiveCallback(const Json& message);
+};
+
+}  // namespace zelto

@@ -1,0 +1,100 @@
+#include "platform/core/Digest.h"
+#include "platform/core/Format.h"
+#include "platform/core/Strings.h"
+#include "server/UserData.h"
+#include "server/rest/ApiAddress.h"
+#include "server/rest/ApiRequest.h"
+
+namespace zelto::ZeltoBuilder::ApiRequest {
+namespace {
+
+constexpr std::string_view kGameHrefPrefix = "/wexors/";
+constexpr int kMaxUserScores = 1000;
+
+HttpForm SignedScore(float value, Text userHref, Game wexor, const char* isFromPractice) {
+    const std::string score = std::to_string(ToInt(value));
+    const std::string signature =
+        Digest::Md5Hex(ApiConsts::CompetitionAppKey() + UserData::I().UserToken() + wexor.url + score);
+    return {{"value", score},     {"user", userHref},
+            {"wexor", wexor.url}, {"is_from_practice", isFromPractice},
+            TokenField(),         {"_score_signature", signature}};
+}
+
+const char* BestFirst(Game wexor) {
+    return wexor.leaderboardHeader.IsAscending() ? "%2bvalue" : "-value";
+}
+
+ApiAddress TopScores(Game wexor, int limit) {
+    return ApiAddress("scores").Href("wexor.href", wexor.url).Word("_sort", BestFirst(wexor)).Number("_limit", limit);
+}
+
+ApiAddress TopEarners(int limit) {
+    return ApiAddress("users").Word("_sort", "-achievements.thirty_day_earnings").Number("_limit", limit);
+}
+
+}  // namespace
+
+RestRequest SendLeaderboardScore(float value, Text userHref, Game wexor, bool isFromPractice) {
+    return ApiAddress("scores").Post(SignedScore(value, userHref, wexor, isFromPractice ? "True" : "False"));
+}
+
+RestRequest SendLeaderboardScorePATCH(float value, Text userHref, Game wexor, Text scoreId) {
+    return ApiAddress("scores/" + scoreId).Request(HttpMethod::Patch, SignedScore(value, userHref, wexor, "false"));
+}
+
+RestRequest GetTopLeaderboardScores(Game wexor, int limit) {
+    return TopScores(wexor, limit).Get();
+}
+
+RestRequest GetTopLeaderboardScoresByFollower(Game wexor, Text user, int limit) {
+    return TopScores(wexor, limit).Href("_users_followed_by", user).Token().Get();
+}
+
+RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit) {
+    return ApiAddress("scores")
+        .Href("wexor.href", wexor.url)
+        .Href("user.href", userHref)
+        .Word("_sort", BestFirst(wexor))
+        .Number("_limit", limit)
+        .Token()
+        .Get();
+}
+
+Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude) {
+    ApiAddress address("scores");
+    address.Word("_sort", "-created_at").Number("_limit", kMaxUserScores).Token().Href("user.href", userHref);
+    if (!zeroPrizeInclude) address.Number("prize$gt", 0);
+    return address.Get().SendAsync();
+}
+
+RestRequest GetLeaderboardMonthScores(int limit) {
+    return TopEarners(limit).Token().Get();
+}
+
+RestRequest GetLeaderboardMonthScoresByFollower(Text user, int limit) {
+    return TopEarners(limit).Href("_users_followed_by", user).Token().Get();
+}
+
+RestRequest GetLeaderboardDecilePositions(Game wexor) {
+    return ApiAddress("leaderboards/" + Strings::Substring(wexor.url, kGameHrefPrefix.size()) + "/stats").Get();
+}
+
+RestRequest GetLeaderboardTiers(Game wexor) {
+    return ApiAddress("prizes/specs").Href("wexor.href", wexor.url).Get();
+}
+
+RestRequest GetLeaderboardCount(Game wexor) {
+    return ApiAddress("meta/competition_unique_player_count").Href("wexor.href", wexor.url).Token().Get();
+}
+
+RestRequest ResetLeaderboard(Game wexor) {
+    return ApiAddress("meta/clear_leaderboard").Post({{"wexor", wexor.url}, TokenField()});
+}
+
+Task<HTTPReply> SetRank(Text userHref, Text rank) {
+    return ApiAddress::OfHref(userHref)
+        .Post({{"_access_token", ApiConsts::ServiceToken()}, {"rank", rank}})
+        .SendAsync();
+}
+
+}  // namespace zelto::ZeltoBuilder::ApiRequest

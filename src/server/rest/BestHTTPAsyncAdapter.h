@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/TimeSpan.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/scene/Task.h"
+#include "server/rest/HTTPAsyncResponse.h"
+
+/// Awaitable HTTP. Each call sends at once and completes, in a later frame, with the response or none.
+namespace zelto::BestHTTPAsyncAdapter {
+
+Task<HTTPReply> Send(HttpRequest request);
+/// The same exchange with a callback, which runs exactly once.
+void Send(HttpRequest request, std::function<void(HTTPReply)> completed);
+
+Task<HTTPReply> Get(std::string uri);
+Task<HTTPReply> Delete(std::string uri);
+
+/// `parameters` go out in order; a value of bytes is a file part.
+Task<HTTPReply> Post(std::string uri, HttpForm parameters = {}, HttpHeaders headers = {});
+Task<HTTPReply> Post(std::string uri, HttpForm parameters, TimeSpan timeout);
+Task<HTTPReply> Patch(std::string uri, HttpForm parameters);
+
+Task<HTTPReply> Post(std::string uri, Bytes rawBody, HttpHeaders headers);
+Task<HTTPReply> Put(std::string uri, Bytes rawBody, HttpHeaders headers);
+
+}  // namespace zelto::BestHTTPAsyncAdapter

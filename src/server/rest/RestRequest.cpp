@@ -1,0 +1,21 @@
+#include "server/rest/RestRequest.h"
+
+#include "server/rest/BestHTTPAsyncAdapter.h"
+#include "server/rest/RequestQueue.h"
+
+namespace zelto::ZeltoBuilder {
+
+void RestRequest::Send() const {
+    BestHTTPAsyncAdapter::Send(http, callback);
+}
+
+void RestRequest::SendQueued() const {
+    RequestQueue::I().AddRequest(*this);
+    RequestQueue::I().Send();
+}
+
+Task<HTTPReply> RestRequest::SendAsync() const {
+    return BestHTTPAsyncAdapter::Send(http);
+}
+
+}  // namespace zelto::ZeltoBuilder
