@@ -1,0 +1,106 @@
+#include "content/library/ResourceManager.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "content/AssetsManager.h"
+#include "foundation/MathUtils.h"
+#include "platform/core/Services.h"
+
+namespace zelto::ResourceManager {
+namespace {
+
+using ZeltoBuilder::AssetGroup;
+using ZeltoBuilder::AssetsManager;
+
+template <class Key>
+struct Pictures : Tracked {
+    Task<SpritePtr> Get(Key key) {
+        if (const auto stored = sprites.find(key); stored != sprites.end()) co_return stored->second;
+        if (!references.contains(key)) co_return nullptr;
+        const auto asset =
+            co_await AssetsManager::I().GetAssetDataAsync(references[key], AssetGroup::kUserIcon, false, CacheId(key));
+        if (!asset->texture2D) co_return nullptr;
+        co_return sprites[key] = Sprite::Create(asset->texture2D);
+    }
+
+    /// Items are cached by their key, mission covers by their address.
+    std::string CacheId(const std::string& item) const { return MathUtils::GetHash(item); }
+    std::string CacheId(int missionNumber) const { return MathUtils::GetHash(references.at(missionNumber)); }
+
+    std::map<Key, SpritePtr> sprites;
+    std::map<Key, std::string> references;
+};
+
+struct Tables {
+    Pictures<std::string> arcadeItems;
+    Pictures<std::string> prizeItems;
+    Pictures<int> missionCovers;
+    std::map<std::string, std::string> arcadeItemNameID;
+};
+
+}  // namespace
+
+AudioClipPtr GetMusic(std::string_view name) {
+    return AudioClip::Load(fmt::format("Music/{}", name));
+}
+
+AudioClipPtr GetSfx(std::string_view name) {
+    return AudioClip::Load(fmt::format("Sfx/{}", name));
+}
+
+SpritePtr GetArcadeCurrencySprite(std::string_view currency) {
+    return Sprite::Load(fmt::format("Sprites/ArcadeCurrencies/{}", currency));
+}
+
+SpritePtr GetTierPrizeIconSprite(std::string_view key) {
+    return Sprite::Load(fmt::format("Sprites/TierPrizeIcons/{}", key));
+}
+
+void AddArcadeItemReference(const std::string& key, std::string url) {
+    Service<Tables>().arcadeItems.references[key] = std::move(url);
+}
+
+void AddArcadeItemNameID(const std::string& key, std::string nameID) {
+    Service<Tables>().arcadeItemNameID[key] = std::move(nameID);
+}
+
+void AddArcadeItemSprite(const std::string& key, SpritePtr sprite) {
+    Service<Tables>().arcadeItems.sprites[key] = std::move(sprite);
+}
+
+void AddPrizeItemReference(const std::string& key, std::string url) {
+    Service<Tables>().prizeItems.references[key] = std::move(url);
+}
+
+void AddPrizeItemSprite(const std::string& key, SpritePtr sprite) {
+    Service<Tables>().prizeItems.sprites[key] = std::move(sprite);
+}
+
+void AddMissionCoverReferences(int missionNumber, std::string missionCoverRef) {
+    Service<Tables>().missionCovers.references[missionNumber] = std::move(missionCoverRef);
+}
+
+void AddMissionCover(int missionNumber, SpritePtr missionCover) {
+    Service<Tables>().missionCovers.sprites[missionNumber] = std::move(missionCover);
+}
+
+std::string GetArcadeItemNameID(const std::string& item) {
+    const auto& names = Service<Tables>().arcadeItemNameID;
+    return names.contains(item) ? names.at(item) : std::string();
+}
+
+Task<SpritePtr> GetArcadeItemSpriteAsync(const std::string& item) {
+    return Service<Tables>().arcadeItems.Get(item);
+}
+
+Task<SpritePtr> GetPrizeItemSpriteAsync(const std::string& item) {
+    return Service<Tables>().prizeItems.Get(item);
+}
+
+Task<SpritePtr> GetMissionCoverSpriteAsync(int missionNumber) {
+    return Service<Tables>().missionCovers.Get(missionNumber);
+}
+
+}  // namespace zelto::ResourceManager

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/AssetGroup.h"
+#include "platform/core/DateTime.h"
+#include "platform/scene/Task.h"
+#include "server/rest/HTTPAsyncResponse.h"
+
+namespace zelto::ZeltoBuilder {
+
+class RestRequest;
+
+/// What the REST API says of one asset id.
+struct AssetMetadata {
+    /// Nothing unless the reply lists an asset with a readable update time.
+    static std::optional<AssetMetadata> Parse(const HTTPAsyncResponse& reply, AssetGroup group);
+
+    /// The clock time as it was written, taken for UTC.
+    DateTime updatedAt;
+    /// Of the file that an asset of the group needs; nothing if that field is missing.
+    std::optional<std::string> url;
+};
+
+/// Sends `request` through the request queue, which takes along whatever waits there.
+Task<HTTPReply> SendQueued(RestRequest request);
+
+}  // namespace zelto::ZeltoBuilder
