@@ -4,6 +4,7 @@
 
 #include "app/services/reporting/ZeltoInAppMessageUtils.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Analytics.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -34,7 +35,8 @@ void MixpanelWrapper::OnAppPause(bool paused) {
 }
 
 void MixpanelWrapper::DoDestroy() {
-    Bridge::Flush();
+    // Not through the bridge, which would bring back an activity wrapper that has ended already.
+    if (Analytics* client = FindService<Analytics>()) client->Flush();
 }
 
 void MixpanelWrapper::AddWalletAndStateProperties(Json& props) const {
