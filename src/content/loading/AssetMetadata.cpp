@@ -1,0 +1,31 @@
+#include "content/loading/AssetMetadata.h"
+
+#include "server/rest/RequestQueue.h"
+
+namespace zelto::ZeltoBuilder {
+namespace {
+
+std::optional<DateTime> ParseClockTime(std::string_view text) {
+    const std::size_t zone = text.find_first_of("+-Z", text.find(':'));
+    return DateTime::Parse(text.substr(0, zone));
+}
+
+}  // namespace
+
+std::optional<AssetMetadata> AssetMetadata::Parse(const HTTPAsyncResponse& reply, AssetGroup group) {
+    const Json asset = reply.DataAsJson()["objects"][0];
+    const std::optional<DateTime> updatedAt = ParseClockTime(asset["updated_at"].AsString());
+    if (!updatedAt) return std::nullopt;
+    const Json url = group == AssetGroup::kImagePreview ? asset["image_url"]
+                                                        : Json::Parse(asset["payload"].AsString())["texture_url"];
+    return AssetMetadata{*updatedAt, url.IsText() ? std::optional(url.AsString()) : std::nullopt};
+}
+
+Task<HTTPReply> SendQueued(RestRequest request) {
+    const Completion<HTTPReply> completion;
+    const auto resolve = [completion](const HTTPReply& reply) { completion.Resolve(reply); };
+    std::move(request).OnReply(&RequestQueue::I(), resolve).SendQueued();
+    return completion.GetTask();
+}
+
+}  // namespace zelto::ZeltoBuilder

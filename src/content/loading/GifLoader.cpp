@@ -1,0 +1,77 @@
+#include "content/loading/GifLoader.h"
+
+#include <stdexcept>
+
+#include "content/gif/ZBGifDecoder.h"
+#include "content/loading/AssetMetadata.h"
+#include "content/loading/LocalAssetCache.h"
+#include "platform/graphics/Texture.h"
+#include "server/rest/ApiRequest.h"
+#include "server/rest/BestHTTPAsyncAdapter.h"
+
+namespace zelto::ZeltoBuilder::GifLoader {
+namespace {
+
+constexpr std::string_view EXT_GIF = ".gif";
+
+/// Null unless the whole file is sound.
+TexturePtr FirstFrame(const Bytes& file) {
+    ZBGifDecoder decoder;
+    decoder.ReadGif(file);
+    decoder.ReadOneFrame();
+    decoder.SkipFrames();
+    const auto [shorterSide, longerSide] = std::minmax({decoder.GetFrameWidth(), decoder.GetFrameHeight()});
+    if (decoder.Error() || decoder.Frames().empty() || shorterSide < 1 || longerSide > Texture::kMaxSide)
+        return nullptr;
+    return Texture::FromRgba(decoder.GetFrameWidth(), decoder.GetFrameHeight(), decoder.Frames()[0].Image);
+}
+
+bool Fill(AssetData& asset, const Bytes& file) {
+    TexturePtr texture = FirstFrame(file);
+    if (!texture) return false;
+    asset.texture2D = std::move(texture);
+    asset.rawBytes = file;
+    return true;
+}
+
+Task<AssetDataPtr> DownloadGif(AssetDataPtr asset) {
+    const HTTPReply reply = co_await BestHTTPAsyncAdapter::Get(asset->url);
+    if (!Succeeded(reply) || !Fill(*asset, reply->Data())) co_return nullptr;
+    LocalAssetCache::StoreAsset(*asset, EXT_GIF, asset->rawBytes);
+    co_return asset;
+}
+
+}  // namespace
+
+Task<> Load(AssetDataPtr asset, bool forceProd, AssetCallback callback) {
+    if (asset->id.empty()) co_return;
+    const HTTPReply reply = co_await SendQueued(ApiRequest::WexorAsset(asset->id, forceProd));
+    if (!Succeeded(reply)) co_return;
+
+    const auto metadata = AssetMetadata::Parse(*reply, asset->group);
+    if (metadata && LocalAssetCache::IsFresh(*asset, EXT_GIF, metadata->updatedAt)) {
+        LocalLoadGif(asset, callback);
+    } else if (metadata && metadata->url) {
+        asset->url = *metadata->url;
+        co_await LoadGif_FullUrl(asset, callback);
+    } else {
+        callback(nullptr);
+    }
+}
+
+Task<> LoadGif_FullUrl(AssetDataPtr asset, AssetCallback callback) {
+    if (!asset->url.empty()) asset = co_await DownloadGif(asset);
+    callback(asset);
+}
+
+void LocalLoadGif(const AssetDataPtr& asset, const AssetCallback& callback) {
+    const std::optional<Bytes> file = LocalAssetCache::ReadAsset(*asset, EXT_GIF);
+    if (!file || !Fill(*asset, *file)) {
+        LocalAssetCache::RemoveAsset(*asset, EXT_GIF);
+        if (file) throw std::runtime_error("frames");
+        asset->rawBytes.clear();
+    }
+    callback(asset);
+}
+
+}  // namespace zelto::ZeltoBuilder::GifLoader
