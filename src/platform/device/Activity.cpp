@@ -44,6 +44,17 @@ std::string Activity::Currency() const {
     return Service<Settings>().Text("currency", "USD");
 }
 
+void Activity::CheckSettings() const {
+    VersionName();
+    VersionCode();
+    UniqueIdentifier();
+    Language();
+    Currency();
+    const Json experiments = Service<Settings>().Get("abValues");
+    if (experiments.HasValue() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
+    for (const auto& [name, value] : experiments.Members()) ABValue(name);
+}
+
 int Activity::ABValue(std::string_view name) const {
     return Service<Settings>().Int("abValues." + std::string(name));
 }

@@ -26,6 +26,9 @@ public:
     /// The value of an experiment such as "LobbyVersion", read afresh each time.
     int ABValue(std::string_view name) const;
 
+    /// Throws `SettingsError` if one of these facts is set to a value of the wrong kind.
+    void CheckSettings() const;
+
     /// Raised with each link that arrives while the app runs.
     Event<const std::string&> linkReceived;
 

@@ -7,6 +7,31 @@
 #include <cstdlib>
 
 namespace zelto {
+namespace {
+
+std::filesystem::path PathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+std::filesystem::path AppFolder(const char* baseVariable, const char* baseInHome) {
+    const auto base = PathIn(baseVariable);
+    return (base.is_absolute() ? base : PathIn("HOME") / baseInHome) / "zelto";
+}
+
+}  // namespace
+
+std::filesystem::path Desktop::ConfigFolder() {
+    return AppFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::filesystem::path Desktop::DataFolder() {
+    return AppFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path Desktop::CacheFolder() {
+    return AppFolder("XDG_CACHE_HOME", ".cache");
+}
 
 std::string Desktop::Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

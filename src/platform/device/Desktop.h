@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@ namespace zelto {
 /// The user's desktop session. Only the real app provides one, so that tests and tools start no other program.
 class Desktop {
 public:
+    /// The app's own folders under the XDG base folders.
+    static std::filesystem::path ConfigFolder();
+    static std::filesystem::path DataFolder();
+    static std::filesystem::path CacheFolder();
+
     /// The language of the user's locale, such as "fr"; empty when it names none.
     static std::string Language();
 

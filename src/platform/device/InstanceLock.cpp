@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "platform/core/Files.h"
+#include "platform/core/Services.h"
+#include "platform/device/Activity.h"
 
 namespace zelto {
 namespace {
@@ -70,11 +72,11 @@ bool InstanceLock::HandOver(const std::filesystem::path& folder, std::string_vie
     return false;
 }
 
-std::optional<std::string> InstanceLock::TakeLink() {
+void InstanceLock::DeliverLinks() {
     char link[kLongestLink];
-    const ssize_t size = recv(inbox.Get(), link, sizeof link, 0);
-    if (size < 0) return std::nullopt;
-    return std::string(link, size);
+    for (ssize_t size; (size = recv(inbox.Get(), link, sizeof link, 0)) >= 0;) {
+        Service<Activity>().linkReceived.Raise(std::string(link, size));
+    }
 }
 
 }  // namespace zelto

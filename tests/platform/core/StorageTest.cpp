@@ -1,0 +1,117 @@
+#include <csignal>
+
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "support/RuntimeTest.h"
+
+namespace zelto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using StorageTest = RuntimeTest;
+
+TEST_F(StorageTest, PreferencesKeepTheirKindsAcrossRestarts) {
+    const std::string text("5'); DROP\0é", 12);
+    Service<Preferences>().SetInt("count", -3);
+    Service<Preferences>().SetFloat("volume", 1);
+    Service<Preferences>().SetString("name", text);
+    Service<Preferences>().SetInt("gone", 1);
+    RunFrame();
+    Service<Preferences>().DeleteKey("gone");
+    RestartRuntime();
+
+    Preferences& preferences = Service<Preferences>();
+    EXPECT_EQ(preferences.GetInt("count"), -3);
+    EXPECT_EQ(preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(preferences.GetInt("volume", 9), 9);
+    EXPECT_EQ(preferences.GetString("name"), text);
+    EXPECT_FALSE(preferences.HasKey("gone"));
+    for (const auto& entry : fs::directory_iterator(Service<Folders>().data)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+
+    preferences.DeleteAll();
+    RestartRuntime();
+    EXPECT_FALSE(Service<Preferences>().HasKey("count"));
+}
+
+TEST_F(StorageTest, AKilledProcessLeavesItsLastFlush) {
+    const auto writeAndDie = [] {
+        Service<Preferences>().SetInt("flushed", 1);
+        Service<Preferences>().Flush();
+        Service<Preferences>().SetInt("flushed", 2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Service<Preferences>().GetInt("flushed"), 1);
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
+    const std::string rubbish(5000, 'x');
+    Files::WriteText(Service<Folders>().data / "preferences.db", rubbish);
+
+    ExpectError("was set aside");
+    Service<Preferences>().SetInt("new", 1);
+    RestartRuntime();
+
+    EXPECT_EQ(Service<Preferences>().GetInt("new"), 1);
+    EXPECT_EQ(Files::ReadText(Service<Folders>().data / "preferences.db.damaged"), rubbish);
+}
+
+TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
+    const fs::path folder = TempFolder() / "files";
+    ASSERT_TRUE(Files::WriteText(folder / "taken/file", "kept"));
+
+    EXPECT_FALSE(Files::WriteText(folder / "taken", "over a folder"));
+    EXPECT_FALSE(Files::WriteText(folder / "taken/file/below", "under a file"));
+    EXPECT_FALSE(Files::Read(folder / "taken"));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 2);
+}
+
+TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
+    const fs::path file = TempFolder() / "settings.json";
+    const auto fails = [](const char* text) { return ThrowsMessage<SettingsError>(HasSubstr(text)); };
+    EXPECT_THAT([&] { Settings::Load(file); }, fails("settings.json: the settings file is missing"));
+
+    Files::WriteText(file, "{\n\"key\": \"secret");
+    EXPECT_THAT([&] { Settings::Load(file); }, fails("settings.json: parse error at line 2"));
+    EXPECT_THAT([&] { Settings::Load(file); }, testing::Not(fails("secret")));
+
+    Files::WriteText(file, R"({"ab": {"lobby": 1.5, "store": 2}})");
+    const Settings settings = Settings::Load(file);
+    EXPECT_EQ(settings.Int("ab.store"), 2);
+    EXPECT_EQ(settings.Int("ab.other", 4), 4);
+    EXPECT_THAT([&] { settings.Int("ab.lobby"); }, fails("settings.json: \"ab.lobby\" must be a whole number"));
+    EXPECT_THAT([&] { settings.RequiredText("url"); }, fails("\"url\" is missing"));
+}
+
+TEST_F(StorageTest, ResourcesAreFoundByNameOnlyAndLoadedOnce) {
+    for (const char* name : {"assets/Art/b.png", "assets/Art/a.svg", "assets/Artists/c.png", "outside.txt"}) {
+        Files::WriteText(TempFolder() / name, name);
+    }
+    Resources resources(TempFolder() / "assets");
+
+    EXPECT_THAT(resources.List("Art"), ElementsAre("Art/a", "Art/b"));
+    EXPECT_THAT(resources.List("Art", {".png"}), ElementsAre("Art/b"));
+    EXPECT_FALSE(resources.Find("../outside"));
+    EXPECT_FALSE(resources.Find((TempFolder() / "outside").string()));
+
+    const auto load = [&](const char* name) {
+        return resources.Load<fs::path>(name, {},
+                                        [](const fs::path& file) { return std::make_shared<fs::path>(file); });
+    };
+    EXPECT_EQ(load("Art/a")->extension(), ".svg");
+    EXPECT_EQ(load("Art/a"), load("Art/a"));
+    EXPECT_EQ(load("Art/z"), nullptr);
+}
+
+}  // namespace
+}  // namespace zelto

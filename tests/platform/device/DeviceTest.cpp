@@ -1,0 +1,149 @@
+#include "platform/core/Folders.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "platform/device/Activity.h"
+#include "platform/device/AddressBook.h"
+#include "platform/device/AddressOpener.h"
+#include "platform/device/Advertising.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/Attribution.h"
+#include "platform/device/InstanceLock.h"
+#include "platform/device/Notifications.h"
+#include "support/Reports.h"
+#include "support/RuntimeTest.h"
+
+namespace zelto {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DeviceTest : public RuntimeTest {
+protected:
+    void Listen(Event<const std::string&>& event) {
+        event.Subscribe(this, [this](const std::string& text) { heard.push_back(text); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(DeviceTest, TheIdentifierOutlastsRestartsAndThePreferences) {
+    const std::string identifier = Service<Activity>().UniqueIdentifier();
+    Service<Preferences>().DeleteAll();
+    RestartRuntime();
+    EXPECT_EQ(Service<Activity>().UniqueIdentifier(), identifier);
+}
+
+TEST_F(DeviceTest, AMalformedExperimentValueIsFoundAtTheStart) {
+    Service<Settings>().Set("abValues.LobbyVersion", "two");
+    EXPECT_THAT([] { Service<Activity>().CheckSettings(); },
+                testing::ThrowsMessage<SettingsError>(HasSubstr("abValues.LobbyVersion")));
+}
+
+TEST_F(DeviceTest, EventsCarrySuperPropertiesInAnOwnerOnlyFile) {
+    Service<Analytics>().Register("$screen_width", 576);
+    Service<Analytics>().Track("two\nlines", Json::Object({{"Score", 3}}));
+
+    const Json event = Reports("analytics", "Track").at(0);
+    EXPECT_EQ(event["name"].AsString(), "two\nlines");
+    EXPECT_EQ(event["properties"]["Score"].AsInt(), 3);
+    EXPECT_EQ(event["superProperties"]["$screen_width"].AsInt(), 576);
+    using std::filesystem::perms;
+    EXPECT_EQ(status(ReportFile("analytics").Path()).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(DeviceTest, OnlyTheFirstLaunchIsAttributedAndTheKeyIsNotRecorded) {
+    for (int launch = 0; launch < 2; ++launch) {
+        Service<Attribution>().Start("developer-secret", "app");
+        Listen(Service<Attribution>().conversionDataReceived);
+        RunFrame();
+        RestartRuntime();
+    }
+    EXPECT_THAT(heard, ElementsAre(HasSubstr("\"is_first_launch\":true"), HasSubstr("\"is_first_launch\":false")));
+    EXPECT_THAT(Reports("attribution").at(0).Dump(), testing::Not(HasSubstr("developer-secret")));
+}
+
+TEST_F(DeviceTest, AnAdMayBeReplacedByItsOwnHandler) {
+    auto ad = std::make_unique<Interstitial>("unit");
+    ad->closed.Subscribe(this, [&] {
+        Service<Settings>().Set("adsAvailable", false);
+        ad = std::make_unique<Interstitial>("unit");
+        Listen(ad->failedToLoad);
+        ad->Load({});
+    });
+
+    ad->Load({});
+    EXPECT_FALSE(ad->IsLoaded());
+    ASSERT_TRUE(RunUntil([&] { return ad->IsLoaded(); }));
+    ad->Show();
+    RunFor(2);
+    EXPECT_THAT(heard, ElementsAre("No fill"));
+}
+
+TEST_F(DeviceTest, NotificationsSurviveARestartAndShowOnceWhenDue) {
+    TestClock().SetUtcOffset(std::chrono::hours(5));
+    const auto schedule = [](const char* text) {
+        return Service<Notifications>().Schedule(
+            {.channelId = "bonus", .text = text, .fireTime = DateTime::Now().AddSeconds(2)});
+    };
+    const int cancelled = schedule("cancelled");
+    const int kept = schedule("kept");
+    RestartRuntime();
+
+    Notifications& notifications = Service<Notifications>();
+    notifications.RegisterChannel({.id = "bonus"});
+    notifications.shown.Subscribe(this, [this](const Notification& shown) { heard.push_back(shown.text); });
+    notifications.Cancel(cancelled);
+    RunFor(1.5);
+    EXPECT_TRUE(heard.empty());
+    RunFor(1);
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_GT(schedule("later"), kept);
+}
+
+TEST_F(DeviceTest, ContactsAreOptionalButADamagedFileIsAFailure) {
+    AddressBook& book = Service<AddressBook>();
+    book.loaded.Subscribe(this, [this](int count) { heard.push_back(std::to_string(count)); });
+    Listen(book.failed);
+    const auto file = Service<Folders>().data / "contacts.json";
+
+    Await(book.Load());
+    Files::WriteText(file, "[{");
+    Await(book.Load());
+    Files::WriteText(file, R"([{"firstName": "Ann", "phoneNumber": "1||2"}])");
+    Await(book.Load());
+
+    EXPECT_THAT(heard, ElementsAre("0", HasSubstr("contacts.json"), "1"));
+    EXPECT_EQ(book.At(0).firstName, "Ann");
+    EXPECT_EQ(book.At(-1).firstName, "");
+}
+
+TEST_F(DeviceTest, OnlyWebMailAndSmsAddressesAreOpened) {
+    Listen(Service<AddressOpener>().opened);
+    for (const char* address :
+         {"HTTPS://a.b", "file:///etc/passwd", "sms:1?body=x", "--help", " http://a.b", "/bin/sh"}) {
+        Service<AddressOpener>().Open(address);
+    }
+    EXPECT_THAT(heard, ElementsAre("HTTPS://a.b", "sms:1?body=x"));
+}
+
+TEST_F(DeviceTest, ASecondStartHandsItsLinkToTheFirst) {
+    const auto folder = TempFolder() / std::string(150, 'd');
+    Listen(Service<Activity>().linkReceived);
+    auto first = InstanceLock::Acquire(folder);
+    ASSERT_TRUE(first);
+
+    EXPECT_FALSE(InstanceLock::Acquire(folder));
+    EXPECT_TRUE(InstanceLock::HandOver(folder, "zelto://screen-shop"));
+    first->DeliverLinks();
+    EXPECT_THAT(heard, ElementsAre("zelto://screen-shop"));
+    EXPECT_EQ(status(folder / "links.socket").permissions() & std::filesystem::perms::others_all,
+              std::filesystem::perms::none);
+
+    first.reset();
+    EXPECT_TRUE(InstanceLock::Acquire(folder));
+}
+
+}  // namespace
+}  // namespace zelto

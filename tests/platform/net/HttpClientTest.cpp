@@ -1,0 +1,168 @@
+#include "platform/net/HttpClient.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/core/Json.h"
+#include "platform/core/Services.h"
+#include "platform/net/Url.h"
+#include "support/RuntimeTest.h"
+
+namespace zelto {
+namespace {
+
+using namespace std::chrono_literals;
+using Reply = std::optional<HttpResponse>;
+
+void Echo(const httplib::Request& request, httplib::Response& response) {
+    const Json echo = Json::Object({{"method", request.method},
+                                    {"target", request.target},
+                                    {"body", request.body},
+                                    {"token", request.get_header_value("X-Token")},
+                                    {"note", request.get_file_value("note").content},
+                                    {"file", request.get_file_value("file").content}});
+    response.set_content(echo.Dump(), "application/json");
+}
+
+class HttpClientTest : public RuntimeTest {
+protected:
+    HttpClientTest() {
+        server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        server.set_tcp_nodelay(true).set_keep_alive_max_count(1);
+        server.Get("/echo.*", Echo).Post("/echo", Echo).Put("/echo", Echo).Patch("/echo", Echo).Delete("/echo", Echo);
+        server.Get("/silent", [this](auto&, auto&) { ended.wait(); });
+        server.Get("/loop", [](auto&, auto& response) { response.set_redirect("/loop"); });
+        server.Post("/to",
+                    [](auto& request, auto& response) { response.set_redirect(request.get_param_value("url")); });
+        port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpClientTest() override {
+        EndRuntime();
+        ending.set_value();
+        server.stop();
+        listener.join();
+    }
+
+    std::string At(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    HttpClient::RequestId Start(HttpRequest request) {
+        return Service<HttpClient>().Send(std::move(request), [this](Reply reply) { replies.push_back(reply); });
+    }
+
+    Reply Exchange(HttpRequest request) {
+        replies.clear();
+        Start(std::move(request));
+        EXPECT_TRUE(Service<HttpClient>().WaitForReplies(60s));
+        EXPECT_TRUE(replies.empty());
+        RunFrames(2);
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.at(0);
+    }
+
+    Json Echoed(HttpRequest request) { return Json::Parse(Exchange(std::move(request)).value().Text()); }
+
+    Reply RedirectedTo(const std::string& url) {
+        return Exchange({At("/to"), HttpMethod::Post, {{"url", url}}, {{"X-Token", "secret"}}});
+    }
+
+    int port = 0;
+    std::vector<Reply> replies;
+
+private:
+    httplib::Server server;
+    std::thread listener;
+    std::promise<void> ending;
+    std::shared_future<void> ended = ending.get_future();
+};
+
+TEST_F(HttpClientTest, SendsOrderedFormsWithEveryMethod) {
+    using enum HttpMethod;
+    for (const auto& [method, name] : {std::pair{Post, "POST"}, {Put, "PUT"}, {Patch, "PATCH"}, {Delete, "DELETE"}}) {
+        const Json echo = Echoed({At("/echo"), method, {{"z", "1 & é"}, {"a", ""}}});
+        EXPECT_EQ(echo["method"].AsString(), name);
+        EXPECT_EQ(echo["body"].AsString(), "z=1%20%26%20%C3%A9&a=");
+    }
+}
+
+TEST_F(HttpClientTest, SendsFilesRawBodiesAndHeaders) {
+    const std::string binary("a\0\r\nb", 5);
+    const Json multipart = Echoed({At("/echo"), HttpMethod::Post, {{"note", "hi"}, {"file", ToBytes(binary)}}});
+    EXPECT_EQ(multipart["note"].AsString(), "hi");
+    EXPECT_EQ(multipart["file"].AsString(), binary);
+
+    const Json raw = Echoed({At("/echo"), HttpMethod::Put, {}, {{"X-Token", "t"}}, ToBytes(binary)});
+    EXPECT_EQ(raw["body"].AsString(), binary);
+    EXPECT_EQ(raw["token"].AsString(), "t");
+}
+
+TEST_F(HttpClientTest, AddressesGoOutVerbatim) {
+    EXPECT_EQ(Echoed({At(R"(/echo/../x?where={"a":"%2B b"})")})["target"].AsString(),
+              R"(/echo/../x?where={"a":"%2B%20b"})");
+}
+
+TEST_F(HttpClientTest, AnErrorStatusIsAResponseWithItsReason) {
+    const HttpResponse response = Exchange({At("/nowhere")}).value();
+    EXPECT_EQ(response.statusCode, 404);
+    EXPECT_EQ(response.message, "Not Found");
+    EXPECT_FALSE(response.IsSuccess());
+}
+
+TEST_F(HttpClientTest, WhatIsUnsafeCompletesWithNothing) {
+    EXPECT_FALSE(Exchange({""}));
+    EXPECT_FALSE(Exchange({"file:///etc/passwd"}));
+    EXPECT_FALSE(Exchange({"http://0.0.0.0:" + std::to_string(port) + "/echo"}));
+    EXPECT_FALSE(Exchange({.url = At("/echo"), .headers = {{"X-Token", "a\r\nEvil: 1"}}}));
+    EXPECT_FALSE(Exchange({.url = At("/echo"), .maxReplySize = 10}));
+    for (const char* address : {"http://127.0.0.1.example.com/", "http://localhost@example.com/"}) {
+        EXPECT_FALSE(Url::Parse(address).value().IsLoopback());
+    }
+}
+
+TEST_F(HttpClientTest, RedirectsPassTheSameChecksAndKeepHeadersToTheirOrigin) {
+    const Json sameOrigin = Json::Parse(RedirectedTo("/echo").value().Text());
+    EXPECT_EQ(sameOrigin["method"].AsString(), "GET");
+    EXPECT_EQ(sameOrigin["token"].AsString(), "secret");
+
+    const std::string onPort = ":" + std::to_string(port) + "/echo";
+    EXPECT_EQ(Json::Parse(RedirectedTo("http://localhost" + onPort).value().Text())["token"], Json(""));
+    EXPECT_FALSE(RedirectedTo("http://0.0.0.0" + onPort));
+    EXPECT_FALSE(RedirectedTo("file:///etc/passwd"));
+    EXPECT_FALSE(RedirectedTo("/loop"));
+}
+
+TEST_F(HttpClientTest, AbortAndTimeOutEachCompleteOnce) {
+    const auto aborted = Start({At("/silent")});
+    Start({.url = At("/silent"), .timeout = 2});
+    Service<HttpClient>().Abort(aborted);
+    EXPECT_TRUE(replies.empty());
+
+    RunFor(1.9);
+    EXPECT_EQ(replies.size(), 1u);
+    Service<HttpClient>().Abort(aborted);
+    RunFor(0.2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_FALSE(replies[0] || replies[1]);
+    EXPECT_FALSE(Service<HttpClient>().HasRequestsInFlight());
+}
+
+TEST_F(HttpClientTest, ACallbackMaySendAndThrowWithoutHarmToOthers) {
+    Service<HttpClient>().Send({""}, [this](Reply) {
+        Start({""});
+        throw std::runtime_error("careless caller");
+    });
+    Start({""});
+
+    ExpectError("careless caller");
+    RunFrame();
+    EXPECT_EQ(replies.size(), 1u);
+    RunFrame();
+    EXPECT_EQ(replies.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zelto
