@@ -1,0 +1,60 @@
+#include "app/rewards/bonuses/TimeBonusCollectorController.h"
+
+#include "platform/core/Strings.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+
+namespace zelto {
+namespace {
+
+constexpr const char* kTokens = "soft_currency_1";
+constexpr float kSecondsPerMinute = 60;
+
+}  // namespace
+
+int TimeBonusCollectorController::UserTokensValue() {
+    return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokens);
+}
+
+void TimeBonusCollectorController::DoAwake() {
+    GamesparksConfigUpdater::I().onBonusTimerUpdate.Subscribe(this, &TimeBonusCollectorController::Initialize);
+    Initialize();
+}
+
+void TimeBonusCollectorController::Initialize() {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (config.BonusTimerConfigJson().empty()) return;
+
+    const Json& document = config.Document(GamesparksConfigUpdater::Kind::BonusTimer);
+    const Json settings = document["bonusTimerConfig"];
+    timeEllapsed = document["bonusTimerElapsed"].AsFloat() * kSecondsPerMinute;
+    bonusCooldown = settings["bonusCollectorCooldown"].AsFloat() * kSecondsPerMinute;
+    bonusCollectorCap = settings["bonusCollectorCap"].AsInt();
+    for (const Json& reward : settings["rewards"].Items()) {
+        if (!Strings::Contains(reward["currencyCode"].AsString(), kTokens)) continue;
+        tokensReward = reward["currencyAmount"].AsInt();
+        break;
+    }
+    StopAllRoutines();
+    IETimer();
+    isInited = true;
+}
+
+Routine TimeBonusCollectorController::IETimer() {
+    while (!IsReady()) {
+        co_await RealSeconds(1);
+        timeEllapsed += 1;
+    }
+}
+
+void TimeBonusCollectorController::OnAppPause(bool paused) {
+    // The count rests in the background: a minimised app may go on running frames, and that time must not count twice.
+    StopAllRoutines();
+    if (paused) {
+        pausedTime = DateTime::UtcNow();
+    } else {
+        timeEllapsed += static_cast<float>((DateTime::UtcNow() - pausedTime).TotalSeconds());
+        IETimer();
+    }
+}
+
+}  // namespace zelto
