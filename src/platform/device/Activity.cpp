@@ -15,11 +15,11 @@ constexpr std::size_t kIdentifierBytes = 16;
 }  // namespace
 
 std::string Activity::VersionName() const {
-    return Service<Settings>().Text("versionName", "1.0.0");
+    return Service<Settings>().Text("versionName", "2.2.28");
 }
 
 int Activity::VersionCode() const {
-    return Service<Settings>().Int("versionCode", 1);
+    return Service<Settings>().Int("versionCode", 472);
 }
 
 std::string Activity::UniqueIdentifier() const {

@@ -87,9 +87,7 @@ HttpExchange::~HttpExchange() {
 void HttpExchange::Start() {
     target = Url::Parse(request.url);
     if (!target) return Fail("not a web address");
-    if (target->scheme != "https" && !(target->scheme == "http" && target->IsLoopback())) {
-        return Fail("only https, or http to this machine, is allowed");
-    }
+    if (!target->IsSecure()) return Fail("only https, or http to this machine, is allowed");
     if (HasLineBreak(request.headers)) return Fail("a header holds a line break");
 
     response.emplace();

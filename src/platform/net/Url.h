@@ -15,6 +15,8 @@ struct Url {
 
     /// Whether the host is this machine.
     bool IsLoopback() const;
+    /// Whether nobody else can listen in: https, or http to this machine.
+    bool IsSecure() const { return scheme == "https" || (scheme == "http" && IsLoopback()); }
     bool operator==(const Url&) const = default;
 
     /// Both in lower case.

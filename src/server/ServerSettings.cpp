@@ -1,0 +1,30 @@
+#include "server/ServerSettings.h"
+
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "platform/net/Url.h"
+
+namespace zelto {
+namespace {
+
+constexpr std::string_view kRequiredKeys[] = {"prodApiUrl", "prodAwsUrl", "prodAppKey", "backendUrl", "probeUrl"};
+
+constexpr std::string_view kAddressKeys[] = {
+    "prodApiUrl", "prodApiUrlNew",     "prodAwsUrl", "devApiUrl",       "devApiUrlNew",    "devAwsUrl",
+    "backendUrl", "backendPreviewUrl", "probeUrl",   "exchangeRateUrl", "verificationUrl", "pixelUrl",
+};
+
+}  // namespace
+
+void CheckServerSettings() {
+    const Settings& settings = Service<Settings>();
+    for (const std::string_view key : kRequiredKeys) settings.RequiredText(key);
+    for (const std::string_view key : kAddressKeys) {
+        const auto url = Url::Parse(settings.Text(key));
+        if (settings.Has(key) && !(url && url->IsSecure())) {
+            settings.Fail(key, "must be an https address, or an http address on this machine");
+        }
+    }
+}
+
+}  // namespace zelto

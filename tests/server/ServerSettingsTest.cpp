@@ -1,0 +1,25 @@
+#include "server/ServerSettings.h"
+
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "support/RuntimeTest.h"
+
+namespace zelto {
+namespace {
+
+using ServerSettingsTest = RuntimeTest;
+
+TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
+    const auto names = [](const char* key) { return testing::ThrowsMessage<SettingsError>(testing::HasSubstr(key)); };
+    for (const char* key : {"prodApiUrl", "prodAwsUrl", "prodAppKey", "backendUrl", "probeUrl"}) {
+        EXPECT_THAT(&CheckServerSettings, names(key));
+        Service<Settings>().Set(key, "https://example.com/");
+    }
+    EXPECT_NO_THROW(CheckServerSettings());
+
+    Service<Settings>().Set("verificationUrl", "http://example.com/");
+    EXPECT_THAT(&CheckServerSettings, names("verificationUrl"));
+}
+
+}  // namespace
+}  // namespace zelto
