@@ -10,6 +10,7 @@ namespace zelto {
 struct Affine {
     /// What `matrix` does to the plane z = 0, seen along z.
     static Affine From(const glm::mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}; }
+    static Affine From(const glm::mat3& axes, Vec3 position) { return {Vec2(axes[0]), Vec2(axes[1]), Vec2(position)}; }
     /// Scales, then moves.
     static Affine Scaling(Vec2 scale, Vec2 offset = {0, 0}) { return {{scale.x, 0}, {0, scale.y}, offset}; }
 

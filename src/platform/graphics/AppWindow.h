@@ -15,7 +15,7 @@ public:
     AppWindow(Runtime& runtime, const std::string& title);
     ~AppWindow();
 
-    /// Runs frames at the screen's target rate until the window is closed or the app quits.
+    /// Runs frames at `Time::TargetFrameRate` until the window is closed or the app quits.
     void Run();
     /// One turn of `Run`, without the wait: events, a frame, and drawing if anything changed. False once it is over.
     bool RunFrame();

@@ -71,13 +71,16 @@ struct Batch {
 /// A frame's quads, grouped into as few batches as their overlaps allow. Memory is reused from frame to frame.
 class Batches {
 public:
-    void Clear();
+    /// Drops the quads; the clips stay.
+    void Clear(Color newBackground);
     /// Joins an earlier batch of the same state if nothing drawn since lies under `bounds`.
     void Add(const Quad& quad, const Rect& bounds, const Batch::State& state, const TexturePtr& texture);
 
     std::span<const Batch> All() const { return {pool.data(), used}; }
     std::size_t QuadCount() const;
 
+    Color background = Color::Black();
+    /// The first stands for the whole target.
     std::vector<Clip> clips;
 
 private:

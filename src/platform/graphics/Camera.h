@@ -43,6 +43,8 @@ public:
     TexturePtr RenderToTexture(int width, int height) const;
 
 private:
+    /// Half the width and height of the view.
+    Vec2 HalfSize() const;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -21,6 +21,9 @@ public:
     void Begin(Vec2 pixels);
     const Batches& Result() const { return batches; }
 
+    /// Covers the whole target.
+    void Fill(Color color);
+
     /// Set before each drawable: its camera's view, or for an overlay the screen's pixels. Resets the transform.
     void SetView(const glm::mat4& worldToPixels);
     const glm::mat4& View() const { return view; }
@@ -40,6 +43,8 @@ public:
     void DrawNineSlice(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, float unitsPerPixel = 1);
     /// The cheapest call, for particles and glyphs: its edges are not smoothed. The texture may be null.
     void DrawQuad(const std::array<QuadCorner, 4>& corners, const TexturePtr& texture, const Paint& paint = {});
+    /// The same with corners that are in pixels already, for what snaps itself to them.
+    void DrawQuadInPixels(const std::array<QuadCorner, 4>& corners, const TexturePtr& texture, const Paint& paint = {});
     /// A smooth ribbon through the points. A texture is stretched along it, u = 0 at the first point.
     void DrawLine(std::span<const LinePoint> points, bool loop = false, const TexturePtr& texture = nullptr,
                   const Paint& paint = {});
@@ -53,7 +58,9 @@ public:
 
 private:
     void Add(Quad& quad, unsigned features, const TexturePtr& texture, const Paint& paint);
-    Clip& PushBounds(const Rect& rect);
+    Clip& PushBounds(const Rect& pixels);
+    const Clip& CurrentClip() const { return batches.clips[clipStack.back()]; }
+    bool HidesEverything(const Box& box, const Paint& paint) const;
 
     Batches batches;
     glm::mat4 view{1};

@@ -20,21 +20,17 @@ public:
 
     /// Starts on a context that needs no display, unless it is started already. Throws if there is none to be had.
     void StartOffscreen();
-    /// Starts on a window's context.
-    void Start(std::unique_ptr<GlContext> windowContext);
+    /// Starts on a window's context. It must not be started already.
+    void Start(std::unique_ptr<GlContext> newContext);
     void Stop();
     bool IsStarted() const { return painter != nullptr; }
 
     /// Draws all cameras and overlays into the window's back buffer.
     void DrawToWindow();
-    /// The whole screen as it would be drawn now, scaled to the size given.
-    TexturePtr Capture(int width, int height);
-    /// What one camera sees.
-    TexturePtr Capture(const Camera& camera, int width, int height);
+    /// The whole screen as it would be drawn now, or what `only` sees, scaled to the size given.
+    TexturePtr Capture(int width, int height, const Camera* only = nullptr);
 
 private:
-    TexturePtr ReadBack(int width, int height);
-
     DrawList list;
     std::unique_ptr<GlContext> context;
     std::unique_ptr<GlPainter> painter;

@@ -28,16 +28,11 @@ public:
     /// Turning swaps width and height at once; the window follows.
     void SetOrientation(ScreenOrientation wanted);
 
-    /// The frames per second that the main loop aims at.
-    int TargetFrameRate() const { return targetFrameRate; }
-    void SetTargetFrameRate(int rate) { targetFrameRate = std::max(rate, 1); }
-
     Event<> resized;
 
 private:
     int width = 576, height = 1024;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
-    int targetFrameRate = 60;
 };
 
 }  // namespace zelto

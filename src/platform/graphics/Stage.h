@@ -22,9 +22,14 @@ public:
     void Record(DrawList& list, Vec2 pixels, const Camera& camera);
 
     /// By depth.
-    std::vector<Camera*> Cameras() const;
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    /// Whether a camera shows any part of a rectangle of the world on that layer.
+    bool IsInView(const Rect& bounds, int layer) const;
     /// The enabled drawables of a space, back to front.
     std::vector<Drawable*> Sorted(DrawSpace space) const;
+
+    /// Raised before each recording, for pictures that are only worth making when they are drawn.
+    Event<> aboutToRecord;
 
 private:
     friend class Camera;
@@ -32,10 +37,13 @@ private:
 
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
     void NoteVisibility();
+    void RecordCamera(DrawList& list, Vec2 pixels, const Camera& camera) const;
 
-    std::vector<Ref<Camera>> cameras;
-    std::vector<Ref<Drawable>> drawables;
+    std::vector<Camera*> cameras;
+    std::vector<Drawable*> drawables;
     std::uint64_t births = 0;
     std::uint64_t notedRevision = 0;
 };

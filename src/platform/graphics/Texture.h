@@ -29,6 +29,7 @@ class Texture {
 public:
     static constexpr int kMaxSide = 8192;
     static constexpr std::int64_t kMaxPixels = 32 << 20;
+    static bool IsValidSize(std::int64_t width, std::int64_t height);
 
     /// These throw `std::invalid_argument` for a size below 1 or beyond the bounds, or bytes that do not match it.
     static TexturePtr Create(int width, int height, Pixel fill = {});

@@ -27,7 +27,6 @@ private:
     void OnDisable() override;
 
     float lifetime = 0.5f;
-    double now = 0;
     /// The newest first.
     std::deque<Mark> marks;
 };

@@ -11,6 +11,7 @@
 namespace zelto {
 
 class DrawList;
+struct Affine;
 
 /// A text laid out in a box, which every kind of label is made of. It is shaped when first needed after a change,
 /// needs no drawing context, and is drawn from glyphs rasterised once for each size on screen.
@@ -64,6 +65,8 @@ private:
     struct Shaped;
     Shaped& Measured() const;
     Shaped& Fitted() const;
+    /// From the ems of the fitted text to the box's space.
+    Affine Placement() const;
 
     std::string text;
     TextStyle style;

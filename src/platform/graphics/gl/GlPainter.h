@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/graphics/Batches.h"
+#include "platform/graphics/gl/GlPrograms.h"
+#include "platform/graphics/gl/GpuTextures.h"
+
+namespace zelto {
+
+/// Draws batches with the current context. What it makes there is freed with the context.
+class GlPainter {
+public:
+    GlPainter();
+
+    /// Draws into the framebuffer that is bound, which is the window's unless `PaintToTexture` is at work.
+    void Paint(const Batches& batches);
+    TexturePtr PaintToTexture(const Batches& batches);
+
+private:
+    void Upload(const Batches& batches);
+    void GrowIndices(std::size_t quadCount);
+    void Prepare(const Batch& batch, const Clip& clip, Vec2 targetSize);
+
+    GlPrograms programs;
+    GpuTextures textures;
+    std::size_t indexedQuads = 0;
+};
+
+}  // namespace zelto
