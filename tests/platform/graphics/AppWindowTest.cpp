@@ -1,0 +1,71 @@
+#include "platform/graphics/AppWindow.h"
+
+#include <SDL.h>
+
+#include "platform/graphics/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "support/RuntimeTest.h"
+
+namespace zelto {
+namespace {
+
+class AppWindowTest : public ::testing::Test {
+protected:
+    AppWindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        window.emplace(runtime, "Test");
+        window->RunFrame();
+    }
+
+    bool Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        return window->RunFrame();
+    }
+
+    void SendToWindow(Uint8 kind) { Send({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); }
+
+    Runtime runtime{std::make_unique<ManualClock>(), 1};
+    std::optional<AppWindow> window;
+};
+
+TEST_F(AppWindowTest, DrawsOnlyAfterAChangeAndTurnsWithTheScreen) {
+    const Vec2 upright = Screen::I().Size();
+    EXPECT_NEAR(Screen::I().Aspect(), 9.0 / 16, 0.01);
+    window->RunFrame();
+    EXPECT_EQ(window->FramesDrawn(), 1);
+    Scene::MarkChanged();
+    window->RunFrame();
+    SendToWindow(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_EQ(window->FramesDrawn(), 3);
+
+    Screen::I().SetOrientation(ScreenOrientation::Landscape);
+    window->RunFrame();
+    EXPECT_NEAR(Screen::I().Aspect(), 16.0 / 9, 0.01);
+    Screen::I().SetOrientation(ScreenOrientation::Portrait);
+    window->RunFrame();
+    EXPECT_EQ(Screen::I().Size(), upright);
+}
+
+TEST_F(AppWindowTest, PassesOnInputPauseAndQuit) {
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}});
+    EXPECT_TRUE(Input::I().MouseButtonDown(0));
+    EXPECT_NEAR(Input::I().MousePosition().y, Screen::I().Height(), 1);
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LEFT}}});
+    EXPECT_TRUE(Input::I().Key(KeyCode::LeftArrow));
+
+    SendToWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Input::I().Key(KeyCode::LeftArrow));
+    const auto frames = Time::FrameCount();
+    SendToWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(Service<Application>().IsPaused());
+    SendToWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(Time::FrameCount(), frames + 1);
+    EXPECT_FALSE(Send({.type = SDL_QUIT}));
+}
+
+}  // namespace
+}  // namespace zelto
