@@ -10,8 +10,7 @@ Screen& Screen::I() {
 }
 
 float Screen::Dpi() const {
-    constexpr float kDiagonalInches = 6;
-    return glm::length(Size()) / kDiagonalInches;
+    return glm::length(Size()) / diagonalInches;
 }
 
 void Screen::Resize(int newWidth, int newHeight) {

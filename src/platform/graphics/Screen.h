@@ -18,8 +18,9 @@ public:
     Vec2 Size() const { return Vec2(width, height); }
     /// Width over height.
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
-    /// Pixels per inch, such that the diagonal measures six inches.
+    /// Pixels per inch, such that the diagonal measures six inches unless it was set.
     float Dpi() const;
+    void SetDiagonalInches(float inches) { diagonalInches = inches; }
 
     /// For the window, and for tests.
     void Resize(int newWidth, int newHeight);
@@ -32,6 +33,7 @@ public:
 
 private:
     int width = 576, height = 1024;
+    float diagonalInches = 6;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 

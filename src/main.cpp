@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "platform/device/Activity.h"
+#include "platform/device/Desktop.h"
+#include "platform/device/InstanceLock.h"
+#include "platform/graphics/AppWindow.h"
+#include "platform/scene/FramePhases.h"
+#include "platform/scene/Runtime.h"
+#include "server/ServerSettings.h"
+
+namespace zelto {
+namespace {
+
+struct Options {
+    std::string settingsFile = Desktop::ConfigFolder() / "settings.json";
+    std::string dataDir;
+    std::string link;
+};
+
+Folders ChooseFolders(const Options& options) {
+    if (options.dataDir.empty()) return {Desktop::DataFolder(), Desktop::CacheFolder()};
+    const auto data = std::filesystem::absolute(options.dataDir);
+    return {data, data / "cache"};
+}
+
+void HandOverToRunningApp(const Folders& folders, const std::string& link) {
+    if (link.empty() || !InstanceLock::HandOver(folders.data, link)) {
+        throw std::runtime_error(fmt::format("already running on {}", folders.data.string()));
+    }
+}
+
+void Run(const Options& options) {
+    const Folders folders = ChooseFolders(options);
+    auto instance = InstanceLock::Acquire(folders.data);
+    if (!instance) return HandOverToRunningApp(folders, options.link);
+
+    Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
+    Service<Folders>() = folders;
+    Service<Settings>() = Settings::Load(options.settingsFile);
+    Provide(std::make_unique<Desktop>());
+    CheckServerSettings();
+    Service<Activity>().CheckSettings();
+    Service<Activity>().SetLaunchLink(options.link);
+    Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
+
+    AppWindow window(runtime, "Zelto");
+    window.Run();
+}
+
+}  // namespace
+}  // namespace zelto
+
+int main(int argc, char** argv) {
+    zelto::Options options;
+    CLI::App parser("Zelto: compete at short casual games.");
+    parser.add_option("--settings", options.settingsFile, "The settings file")
+        ->type_name("FILE")
+        ->capture_default_str();
+    parser.add_option("--data-dir", options.dataDir, "Keep the player's data and the cache here")->type_name("DIR");
+    parser.add_option("LINK", options.link, "A link to open; an app already running on this data takes it over");
+    CLI11_PARSE(parser, argc, argv);
+
+    std::signal(SIGPIPE, SIG_IGN);  // A closed connection is an error to handle, not a reason to die.
+    try {
+        zelto::Run(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "zelto: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
