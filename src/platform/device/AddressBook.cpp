@@ -22,8 +22,8 @@ Task<> AddressBook::Load() {
     loaded.Raise(static_cast<int>(contacts.size()));
 }
 
-Contact AddressBook::At(int index) const {
-    return static_cast<std::size_t>(index) < contacts.size() ? contacts[index] : Contact();
+AddressBookEntry AddressBook::At(int index) const {
+    return static_cast<std::size_t>(index) < contacts.size() ? contacts[index] : AddressBookEntry();
 }
 
 }  // namespace zelto

@@ -8,7 +8,7 @@
 
 namespace zelto {
 
-struct Contact {
+struct AddressBookEntry {
     std::string firstName;
     std::string lastName;
     /// Several numbers are separated by "||".
@@ -16,13 +16,14 @@ struct Contact {
 };
 
 /// The user's contacts: `Service<AddressBook>()`. On the desktop they are a JSON array of objects with the members of
-/// `Contact`: the file of the setting "contactsFile", or else contacts.json in the data folder, if there is one.
+/// `AddressBookEntry`: the file of the setting "contactsFile", or else contacts.json in the data folder, if there is
+/// one.
 class AddressBook : public Tracked {
 public:
     /// Reads the contacts anew, and raises `loaded` or `failed` in a later frame.
     Task<> Load();
     /// One of the contacts last loaded; an empty one for an index out of range.
-    Contact At(int index) const;
+    AddressBookEntry At(int index) const;
 
     /// With the number of contacts.
     Event<int> loaded;
@@ -30,7 +31,7 @@ public:
     Event<const std::string&> failed;
 
 private:
-    std::vector<Contact> contacts;
+    std::vector<AddressBookEntry> contacts;
 };
 
 }  // namespace zelto

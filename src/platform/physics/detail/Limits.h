@@ -21,6 +21,7 @@ constexpr float kSmallestShape = 0.02f;
 constexpr float kLeastMass = 1e-4f;
 constexpr float kMass = 1e6f;
 constexpr float kForce = 1e9f;
+constexpr float kImpulse = 1e10f;
 constexpr float kFactor = 1e4f;
 
 /// Clamps `value`; what is not a number counts as 0.

@@ -45,6 +45,7 @@ public:
     void ClearForces() { world.ClearForces(); }
 
     void Step(float seconds) {
+        world.SetWarmStarting(!JointsRunAway());
         world.Step(seconds, kVelocityIterations, kPositionIterations);
         for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
             if (!contact->IsTouching() || !contact->IsEnabled()) continue;
@@ -54,6 +55,15 @@ public:
     }
 
 private:
+    /// Joints that cannot all hold pull harder with every step that starts from the last one's impulses, until the
+    /// numbers overflow.
+    bool JointsRunAway() const {
+        for (const b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
+            if (!(joint->GetReactionForce(1).Length() < Limits::kImpulse)) return true;
+        }
+        return false;
+    }
+
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return ContactTracker::MayTouch(SolverBody::ColliderOf(*a), SolverBody::ColliderOf(*b));
     }

@@ -7,6 +7,21 @@
 #include "platform/physics/detail/Limits.h"
 
 namespace zelto {
+namespace {
+
+/// A speck on the end of a very long lever makes the solver's equations singular; some more inertia prevents that.
+void SteadyAgainstLever(b2Body& body, Vec2 anchor) {
+    constexpr float kLeastInertiaShare = 1e-4f, kRoundingMargin = 1.001f;
+    b2MassData mass;
+    body.GetMassData(&mass);
+    const float lever = b2DistanceSquared({anchor.x, anchor.y}, mass.center);
+    const float least = mass.mass * (mass.center.LengthSquared() + lever * kLeastInertiaShare);
+    if (body.IsFixedRotation() || mass.I >= least) return;
+    mass.I = least * kRoundingMargin;
+    body.SetMassData(&mass);
+}
+
+}  // namespace
 
 void JointHandle::Forget(b2Joint& joint) {
     reinterpret_cast<JointHandle*>(joint.GetUserData().pointer)->joint = nullptr;
@@ -29,6 +44,8 @@ void SolverJoint::Push(b2Body& own, b2Body& connected) {
                          joint.collideConnected};
     if (!handle.Get() || ends != builtFor) handle.Reset(joint.Build(*own.GetWorld(), ends));
     builtFor = ends;
+    SteadyAgainstLever(own, ends.anchor);
+    SteadyAgainstLever(connected, ends.connectedAnchor);
     joint.Tune(*handle.Get());
 }
 

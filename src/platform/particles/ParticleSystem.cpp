@@ -1,0 +1,250 @@
+#include "platform/particles/ParticleSystem.h"
+
+#include <numbers>
+
+#include "platform/core/Services.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+
+namespace zelto {
+namespace {
+
+constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kShortestCycle = 0.05f;
+constexpr int kPrewarmSteps = 30;
+
+/// Seeds the systems, so that effects neither repeat each other nor disturb the game's own chance.
+struct ParticleSeeds {
+    Random random;
+};
+
+/// 0 for what is negative or not a number.
+float AtMost(float value, float most) {
+    return value > 0 ? std::min(value, most) : 0;
+}
+
+Vec2 Direction(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+
+struct Birth {
+    Vec3 position, direction;
+};
+
+Birth DrawBirth(const EmitterShape& shape, Random& random) {
+    const Vec2 outwards = Direction(glm::radians(shape.arc) * random.Value());
+    const float inner = 1 - Clamp01(shape.thickness);
+    const float out = std::sqrt(random.Range(inner * inner, 1.0f));
+    switch (shape.kind) {
+        case EmitterShape::Kind::Cone: {
+            const Vec2 lean = Direction(glm::radians(shape.coneAngle) * out);
+            return {Vec3(outwards * out * shape.radius, 0), Vec3(outwards * lean.y, lean.x)};
+        }
+        case EmitterShape::Kind::Circle: return {Vec3(outwards * out * shape.radius, 0), Vec3(outwards, 0)};
+        case EmitterShape::Kind::Box: return {Vec3{random.Value(), random.Value(), random.Value()} - 0.5f, {0, 0, 1}};
+        case EmitterShape::Kind::Sphere: {
+            const float z = random.Range(-1.0f, 1.0f);
+            const Vec3 direction(outwards * std::sqrt(1 - z * z), z);
+            return {direction * out * shape.radius, direction};
+        }
+    }
+    return {};
+}
+
+Color ColorOf(const Particle& particle, float life, const ParticleSettings& settings) {
+    float alpha = 1;
+    if (life < settings.fadeIn) alpha = life / settings.fadeIn;
+    if (1 - life < settings.fadeOut) alpha *= (1 - life) / settings.fadeOut;
+    if (settings.twinkle != 0) {
+        alpha *= 0.6f + 0.4f * std::sin((particle.Age() * settings.twinkle + particle.phase) * kFullTurn);
+    }
+    return particle.startColor * Lerp(settings.colorAtBirth, settings.colorAtDeath, life).WithAlpha(alpha);
+}
+
+/// The width and height, before the emitter's scale.
+Vec2 SizeOf(const Particle& particle, float life, const ParticleSettings& settings) {
+    const float share = settings.easeSize ? 1 - (1 - life) * (1 - life) * (1 - life) : life;
+    Vec2 size(particle.startSize * settings.sizeMultiplier * Lerp(settings.sizeAtBirth, settings.sizeAtDeath, share));
+    size.x *= settings.aspect;
+    if (settings.tumble != 0) size.y *= std::cos((particle.Age() * settings.tumble + particle.phase) * kFullTurn);
+    return size;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() : random(Service<ParticleSeeds>().random.Next()) {}
+
+void ParticleSystem::Play() {
+    for (auto* system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->StartCycle();
+}
+
+void ParticleSystem::Stop() {
+    for (auto* system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->emitting = false;
+}
+
+void ParticleSystem::Clear() {
+    for (auto* system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->particles.clear();
+    Redraw();
+}
+
+void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
+    if (std::exchange(awaitsActivation, false) && settings.playOnActivation) StartCycle();
+}
+
+void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
+    if (GetNode().IsActiveInHierarchy()) return;
+    awaitsActivation = true;
+    emitting = false;
+    particles.clear();
+}
+
+void ParticleSystem::LateUpdate() {
+    if (!IsPlaying() || Time::Delta() <= 0) return;
+    const Frame frame = CurrentFrame();
+    if (std::exchange(justStarted, false)) {
+        lastOrigin = frame.origin;
+        if (settings.prewarm && settings.loop && particles.empty()) {
+            constexpr float kLongestPrewarm = 20;
+            const float step = AtMost(settings.startLifetime.max, kLongestPrewarm) / kPrewarmSteps;
+            for (int i = 0; i < kPrewarmSteps; ++i) Advance(step, frame);
+        }
+    }
+    const bool hadParticles = !particles.empty();
+    Advance(Time::Delta(), frame);
+    if (hadParticles || !particles.empty()) Redraw();
+}
+
+ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
+    const Placement& world = GetNode().World();
+    const Vec3 scale =
+        (settings.scaling == ParticleScaling::Local ? GetNode().LocalScale() : world.scale) / settings.referenceScale;
+    const glm::mat3 turn = glm::mat3_cast(world.rotation);
+    return {{turn[0] * scale.x, turn[1] * scale.y, turn[2] * scale.z}, world.position, std::abs(scale.y)};
+}
+
+void ParticleSystem::StartCycle() {
+    if (emitting) return;
+    emitting = justStarted = true;
+    cycleTime = owed = 0;
+}
+
+void ParticleSystem::Advance(float seconds, const Frame& frame) {
+    Move(seconds, frame);
+    if (emitting) RunEmission(seconds, frame);
+    lastOrigin = frame.origin;
+}
+
+void ParticleSystem::Move(float seconds, const Frame& frame) {
+    const glm::mat3 fromWorld =
+        settings.worldSpace ? glm::mat3(frame.sizeScale) : glm::mat3_cast(glm::conjugate(GetNode().Rotation()));
+    const Vec3 gain = fromWorld * settings.force * seconds;
+    const Vec3 drift = fromWorld * settings.velocity;
+    const float kept = std::exp(-settings.drag * seconds);
+    const float travel = settings.speedModifier * seconds;
+    for (Particle& particle : particles) {
+        particle.remainingLifetime -= seconds;
+        particle.velocity = particle.velocity * kept + gain;
+        particle.position += (particle.velocity + drift) * travel;
+        particle.rotation += particle.angularVelocity * seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return !(particle.remainingLifetime > 0); });
+
+    if (settings.orbit == 0 || settings.worldSpace) return;
+    const glm::mat3 turn = glm::mat3_cast(RotationZ(settings.orbit * seconds));
+    for (Particle& particle : particles) {
+        particle.position = turn * particle.position;
+        particle.velocity = turn * particle.velocity;
+    }
+}
+
+void ParticleSystem::RunEmission(float seconds, const Frame& frame) {
+    const bool enabled = (leader ? leader->settings : settings).emissionEnabled;
+    const float duration = settings.duration > kShortestCycle ? settings.duration : kShortestCycle;
+    while (emitting && seconds > 0) {
+        const float left = std::max(duration - cycleTime, 0.0f);
+        const float span = std::min(seconds, left);
+        if (enabled) {
+            for (const ParticleBurst& burst : settings.bursts) {
+                if (burst.time >= cycleTime && burst.time < cycleTime + span)
+                    Emit(static_cast<float>(burst.count), 0, frame);
+            }
+            owed += AtMost(settings.rate * span, static_cast<float>(settings.maxParticles));
+            Emit(std::floor(owed), span, frame);
+            owed -= std::floor(owed);
+        }
+        seconds -= span;
+        cycleTime += span;
+        if (span < left) break;
+        cycleTime = 0;
+        emitting = settings.loop;
+    }
+}
+
+void ParticleSystem::Emit(float count, float spread, const Frame& frame) {
+    const EmitterShape& shape = settings.shape;
+    const auto& colors = settings.startColors;
+    for (float born = 0; born < count && std::ssize(particles) < settings.maxParticles; ++born) {
+        Birth birth = DrawBirth(shape, random);
+        if (shape.heading) birth.direction = Vec3(Direction(glm::radians(Pick(*shape.heading))), 0);
+
+        Particle& particle = particles.emplace_back(Particle{
+            .position = birth.position * shape.scale + shape.offset,
+            .velocity = birth.direction * Pick(settings.startSpeed),
+            .rotation = Pick(settings.startRotation),
+            .angularVelocity = Pick(settings.startAngularVelocity),
+            .startSize = Pick(settings.startSize),
+            .startColor = colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))],
+            .startLifetime = Pick(settings.startLifetime),
+            .phase = random.Value(),
+        });
+        // Spreading births over the frame keeps streams and trails even at any frame rate.
+        const float earlier = spread > 0 ? 1 - (born + 1) / count : 0;
+        if (settings.worldSpace) {
+            particle.position = frame.axes * particle.position + Lerp(frame.origin, lastOrigin, earlier);
+            particle.velocity = frame.axes * particle.velocity;
+        }
+        particle.position += particle.velocity * (earlier * spread * settings.speedModifier);
+        particle.remainingLifetime = particle.startLifetime - earlier * spread;
+    }
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+    if (particles.empty()) return;
+    const Frame frame = CurrentFrame();
+    const glm::mat3x2 toWorld(settings.worldSpace ? glm::mat3(1) : frame.axes);
+    const Vec2 origin = settings.worldSpace ? Vec2(0) : Vec2(frame.origin);
+    list.SetTransform(Affine{});
+
+    const float largest = std::max(settings.startSize.max, particles.front().startSize) * settings.sizeMultiplier *
+                          std::max(settings.sizeAtBirth, settings.sizeAtDeath) * frame.sizeScale;
+    const TexturePtr texture =
+        settings.sprite ? settings.sprite->TextureFor(list.ToPixels().Scale() * largest) : nullptr;
+    const Paint paint{.blend = settings.blend};
+
+    for (const Particle& particle : particles) {
+        const float life = Clamp01(particle.Age() / particle.startLifetime);
+        Vec2 half = SizeOf(particle, life, settings) * (frame.sizeScale / 2);
+        Vec2 along(1, 0);
+        if (settings.stretch) {
+            const Vec2 travel = toWorld * particle.velocity * settings.speedModifier;
+            const float speed = glm::length(travel);
+            if (speed > 0) along = travel / speed;
+            half.x += speed * *settings.stretch / 2;
+        } else if (particle.rotation != 0) {
+            along = Direction(glm::radians(particle.rotation));
+        }
+        const Vec2 center = toWorld * particle.position + origin;
+        const Vec2 x = along * half.x, y = Vec2(-along.y, along.x) * half.y;
+        const Color color = ColorOf(particle, life, settings);
+        list.DrawQuad({{{center - x - y, {0, 0}, color},
+                        {center - x + y, {0, 1}, color},
+                        {center + x + y, {1, 1}, color},
+                        {center + x - y, {1, 0}, color}}},
+                      texture, paint);
+    }
+}
+
+}  // namespace zelto
