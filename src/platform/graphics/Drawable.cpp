@@ -6,6 +6,10 @@
 
 namespace zelto {
 
+Drawable::~Drawable() {
+    if (Stage* stage = FindService<Stage>(); stage && slot) stage->Remove(*this);
+}
+
 Rect Drawable::WorldBounds() const {
     const Placement& world = GetNode().World();
     return Affine::From(world.axes, world.position).Bounds(LocalBounds().value_or(Rect{}));

@@ -29,6 +29,8 @@ enum class DrawSpace {
 /// A subclass that overrides `OnEnable` or `OnDisable` calls the one here.
 class Drawable : public Component {
 public:
+    ~Drawable() override;
+
     /// Paints it, with the list's transform set to the node's. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
     /// A rectangle in the node's space around all that it paints, if it knows one.

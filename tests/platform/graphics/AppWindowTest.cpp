@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Application.h"
@@ -17,6 +18,8 @@ class AppWindowTest : public ::testing::Test {
 protected:
     AppWindowTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Keeps the driver loaded after the window closes; the leak check could not account for its memory otherwise.
+        Renderer::I().StartOffscreen();
         window.emplace(runtime, "Test");
         window->RunFrame();
     }
