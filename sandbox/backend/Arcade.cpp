@@ -1,0 +1,175 @@
+#include "sandbox/backend/Board.h"
+#include "sandbox/backend/Events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kNoQuest = "quest_999";
+constexpr int kMostCollectiblesPerRun = 100'000;
+
+constexpr std::pair<const char*, const char*> kCollectibles[] = {{"coll_common", "NbrOfCommon"},
+                                                                 {"coll_rare", "NbrOfRare"},
+                                                                 {"coll_epic", "NbrOfEpic"},
+                                                                 {"coll_legendary", "NbrOfLegendary"}};
+
+/// What a run brought in, by the item codes that quests ask for.
+using Haul = std::map<std::string, int>;
+
+struct Stage {
+    std::string ref;
+    const Json& config;
+    const Json& mission;
+    int index;  ///< Within the mission.
+};
+
+Stage FindStage(World& world, const Json& attributes) {
+    std::string ref = TextAttribute(attributes, "STAGE_REF");
+    if (ref == "stage_1") ref = "1";  // The test panel's name for it.
+    for (const Json& mission : world.Arcade().at("missions")) {
+        const Json& refs = mission.at("missionStages");
+        const auto found = std::find(refs.begin(), refs.end(), ref);
+        if (found == refs.end()) continue;
+        return {ref, *FindBy(world.Arcade().at("missionStages"), "stageRef", ref), mission,
+                static_cast<int>(found - refs.begin())};
+    }
+    throw Refusal("unknown stage");
+}
+
+Json* ProgressIn(Player& player, const Stage& stage) {
+    return player.StageProgress(stage.mission.at("missionNumber"), stage.index);
+}
+
+Board BoardOf(World& world, const Stage& stage) {
+    return {world, "stage-" + stage.ref, stage.config};
+}
+
+Haul ReadCollectibles(const Json& attributes) {
+    const Json counts = attributes.value("COLLECTABLES", Json());
+    Haul haul;
+    for (const auto& [item, attribute] : kCollectibles)
+        haul[item] = std::clamp(IntegerAttribute(counts, attribute), 0, kMostCollectiblesPerRun);
+    return haul;
+}
+
+int PerkTickets(Player& player) {
+    int tickets = 0;
+    for (const auto& perk : player.Perks())
+        tickets += FindBy(player.world.Arcade().at("perks"), "perkRef", perk)->at("effect").at("amount").get<int>();
+    return tickets;
+}
+
+void GrantQuestRewards(Player& player, const Stage& stage, const Json& quest) {
+    for (const Json& reward : quest.at("questReward")) {
+        if (reward.at("item") == "unlock_stage") {
+            player.ReachStage(stage.mission, stage.index + 1);
+        } else {
+            player.Grant(reward.at("item"), reward.at("amount"));
+        }
+    }
+}
+
+/// Counts a run towards the active quest of one line, and returns the reply's report on it.
+Json AdvanceQuest(Player& player, const Stage& stage, const char* activeKey, const char* lineKey, Haul haul) {
+    Json& active = ProgressIn(player, stage)->at(activeKey);
+    const int before = active.at("amount");
+    Json report = {{"questRef", active.at("questRef")}, {"previousAmount", before}, {"newAmount", before}};
+    if (active.at("questRef") == kNoQuest) return report;
+
+    const Json* quest = FindBy(player.world.Arcade().at("quests"), "questRef", active.at("questRef"));
+    Require(quest, "unknown quest");
+    const Json& goal = quest->at("completeReq");
+    const int gained = haul[goal.at("item")];
+    const int amount = quest->at("completeType") == "cumulative" ? before + gained : std::max(before, gained);
+    active["amount"] = report["newAmount"] = amount;
+    if (amount >= goal.at("amount")) {
+        const int next = active.at("index").get<int>() + 1;
+        active = {{"questRef", stage.config.at(lineKey).at(next)}, {"index", next}, {"amount", 0}};
+        GrantQuestRewards(player, stage, *quest);
+    }
+    return report;
+}
+
+Json PerkReport(const Player& player, const std::vector<std::string>& perksBefore) {
+    for (const auto& perk : player.Perks()) {
+        if (std::ranges::count(perksBefore, perk) == 0) return {{"isAPerkUnlocked", true}, {"unlockedPerk", perk}};
+    }
+    return {{"isAPerkUnlocked", false}, {"unlockedPerk", ""}};
+}
+
+/// Opens the mission after `mission` once all its souvenirs are held, and returns the reward; null otherwise.
+const Json* UnlockNextMission(Player& player, const Json& mission) {
+    const int number = mission.at("missionNumber").get<int>() + 1;
+    const Json* next = FindBy(player.world.Arcade().at("missions"), "missionNumber", number);
+    if (!next || player.StageProgress(number, 0)) return nullptr;
+    for (const Json& souvenir : mission.at("completeReq")) {
+        if (!player.Holds(souvenir.at("item"))) return nullptr;
+    }
+    player.ReachStage(*next, 0);
+    for (const Json& reward : next->at("unlockReward")) player.Grant(reward.at("item"), reward.at("amount"));
+    return &next->at("unlockReward");
+}
+
+/// Grants the level-up rewards and returns the state for the reply. That state lacks the rewards' tokens and tickets,
+/// which the client adds by itself when the player claims them.
+Json GrantLevelRewards(Player& player, const Json& rewards) {
+    Json claimedLater = Json::array();
+    for (const Json& reward : rewards) {
+        if (reward.at("currency") == kTokens || reward.at("currency") == kTickets) {
+            claimedLater.push_back(reward);
+        } else {
+            player.Grant(reward.at("currency"), reward.at("amount"));
+        }
+    }
+    const Json state = player.UserInfos();
+    player.GrantAll(claimedLater);
+    return state;
+}
+
+}  // namespace
+
+Json PlayArcadeGame(Player& player, const Json& attributes) {
+    const Stage stage = FindStage(player.world, attributes);
+    const Json* tier =
+        FindBy(player.world.Arcade().at("betTiers"), "betTier", IntegerAttribute(attributes, "BET_TIER"));
+    Require(tier, "unknown bet tier");
+    const Json& cost = tier->at("costType");
+    const bool allowed = ProgressIn(player, stage) && player.Level() >= tier->at("unlockedAtLevel") &&
+                         player.Balance(cost.at("currency")) >= cost.at("amount");
+    if (allowed) {
+        player.Pay(cost.at("currency"), cost.at("amount"));
+        player.record["arcadeEntry"] = {{"stageRef", stage.ref}, {"ticketMultiplier", tier->at("ticketMultiplier")}};
+    }
+    return {{"success", allowed}, {"userInfos", player.UserInfos()}};
+}
+
+Json SendScore(Player& player, const Json& attributes) {
+    const Stage stage = FindStage(player.world, attributes);
+    const Json entry = player.record.value("arcadeEntry", Json::object());
+    Require(entry.value("stageRef", "") == stage.ref && ProgressIn(player, stage), "no paid entry");
+    player.record.erase("arcadeEntry");
+    BoardOf(player.world, stage).Record(player, IntegerAttribute(attributes, "SCORE"));
+
+    const auto perksBefore = player.Perks();
+    const int perkTickets = PerkTickets(player);
+    const double baseTickets = stage.config.at("baseTickets").get<int>() * entry.at("ticketMultiplier").get<double>();
+    Haul haul = ReadCollectibles(attributes);
+    haul[kTickets] = static_cast<int>(std::lround(baseTickets)) + perkTickets;
+    player.Grant(kTickets, haul[kTickets]);
+
+    Json reply = {{"ticketsReward", haul[kTickets]}, {"perkBonusTickets", perkTickets}};
+    reply["questsUpdateInfos"]["mainQuest"] = AdvanceQuest(player, stage, "activeMainQuest", "mainQuests", haul);
+    reply["questsUpdateInfos"]["sideQuest"] = AdvanceQuest(player, stage, "activeSideQuest", "sideQuests", haul);
+    reply["perkUpdateInfos"] = PerkReport(player, perksBefore);
+    if (const Json* reward = UnlockNextMission(player, stage.mission)) reply["missionUnlockReward"] = *reward;
+
+    const Json levelRewards = player.GainExperience(stage.config.at("baseXP"));
+    if (!levelRewards.empty()) reply["levelUpReward"] = levelRewards;
+    reply["userInfos"] = GrantLevelRewards(player, levelRewards);
+    return reply;
+}
+
+Json GetStageLeaderboard(Player& player, const Json& attributes) {
+    return BoardOf(player.world, FindStage(player.world, attributes)).Show(player);
+}
+
+}  // namespace sandbox

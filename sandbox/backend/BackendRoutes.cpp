@@ -1,0 +1,115 @@
+#include "sandbox/backend/Events.h"
+#include "sandbox/backend/Messages.h"
+#include "sandbox/core/Crypto.h"
+#include "sandbox/rest/Call.h"
+#include "sandbox/world/Users.h"
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kShortestSession = 16;
+constexpr size_t kLongestSession = 128;
+
+/// One exchange of docs/backend-transport.md.
+struct Exchange {
+    World& world;
+    Json body;
+    Json session;  ///< "checked" is the user whose token passed; "player" is the one signed in.
+};
+
+Json Errors(const std::string& details) {
+    return {{"DETAILS", details}};
+}
+
+Json LoadSession(World& world, const std::string& secret) {
+    Require(secret.size() >= kShortestSession && secret.size() <= kLongestSession, "malformed session");
+    const std::string id = Sha256(secret);
+    return world.store.Get("sessions", id).value_or(Json{{"_id", id}, {"created_at", world.NowText()}});
+}
+
+std::string PlayerId(const Json& session) {
+    return session.value("player", "guest-" + session.at("_id").get<std::string>());
+}
+
+Json Authenticate(Exchange& exchange) {
+    auto& [world, body, session] = exchange;
+    const std::string userId = body.at("userName");
+    const auto user = UserOfToken(world, body.at("scriptData").at("TOKEN"));
+    const bool passed = user && user->at("_id") == userId && user->at("state") != "limited";
+    Json reply = {{"scriptData", {{"API_AUTHENTICATION_RESPONSE", {{"status", passed ? "ok" : "refused"}}}}}};
+
+    session.erase("checked");
+    session.erase("player");
+    if (!passed) {
+        reply["errors"] = Errors("UNAUTHORISED");
+    } else if (world.store.Get("players", userId)) {
+        session["player"] = userId;
+    } else {
+        session["checked"] = userId;
+        reply["errors"] = Errors("UNRECOGNISED");
+    }
+    world.store.Put("sessions", session);
+    return reply;
+}
+
+Json Register(Exchange& exchange) {
+    auto& [world, body, session] = exchange;
+    const std::string userId = body.at("userName");
+    Require(session.contains("checked") && session.at("checked") == userId, "UNAUTHORISED");
+    session.erase("checked");
+    session["player"] = userId;
+    world.store.Put("sessions", session);
+
+    Json credits = Json::array();
+    if (!Player::Load(world, userId)) {  // Another session may have been quicker.
+        Player player = Player::Create(world, userId, false);
+        player.record["userName"] = body.at("displayName").get<std::string>();
+        player.record["avatarUrl"] = body.at("scriptData").value("AVATAR_URL", "");
+        player.Save();
+        for (const auto& [currency, amount] : world.Arcade().at("startingBalances").items()) {
+            if (amount > 0) credits.push_back({{"currency", currency}, {"amount", amount}});
+        }
+    }
+    return {{"scriptData", {{"initialCredits", credits}}}};
+}
+
+Json HandleEvent(Exchange& exchange) {
+    const std::string id = PlayerId(exchange.session);
+    auto player = Player::Load(exchange.world, id);
+    if (!player) player.emplace(Player::Create(exchange.world, id, true));
+    return {{"scriptData",
+             RunEvent(*player, exchange.body.at("eventKey"), exchange.body.value("attributes", Json::object()))}};
+}
+
+Json Poll(Exchange& exchange) {
+    return {{"scriptData", {{"messages", TakePushedMessages(exchange.world, PlayerId(exchange.session))}}}};
+}
+
+/// A refusal by `Handler` changes nothing and travels as the errors of a successful reply.
+template <Json (*Handler)(Exchange&)>
+Reply Answer(const Call& call) {
+    const Json body = call.Body();
+    Exchange exchange{call.world, body, LoadSession(call.world, body.at("session"))};
+    Json reply;
+    try {
+        call.world.store.Transaction([&] { reply = Handler(exchange); });
+    } catch (const Refusal& refusal) {
+        reply = {{"errors", Errors(refusal.what())}};
+    }
+    return JsonReply(reply);
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/backend/authenticate", Answer<Authenticate>},
+    {"POST", "/backend/register", Answer<Register>},
+    {"POST", "/backend/event", Answer<HandleEvent>},
+    {"POST", "/backend/messages", Answer<Poll>},
+};
+
+}  // namespace
+
+Routes BackendRoutes() {
+    return kRoutes;
+}
+
+}  // namespace sandbox

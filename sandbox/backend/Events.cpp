@@ -1,0 +1,105 @@
+#include "sandbox/backend/Events.h"
+
+#include <climits>
+
+#include "sandbox/backend/Board.h"
+#include "sandbox/backend/Messages.h"
+#include "sandbox/backend/Tournaments.h"
+
+namespace sandbox {
+namespace {
+
+/// Each configuration document wraps one array of data/arcade.json.
+constexpr std::pair<const char*, const char*> kDocuments[] = {
+    {"itemUIConfig", "itemUIs"},      {"missionConfig", "missions"}, {"prizeSetConfig", "prizeSets"},
+    {"perkConfig", "perks"},          {"prizesConfig", "prizes"},    {"shopItems", "shopItems"},
+    {"betScalingConfig", "betTiers"}, {"questsConfig", "quests"},    {"missionStageConfig", "missionStages"},
+};
+
+Json GetConfigsAndInfos(Player& player, const Json&) {
+    Json reply = {{"userInfos", player.UserInfos()}, {"bonusTimerConfigInfos", TimeBonusDocument(player)}};
+    for (const auto& [document, array] : kDocuments) reply[document][array] = player.world.Arcade().at(array);
+    return reply;
+}
+
+Json UpdateProfile(Player& player, const Json& attributes) {
+    const Json profile = {{"userName", TextAttribute(attributes, "DISPLAY_NAME")},
+                          {"avatarUrl", TextAttribute(attributes, "AVATAR_URL")}};
+    player.record.update(profile);
+    Board::ShowAs(player, profile);
+    return Json::object();
+}
+
+Json GetMessages(Player& player, const Json&) {
+    return {{"messages", MessageHistory(player.world, player.Id())}};
+}
+
+Json SendTestMessage(Player& player, const Json& attributes) {
+    PushMessage(player.world, player.Id(), kHouseSender, TextAttribute(attributes, "MSG_TEXT"));
+    return Json::object();
+}
+
+enum class Effect {
+    Reads,
+    Changes,
+    /// Uses up a paid entry. The same request, repeated before anything else has changed, gets the same reply and pays
+    /// nothing: the client sends a score again when it has not heard back.
+    Scores,
+};
+
+struct CloudEvent {
+    const char* key;
+    Json (*run)(Player&, const Json&);
+    Effect effect;
+};
+
+constexpr CloudEvent kEvents[] = {
+    {"GET_CONFIGS_AND_INFOS_4", GetConfigsAndInfos, Effect::Reads},
+    {"GET_MESSAGES_HISTORY", GetMessages, Effect::Reads},
+    {"GET_TOURNAMENTS_AND_BANNERS", GetTournamentsAndBanners, Effect::Reads},
+    {"UPDATE_PLAYER_PROFILE_INFOS", UpdateProfile, Effect::Changes},
+    {"PLAY_ARCADE_GAME_4", PlayArcadeGame, Effect::Changes},
+    {"SEND_SCORE_4", SendScore, Effect::Scores},
+    {"GET_LEADERBOARD_4", GetStageLeaderboard, Effect::Reads},
+    {"GET_TOURNAMENT_LEADERBOARD", GetTournamentLeaderboard, Effect::Reads},
+    {"CLAIM_TIME_BONUS_5", ClaimTimeBonus, Effect::Changes},
+    {"PURCHASE_INTERNAL_4", Purchase, Effect::Changes},
+    {"PLAY_TOURNAMENT", PlayTournament, Effect::Changes},
+    {"SEND_TOURNAMENT_SCORE", SendTournamentScore, Effect::Scores},
+    {"SEND_PRACTICE_SCORE", SendPracticeScore, Effect::Reads},
+    {"MSG_TEST", SendTestMessage, Effect::Reads},
+};
+
+}  // namespace
+
+Json RunEvent(Player& player, const std::string& key, const Json& attributes) {
+    const auto event = std::ranges::find(kEvents, key, &CloudEvent::key);
+    Require(event != std::end(kEvents), "unknown event");
+    if (event->effect == Effect::Reads) return event->run(player, attributes);
+
+    const Json request = {{"eventKey", key}, {"attributes", attributes}};
+    if (const auto last = player.record.find("lastScore");
+        last != player.record.end() && last->at("request") == request) {
+        return last->at("reply");
+    }
+    player.record.erase("lastScore");
+    const Json reply = event->run(player, attributes);
+    if (event->effect == Effect::Scores) player.record["lastScore"] = {{"request", request}, {"reply", reply}};
+    player.Save();
+    return reply;
+}
+
+int IntegerAttribute(const Json& attributes, const std::string& name) {
+    const auto value = attributes.find(name);
+    const double number = value != attributes.end() && value->is_number() ? value->get<double>() : NAN;
+    Require(number >= INT_MIN && number <= INT_MAX && number == std::trunc(number), name + " must be a whole number");
+    return static_cast<int>(number);
+}
+
+std::string TextAttribute(const Json& attributes, const std::string& name) {
+    const auto value = attributes.find(name);
+    Require(value != attributes.end() && value->is_string(), name + " must be a text");
+    return *value;
+}
+
+}  // namespace sandbox

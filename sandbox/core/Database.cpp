@@ -1,0 +1,76 @@
+#include "sandbox/core/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kMostKeptStatements = 200;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
+    if (const auto* text = std::get_if<std::string>(&parameter)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    if (const auto* blob = std::get_if<Database::Blob>(&parameter)) {
+        return sqlite3_bind_blob64(statement, index, blob->bytes->data(), blob->bytes->size(), SQLITE_STATIC);
+    }
+    return sqlite3_bind_int64(statement, index, std::get<long long>(parameter));
+}
+
+std::string FirstColumn(sqlite3_stmt* statement) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement, 0)) : "";
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+    connection.reset(opened);
+    if (result != SQLITE_OK) Fail();
+}
+
+std::vector<std::string> Database::Run(const std::string& sql, const std::vector<Parameter>& parameters) {
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(Prepare(sql), sqlite3_reset);
+    int index = 0;
+    for (const auto& parameter : parameters) {
+        if (Bind(statement.get(), ++index, parameter) != SQLITE_OK) Fail();
+    }
+    std::vector<std::string> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(FirstColumn(statement.get()));
+    if (result != SQLITE_DONE) Fail();
+    return rows;
+}
+
+bool Database::InTransaction() const {
+    return !sqlite3_get_autocommit(connection.get());
+}
+
+sqlite3_stmt* Database::Prepare(const std::string& sql) {
+    if (statements.size() > kMostKeptStatements) statements.clear();
+    auto& statement = statements[sql];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail();
+        statement.reset(prepared);
+    }
+    return statement.get();
+}
+
+void Database::Fail() const {
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+enum class Ranking { HighestScore, LowestTime };
+
+/// A picture, animation or sound that a project names by its id.
+struct GameAsset {
+    std::string id;    ///< Unique among all games. A sound's has no hyphen.
+    std::string type;  ///< "image", "gif" or "sound".
+    /// Its key in the bucket. `Art` finds the bytes under that name in sandbox/art, unless `make` is set.
+    std::string key;
+    std::function<std::string()> make;  ///< Called at the first download.
+};
+
+struct SampleGame {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string instructions;
+    Ranking ranking;
+    int weakScore;  ///< The seeded rivals score between these two.
+    int strongScore;
+    std::string cover;                     ///< A key in the bucket.
+    std::function<std::string()> project;  ///< Builds the project's JSON text; called when the game is first fetched.
+    std::vector<GameAsset> assets;
+};
+
+const std::vector<SampleGame>& SampleGames();
+/// Throws for an unknown id.
+const SampleGame& FindSampleGame(const std::string& id);
+
+}  // namespace sandbox

@@ -1,0 +1,60 @@
+#include "sandbox/http/Interceptor.h"
+
+namespace sandbox {
+
+Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& answer) {
+    std::unique_lock lock(mutex);
+    if (recording) requests.push_back(request);
+    const auto fault = Strike(request);
+    if (fault && fault->kind == Fault::Kind::Hang) {
+        cleared.wait(lock, [this, before = clearings] { return clearings != before; });
+    }
+    lock.unlock();
+
+    if (!fault) return answer(request);
+    switch (fault->kind) {
+        case Fault::Kind::Fail:
+            return {fault->status, fault->body.empty() ? R"({"error":"injected fault"})" : fault->body};
+        case Fault::Kind::Rubbish: return {.body = fault->body.empty() ? "<\x01rubbish\xff{[" : fault->body};
+        case Fault::Kind::Hang: return answer(request);
+        case Fault::Kind::LoseReply: answer(request); break;
+        case Fault::Kind::Drop: break;
+    }
+    return {.cut = true};
+}
+
+std::optional<Fault> Interceptor::Strike(const Request& request) {
+    for (Fault& fault : faults) {
+        if (fault.times == 0 || !request.Matches(fault.pattern)) continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            continue;
+        }
+        if (fault.times != Fault::kAlways) --fault.times;
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void Interceptor::Inject(Fault fault) {
+    const std::lock_guard lock(mutex);
+    faults.push_back(std::move(fault));
+}
+
+void Interceptor::ClearFaults() {
+    const std::lock_guard lock(mutex);
+    faults.clear();
+    ++clearings;
+    cleared.notify_all();
+}
+
+std::vector<Request> Interceptor::Requests(const std::string& pattern) const {
+    const std::lock_guard lock(mutex);
+    std::vector<Request> matching;
+    for (const Request& request : requests) {
+        if (request.Matches(pattern)) matching.push_back(request);
+    }
+    return matching;
+}
+
+}  // namespace sandbox

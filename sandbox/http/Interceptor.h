@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "sandbox/http/HttpServer.h"
+
+namespace sandbox {
+
+/// Stands before the services for the sake of tests: records the requests and acts out faults. Thread-safe.
+class Interceptor {
+public:
+    explicit Interceptor(bool recording) : recording(recording) {}
+
+    Reply Handle(const Request& request, const HttpServer::Handler& answer);
+
+    void Inject(Fault fault);
+    void ClearFaults();
+    std::vector<Request> Requests(const std::string& pattern) const;
+
+private:
+    /// Counts the request against the faults, and gives the first that strikes it.
+    std::optional<Fault> Strike(const Request& request);
+
+    const bool recording;
+    mutable std::mutex mutex;
+    std::condition_variable cleared;
+    int clearings = 0;
+    std::vector<Fault> faults;
+    std::vector<Request> requests;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace sandbox {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json; charset=utf-8";
+    bool cut = false;  ///< The connection is cut before the reply is complete.
+};
+
+}  // namespace sandbox

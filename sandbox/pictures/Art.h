@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace sandbox {
+
+/// The bucket's built-in files, each made when it is first asked for. Thread-safe.
+///
+/// A key is the name of a file anywhere below sandbox/art, with "x.png" drawn from "x.svg" at the size that it states;
+/// or "avatar-N.png"; or the key of a game asset that makes its own bytes.
+class Art {
+public:
+    std::optional<std::string> Find(const std::string& key);
+
+private:
+    std::mutex mutex;
+    std::map<std::string, std::string> made;
+};
+
+/// The media type that goes with a key's extension.
+std::string ContentTypeOf(const std::string& key);
+
+}  // namespace sandbox

@@ -1,0 +1,117 @@
+#include "sandbox/world/World.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Folders.h"
+#include "sandbox/core/Crypto.h"
+#include "sandbox/core/Text.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kEnvironments[] = {"prod", "dev"};
+
+std::string UrlOf(int port) {
+    return fmt::format("http://127.0.0.1:{}", port);
+}
+
+Json GenerateKeys() {
+    const auto hex = [](int length) { return RandomText(kHexDigits, length); };
+    Json keys;
+    for (const std::string environment : kEnvironments) {
+        keys[environment + "AwsKey"] = RandomText(kUpperCaseAndDigits, 20);
+        keys[environment + "AppKey"] = RandomText(kLowerCaseAndDigits, environment == "prod" ? 40 : 34);
+        keys[environment + "VerificationKey"] = fmt::format("{}-{}-{}-{}-{}", hex(8), hex(4), hex(4), hex(4), hex(12));
+        keys[environment + "VerificationSecret"] = Base64(RandomText(kLowerCaseAndDigits, 16));
+    }
+    keys["serviceToken"] = RandomText(kUpperCaseAndDigits, 52);
+    keys["pixelId"] = RandomText(kDigits, 15);
+    keys["testUserPass"] = RandomText(kLowerCaseAndDigits, 20);
+    keys["guestVerifyCode"] = RandomCode();
+    return keys;
+}
+
+Json Addresses(const std::string& url) {
+    Json addresses = {{"verificationUrl", url},
+                      {"backendUrl", url + "/backend/"},
+                      {"backendPreviewUrl", url + "/backend/"},
+                      {"probeUrl", url + "/probe"},
+                      {"exchangeRateUrl", url + "/rates/"},
+                      {"webUrl", url + "/"},
+                      {"pixelUrl", url}};
+    for (const std::string environment : kEnvironments) {
+        addresses[environment + "ApiUrl"] = url + "/api/";
+        addresses[environment + "ApiUrlNew"] = url + "/api/";
+        addresses[environment + "AwsUrl"] = url + "/storage/";
+        addresses[environment + "AdminUser"] = url + "/admin/users/{0}";
+    }
+    return addresses;
+}
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return {};
+    if (std::filesystem::create_directories(dataDir))
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    return dataDir / "sandbox.db";
+}
+
+Json ServerRecord(Store& store) {
+    if (auto stored = store.Get("meta", "server")) return *stored;
+    return {{"_id", "server"},
+            {"port", 0},
+            {"clockOffset", 0},
+            {"keys", GenerateKeys()},
+            {"policyKey", RandomText(kHexDigits, 64)}};
+}
+
+}  // namespace
+
+World::World(const Options& options)
+    : store(DatabaseFile(options.dataDir)),
+      random(options.seed.value_or(std::random_device()())),
+      onSms(options.onSms),
+      server(ServerRecord(store)),
+      clockOffset(server.at("clockOffset").get<std::int64_t>()) {}
+
+int World::LastPort() const {
+    return server.at("port");
+}
+
+void World::MoveTo(int port) {
+    url = UrlOf(port);
+    if (LastPort() != port) store.ReplaceEverywhere(UrlOf(LastPort()) + "/", url + "/");
+    server["port"] = port;
+    store.Put("meta", server);
+
+    content = ReadData("world.json");
+    settings = Addresses(url);
+    settings.update(server.at("keys"));
+    settings.update(content.at("testAccounts"));
+}
+
+bool World::IsKey(const std::string& name, const std::string& secret) const {
+    return std::ranges::any_of(kEnvironments, [&](const char* environment) {
+        return SameSecret(settings.at(environment + name).get<std::string>(), secret);
+    });
+}
+
+const Json& World::Arcade() {
+    if (arcade.is_null()) arcade = ReadData("arcade.json");
+    return arcade;
+}
+
+Time World::Now() const {
+    return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()) + clockOffset;
+}
+
+void World::Advance(std::chrono::seconds span) {
+    clockOffset += span;
+    server["clockOffset"] = clockOffset.count();
+    store.Put("meta", server);
+}
+
+Json World::ReadData(const std::string& name) const {
+    return Json::parse(ReplaceAll(ReadFile(zelto::Folders::BesideProgram("sandbox-data") / name), "{url}", url));
+}
+
+}  // namespace sandbox

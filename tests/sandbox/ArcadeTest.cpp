@@ -1,0 +1,128 @@
+#include <regex>
+
+#include "platform/core/Folders.h"
+#include "sandbox/SandboxTest.h"
+#include "sandbox/core/Text.h"
+
+namespace sandbox {
+namespace {
+
+class ArcadeTest : public SandboxTest {
+protected:
+    ArcadeTest() { Authenticate(ann); }
+
+    bool Enter(const std::string& stage, int tier = 1) const {
+        return Event("PLAY_ARCADE_GAME_4", {{"STAGE_REF", stage}, {"BET_TIER", tier}}).at("success");
+    }
+    Json Score(const std::string& stage, int common = 0, int score = 10) const {
+        const Json collected = {{"NbrOfCommon", common}, {"NbrOfRare", 0}, {"NbrOfEpic", 0}, {"NbrOfLegendary", 0}};
+        return Event("SEND_SCORE_4", {{"STAGE_REF", stage}, {"SCORE", score}, {"COLLECTABLES", collected}});
+    }
+    Json Run(const std::string& stage, int common = 0, int score = 10) const {
+        EXPECT_TRUE(Enter(stage)) << stage;
+        return Score(stage, common, score);
+    }
+    int Balance(const std::string& currency) const { return server->Balance(ann.id, currency); }
+};
+
+TEST_F(ArcadeTest, AnEntryNeedsTheStageTheTierAndTheTokens) {
+    EXPECT_FALSE(Enter("2"));
+    EXPECT_FALSE(Enter("1", 2));
+    server->SetBalance(ann.id, kTokens, 4);
+    EXPECT_FALSE(Enter("1"));
+    EXPECT_TRUE(Score("1").contains("errors"));
+
+    server->SetBalance(ann.id, kTokens, 10);
+    server->Patch("players", ann.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+    EXPECT_TRUE(Enter("stage_1", 2));
+    EXPECT_EQ(Balance(kTokens), 0);
+    EXPECT_EQ(Score("1")["ticketsReward"], 80);
+}
+
+TEST_F(ArcadeTest, AScoreSentAgainIsAnsweredAlikeAndPaidOnce) {
+    const Json first = Run("1");
+    EXPECT_EQ(Score("1"), first);
+    EXPECT_TRUE(Score("1", 0, 11).contains("errors"));
+    EXPECT_EQ(Balance(kTickets), 140);
+    Run("1");
+    EXPECT_GT(Balance(kTickets), 140) << "an equal score of a new entry counts";
+}
+
+TEST_F(ArcadeTest, QuestsAddUpOrCountOneRunAndLevelRewardsComeAfterTheState) {
+    const Json first = Run("1", 2);
+    EXPECT_FALSE(first.contains("levelUpReward") || first.contains("missionUnlockReward"));
+    const Json second = Run("1", 4);
+    EXPECT_EQ(second["questsUpdateInfos"], Json::parse(R"({
+        "mainQuest": {"questRef": "quest_101", "previousAmount": 2, "newAmount": 6},
+        "sideQuest": {"questRef": "quest_111", "previousAmount": 2, "newAmount": 4}})"));
+
+    const Json& state = second["userInfos"];
+    EXPECT_EQ(state["userMissionProgressInfos"][0]["stageMissionProgress"][0]["activeMainQuest"],
+              Json::parse(R"({"questRef": "quest_102", "index": 1, "amount": 0})"));
+    EXPECT_EQ(state["xpInfos"], Json::parse(R"({"level": 2, "nbrOfXpsInThatLevel": 0, "currentLevelDeltaXP": 70})"));
+    for (const Json& reward : second.at("levelUpReward")) {
+        const std::string currency = reward["currency"];
+        EXPECT_EQ(Balance(currency) - state["currencyInfos"][currency].get<int>(),
+                  currency == kGems ? 0 : reward["amount"].get<int>());
+    }
+}
+
+TEST_F(ArcadeTest, ANewcomerCanAffordToPlayThroughBothMissions) {
+    std::vector<std::string> milestones;
+    Json reply;
+    for (const std::string stage : {"1", "2", "3", "4", "5", "6"}) {
+        for (int run = 0; run < 4; ++run) {
+            reply = Run(stage, 20);
+            if (reply["perkUpdateInfos"]["isAPerkUnlocked"])
+                milestones.push_back(stage + " " + reply["perkUpdateInfos"]["unlockedPerk"].get<std::string>());
+            if (reply.contains("missionUnlockReward")) milestones.push_back(stage + " mission");
+        }
+    }
+    EXPECT_THAT(milestones, testing::ElementsAre("3 perk_sky", "3 mission", "6 perk_space"));
+    EXPECT_EQ(reply["perkBonusTickets"], 10 + 25);
+    EXPECT_EQ(reply["questsUpdateInfos"]["mainQuest"]["questRef"], "quest_999");
+    EXPECT_EQ(reply["userInfos"]["userInventoryInfos"]["souvenirs"].size(), 6);
+}
+
+TEST_F(ArcadeTest, TheBoardShowsAHundredDifferentNamesAndNoGuest) {
+    const auto board = [&] { return Event("GET_LEADERBOARD_4", {{"STAGE_REF", "1"}}); };
+    Run("1", 0, 1);
+    EXPECT_EQ(board()["playerEntry"]["rank"], 121);
+    Run("1", 0, 900'000);
+    Event("UPDATE_PLAYER_PROFILE_INFOS",
+          {{"DISPLAY_NAME", board()["leaderboard"]["2"]["userName"]}, {"AVATAR_URL", "new"}});
+    session = "the-session-of-a-guest";
+    Run("1", 0, 999'999);
+
+    const Json places = board()["leaderboard"];
+    std::set<std::string> names;
+    for (int place = 1; place <= 100; ++place) names.insert(places.at(std::to_string(place)).at("userName"));
+    EXPECT_EQ(names.size(), 100);
+    EXPECT_EQ(places.size(), 100);
+    EXPECT_EQ(places["1"]["avatarUrl"], "new");
+}
+
+TEST_F(ArcadeTest, TheConfigurationNamesOnlyWhatExists) {
+    const Json config = Event("GET_CONFIGS_AND_INFOS_4");
+    for (const Json& stage : config["missionStageConfig"]["missionStages"]) {
+        EXPECT_NE(server->Get("wexors", stage["wexorID"]), "null");
+        EXPECT_EQ(stage["costType"], config["betScalingConfig"]["betTiers"][0]["costType"]);
+        for (const Json& item : stage["collectiblesUI"])
+            EXPECT_TRUE(FindBy(config["itemUIConfig"]["itemUIs"], "itemRef", item)) << item;
+        for (const char* line : {"mainQuests", "sideQuests"}) {
+            for (const Json& ref : stage[line])
+                EXPECT_NE(FindBy(config["questsConfig"]["quests"], "questRef", ref) == nullptr,
+                          &ref != &stage[line].back())
+                    << ref;
+        }
+    }
+    const std::string text = config.dump();
+    const std::string strings = "\n" + ReadFile(zelto::Folders().assets / "Localization/en/string_table.txt");
+    const std::regex key(R"((lbl|dsc)_\w+)");
+    for (std::sregex_token_iterator found(text.begin(), text.end(), key), end; found != end; ++found) {
+        EXPECT_NE(strings.find("\n" + found->str() + ","), std::string::npos) << *found;
+    }
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,139 @@
+#include "sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+class BackendTest : public SandboxTest {
+protected:
+    BackendTest() { Authenticate(ann); }
+
+    int Balance(const std::string& currency) const { return server->Balance(ann.id, currency); }
+    Json Buy(const std::string& item) const { return Event("PURCHASE_INTERNAL_4", {{"ITEM_REF", item}}); }
+    Json Poll() const { return Backend("messages", {})["scriptData"]["messages"]; }
+    Json Tournament(const std::string& key, const std::string& ref, int score = 0) const {
+        return Event(key, {{"TOURNAMENT_REF", ref}, {"SCORE", score}});
+    }
+    static bool Failed(const Json& reply) { return reply.contains("errors"); }
+};
+
+TEST_F(BackendTest, RegisteringNeedsAPassedTokenCheckOnTheSameSession) {
+    server->Remove("players", "");
+    const Json registration = {{"userName", ann.id}, {"displayName", "ann"}, {"scriptData", {{"AVATAR_URL", ""}}}};
+    const Json impostor = Authenticate({.id = ann.id, .token = server->CreateUser("bob").token});
+    EXPECT_NE(impostor["scriptData"]["API_AUTHENTICATION_RESPONSE"]["status"], "ok");
+    EXPECT_TRUE(Failed(Backend("register", registration)));
+
+    const Json unknown = Authenticate(ann);
+    EXPECT_EQ(unknown["scriptData"]["API_AUTHENTICATION_RESPONSE"]["status"], "ok");
+    EXPECT_EQ(unknown["errors"]["DETAILS"], "UNRECOGNISED");
+    EXPECT_EQ(Backend("register", registration)["scriptData"]["initialCredits"].size(), 3);
+    Buy("shopPurchase_010");
+    EXPECT_EQ(Balance(kTokens), 110) << "the session is signed in";
+    EXPECT_FALSE(Failed(Authenticate(ann)));
+}
+
+TEST_F(BackendTest, AGuestsStateBelongsToTheSession) {
+    const auto tokens = [&] { return Event("GET_CONFIGS_AND_INFOS_4")["userInfos"]["currencyInfos"][kTokens]; };
+    session = "the-first-guest-session";
+    Buy("shopPurchase_010");
+    EXPECT_EQ(tokens(), 110);
+    EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "sky-cup-1")));
+    session = "the-second-guest-session";
+    EXPECT_EQ(tokens(), 60);
+}
+
+TEST_F(BackendTest, MalformedRequestsAreRefused) {
+    for (const std::string& body :
+         std::vector<std::string>{"", "[]", "{}", R"({"session": "short", "eventKey": "MSG_TEST"})",
+                                  R"({"session": 5})", std::string(100'000, '[')}) {
+        EXPECT_EQ(Send("POST", "/backend/event", body).status, 400) << body.substr(0, 50);
+    }
+    EXPECT_TRUE(Failed(Event("NO_SUCH_EVENT")));
+    EXPECT_TRUE(Failed(Event("PURCHASE_INTERNAL_4", {{"ITEM_REF", 10}})));
+    EXPECT_TRUE(Failed(Event("SEND_PRACTICE_SCORE", {{"TOURNAMENT_REF", "sky-cup-1"}, {"SCORE", 1e30}})));
+}
+
+TEST_F(BackendTest, AMessageArrivesOnceAndStaysInTheHistory) {
+    Event("MSG_TEST", {{"MSG_TEXT", "first"}});
+    EXPECT_EQ(Poll(), Json::parse(R"([{"msgType": "simple", "sender": "Zelto", "body": "first"}])"));
+    server->PushMessage(ann.id, "Bob", "second");
+    const Json history = Event("GET_MESSAGES_HISTORY")["messages"];
+    ASSERT_EQ(history.size(), 4);
+    EXPECT_EQ(history[2]["body"], "first");
+    EXPECT_EQ(history[3]["body"], "second");
+    EXPECT_TRUE(Poll().empty());
+}
+
+TEST_F(BackendTest, PurchasesDebitAndCreditOrDoNeither) {
+    EXPECT_EQ(Buy("shopPurchase_021")["userInfos"]["currencyInfos"][kLives], 8);
+    EXPECT_EQ(Get("/api" + ann.href).Body()["extra_lives"], 8);
+    for (const char* item : {"shopPurchase_022", "shopPurchase_015", "none"}) EXPECT_TRUE(Failed(Buy(item))) << item;
+    EXPECT_EQ(Balance(kGems), 20);
+    EXPECT_EQ(Balance(kLives), 8);
+}
+
+TEST_F(BackendTest, BoxesHoldPrizesOfTheMissionsReached) {
+    server->SetBalance(ann.id, kTickets, 10 * 500);
+    std::map<std::string, int> drawn, held;
+    Json reply;
+    for (int box = 0; box < 10; ++box) {
+        reply = Buy("shopPurchase_015");
+        for (const Json& prize : reply["purchasedItem"]["boxPrizes"]) ++drawn[prize["prizeRef"]];
+    }
+    for (const Json& prize : reply["userInfos"]["userInventoryInfos"]["prizes"]) held[prize["item"]] = prize["amount"];
+    EXPECT_EQ(held, drawn);
+    EXPECT_GT(held.size(), 3);
+    EXPECT_FALSE(held.contains("prize_planet") || held.contains("prize_saucer") || held.contains("prize_robot"));
+    EXPECT_EQ(Balance(kTickets), 0);
+}
+
+TEST_F(BackendTest, TheTimeBonusWaitsForItsCooldownAndForRoomInTheWallet) {
+    EXPECT_EQ(Event("CLAIM_TIME_BONUS_5")["userInfos"]["currencyInfos"][kTokens], 80);
+    server->Advance(10min);
+    EXPECT_TRUE(Failed(Event("CLAIM_TIME_BONUS_5")));
+    EXPECT_NEAR(Event("GET_CONFIGS_AND_INFOS_4")["bonusTimerConfigInfos"]["bonusTimerElapsed"], 10, 5);
+    server->Advance(20min);
+    server->SetBalance(ann.id, kTokens, 120);
+    EXPECT_TRUE(Failed(Event("CLAIM_TIME_BONUS_5")));
+    server->SetBalance(ann.id, kTokens, 119);
+    Event("CLAIM_TIME_BONUS_5");
+    EXPECT_EQ(Balance(kTokens), 139);
+}
+
+TEST_F(BackendTest, ATournamentScoreNeedsAnEntryAndCountsAsBestOrAsSum) {
+    for (const auto& [ref, total] : {std::pair{"sky-cup-1", 700'000}, {"brick-marathon-1", 1'200'000}}) {
+        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 0)["tier"], -1);
+        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 900'000)["tier"], 0);
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        EXPECT_TRUE(Tournament("GET_TOURNAMENT_LEADERBOARD", ref)["playerEntry"].empty());
+        for (const int score : {700'000, 500'000}) {
+            Tournament("PLAY_TOURNAMENT", ref);
+            EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", ref, score)["tier"], 0);
+        }
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        const Json board = Tournament("GET_TOURNAMENT_LEADERBOARD", ref);
+        EXPECT_EQ(board["playerEntry"]["rank"], 1);
+        EXPECT_EQ(board["leaderboard"]["1"]["score"], total);
+    }
+}
+
+TEST_F(BackendTest, AnEntryOfSeveralCostsIsPaidWholeOrNotAtAll) {
+    server->SetBalance(ann.id, kTickets, 24);
+    EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "brick-marathon-1")));
+    EXPECT_EQ(Balance(kTokens), 60);
+}
+
+TEST_F(BackendTest, AnEndedTournamentPaysItsTiersOnce) {
+    Tournament("PLAY_TOURNAMENT", "sky-cup-1");
+    server->Advance(30h);
+    EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "sky-cup-1")));
+    EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000)["tier"], 0);
+    server->Advance(1h);
+    server->Advance(1h);
+    EXPECT_EQ(Balance(kGems), 30 + 25);
+    EXPECT_EQ(Poll().size(), 1);
+    EXPECT_EQ(Event("GET_TOURNAMENTS_AND_BANNERS")["activeTournaments"][0]["tournamentRef"], "sky-cup-2");
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,105 @@
+#include <future>
+#include <thread>
+
+#include "sandbox/SandboxTest.h"
+#include "sandbox/core/Crypto.h"
+#include "sandbox/core/Text.h"
+
+namespace sandbox {
+namespace {
+
+class HostingTest : public SandboxTest {
+protected:
+    ~HostingTest() override {
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    Response Rename(const std::string& handle) const {
+        return Form("/api" + ann.href, {{"handle", handle}, {"_access_token", ann.token}});
+    }
+    Json Handle() const { return Json::parse(server->Get("users", ann.id))["handle"]; }
+
+    std::future<Response> HeldRequest() {
+        server->Inject({.pattern = "/probe", .kind = Fault::Kind::Hang});
+        const size_t before = server->Requests("/probe").size();
+        auto response = std::async(std::launch::async, [this] { return Get("/probe"); });
+        while (server->Requests("/probe").size() == before) std::this_thread::sleep_for(1ms);
+        return response;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zelto-sandbox-" + RandomText(kHexDigits, 16));
+};
+
+TEST_F(HostingTest, StateSurvivesARestartOnAnotherPort) {
+    server = std::make_unique<Sandbox>(Options{.dataDir = folder});
+    ann = server->CreateUser("ann");
+    const std::string appKey = Setting("prodAppKey"), oldUrl = server->Url(), scores = server->Find("scores");
+    server->Patch("users", ann.id, Json{{"image_url", server->PutFile("ann.png", "portrait")}}.dump());
+    Authenticate(ann);
+    Event("PURCHASE_INTERNAL_4", {{"ITEM_REF", "shopPurchase_010"}});
+    EXPECT_ANY_THROW(Sandbox({.dataDir = folder})) << "one sandbox to a folder";
+
+    server.reset();
+    std::optional<Sandbox> squatter;
+    try {
+        squatter.emplace(Options{.port = std::stoi(oldUrl.substr(oldUrl.rfind(':') + 1))});
+    } catch (const std::runtime_error&) {  // Another process has taken the port, which serves as well.
+    }
+    server = std::make_unique<Sandbox>(Options{.dataDir = folder});
+
+    const Json settings = Json::parse(ReadFile(folder / "settings.json"));
+    EXPECT_EQ(settings["prodAppKey"], appKey);
+    EXPECT_EQ(settings["prodApiUrl"], server->Url() + "/api/");
+    EXPECT_EQ(Get("/api/meta/test_authentication?_access_token=" + ann.token).status, 200);
+    EXPECT_EQ(Get("/api" + ann.href).Body()["image_url"], server->Url() + "/storage/ann.png");
+    EXPECT_EQ(Get("/storage/ann.png").text, "portrait");
+    EXPECT_EQ(Event("GET_CONFIGS_AND_INFOS_4")["userInfos"]["currencyInfos"][kTokens], 110);
+    EXPECT_EQ(server->Find("scores"), scores);
+}
+
+TEST_F(HostingTest, FaultsStrikeTheChosenRequests) {
+    server->Inject({.pattern = "POST /api/users", .skip = 1, .status = 503});
+    EXPECT_EQ(Rename("one").status, 200);
+    EXPECT_EQ(Rename("two").status, 503);
+    server->Inject({.kind = Fault::Kind::Drop});
+    EXPECT_EQ(Rename("three").status, 0);
+    EXPECT_EQ(Handle(), "one");
+    server->Inject({.kind = Fault::Kind::LoseReply});
+    EXPECT_EQ(Rename("four").status, 0);
+    EXPECT_EQ(Handle(), "four");
+    EXPECT_EQ(server->Requests("POST /api/users").at(1).Field("handle"), "two");
+
+    server->Inject({.pattern = "MSG_TEST", .kind = Fault::Kind::Rubbish, .times = Fault::kAlways});
+    EXPECT_NO_THROW(Event("GET_MESSAGES_HISTORY"));
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(Event("MSG_TEST"), Json::parse_error);
+}
+
+TEST_F(HostingTest, AHeldRequestBlocksNeitherOthersNorTheEnd) {
+    auto held = HeldRequest();
+    EXPECT_EQ(Get("/probe").status, 200);
+    EXPECT_EQ(held.wait_for(0s), std::future_status::timeout);
+    server->ClearFaults();
+    EXPECT_EQ(held.get().status, 200);
+
+    held = HeldRequest();
+    server.reset();
+    held.wait();
+}
+
+TEST_F(HostingTest, SimultaneousPurchasesNeverOverdraw) {
+    Authenticate(ann);
+    std::vector<std::future<Json>> replies;
+    for (int buyer = 0; buyer < 20; ++buyer) {
+        replies.push_back(std::async(std::launch::async, [this] {
+            return Event("PURCHASE_INTERNAL_4", {{"ITEM_REF", "shopPurchase_020"}});
+        }));
+    }
+    EXPECT_EQ(std::ranges::count_if(replies, [](auto& reply) { return !reply.get().contains("errors"); }), 7);
+    EXPECT_EQ(server->Balance(ann.id, kGems), 2);
+    EXPECT_EQ(server->Balance(ann.id, kLives), 5 + 7);
+}
+
+}  // namespace
+}  // namespace sandbox

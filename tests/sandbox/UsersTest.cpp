@@ -1,0 +1,157 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/core/Crypto.h"
+
+namespace sandbox {
+namespace {
+
+const std::string kPhone = "+15550104242";
+
+class UsersTest : public SandboxTest {
+protected:
+    Fields Application() const {
+        return {{"Authorization", "Basic " + Base64("application\\" + Setting("prodVerificationKey") + ":" +
+                                                    Setting("prodVerificationSecret"))}};
+    }
+    int RequestCode(const Fields& headers) const {
+        return Send("POST", "/verification/v1/verifications", Json{{"identity", {{"endpoint", kPhone}}}}.dump(),
+                    headers)
+            .status;
+    }
+    Json CheckCode(const std::string& code) const {
+        return Send("PUT", "/verification/v1/verifications/number/" + kPhone, Json{{"sms", {{"code", code}}}}.dump(),
+                    Application())
+            .Body();
+    }
+    Response SignIn(const std::string& phone, const std::string& id) const {
+        return Form("/api/meta/login/sms", {{"phone_number", phone}, {"verification_id", id}});
+    }
+    int Change(const Account& user, Fields fields) const {
+        fields.emplace("_access_token", user.token);
+        return Form("/api" + user.href, fields).status;
+    }
+};
+
+TEST_F(UsersTest, AVerifiedNumberBecomesAnAccountOnce) {
+    EXPECT_EQ(RequestCode({}), 401);
+    ASSERT_EQ(RequestCode(Application()), 200);
+    EXPECT_EQ(SignIn(kPhone, "").Body()["error"], "user not verified");
+    EXPECT_EQ(CheckCode("7")["errorCode"], 40003);
+    const std::string id = CheckCode(server->SmsCode(kPhone)).at("id");
+    EXPECT_TRUE(Objects("users?phone_number=%2b15550104242").empty());
+    EXPECT_EQ(SignIn(ann.phone, id).status, 400);
+
+    const Response first = SignIn(kPhone, id);
+    ASSERT_EQ(first.status, 200);
+    const std::string userId = first.Body()["user"]["_id"], token = first.Body()["access_token"]["token"];
+    EXPECT_EQ(SignIn(kPhone, id).Body()["user"]["_id"], userId);
+    EXPECT_EQ(Objects("users?phone_number=%2b15550104242").size(), 1);
+    EXPECT_EQ(Get("/api/meta/test_authentication?_access_token=" + token).Body()["user_href"], "/users/" + userId);
+    EXPECT_EQ(Get("/api/meta/test_authentication?_access_token=x").Body()["error"], "unknown access token");
+
+    const auto check = [&](const std::string& phone) {
+        return Form("/api/meta/payfone_auth", {{"phone_number", phone}, {"access_token", token}, {"user_id", userId}});
+    };
+    EXPECT_EQ(check(kPhone).Body()["status"], "valid");
+    EXPECT_EQ(check(ann.phone).status, 400);
+}
+
+TEST_F(UsersTest, CodesExpireAndCannotBeGuessedForLong) {
+    RequestCode(Application());
+    server->Advance(11min);
+    EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 40003);
+    RequestCode(Application());
+    for (int guess = 0; guess < 5; ++guess) CheckCode("1");
+    EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 40003);
+}
+
+TEST_F(UsersTest, TestAccountsOpenOnlyTheirOwnDoors) {
+    EXPECT_EQ(SignIn("+1" + Setting("guestPhoneHighest"), Setting("guestVerifyCode")).status, 200);
+    EXPECT_EQ(SignIn(ann.phone, Setting("guestVerifyCode")).status, 400);
+    EXPECT_EQ(Form("/api/meta/login", {{"handle", "tester"}, {"password", Setting("testUserPass")}}).status, 200);
+    EXPECT_EQ(Form("/api/meta/login", {{"handle", "tester"}, {"password", ""}}).status, 401);
+    EXPECT_EQ(Form("/api/meta/login", {{"handle", "ann"}, {"password", Setting("testUserPass")}}).status, 401);
+}
+
+TEST_F(UsersTest, ProfileChangesAreCheckedAndAllOrNothing) {
+    const Account bob = server->CreateUser("bob");
+    server->AddScore(ann.id, "/wexors/cloud-hopper-1", 5);
+    ASSERT_EQ(Change(bob, {{"payment_email", "bob@example.com"}}), 200);
+    EXPECT_EQ(Change(ann, {}), 200);
+    for (const char* handle : {"bob", "an", "Ann", "a n n"})
+        EXPECT_EQ(Change(ann, {{"handle", handle}}), 400) << handle;
+    for (const char* email : {"bob@example.com", "ann", "@example.com", "ann@example", "a.b@c", "a@.c"}) {
+        EXPECT_EQ(Change(ann, {{"handle", "annie"}, {"payment_email", email}}), 409) << email;
+    }
+    EXPECT_EQ(Change(ann, {{"rank", "top"}}), 403);
+    EXPECT_EQ(Change(ann, {{"active_frame", "/assets/none"}}), 400);
+    EXPECT_EQ(Change({.href = ann.href, .token = bob.token}, {{"handle", "annie"}}), 403);
+    EXPECT_EQ(Change({.href = ann.href, .token = Setting("serviceToken")}, {{"rank", "top"}, {"handle", "annie"}}),
+              403);
+    EXPECT_EQ(Objects("scores?user.href=" + ann.href).at(0)["user"]["text"], "ann");
+
+    EXPECT_EQ(Change(ann, {{"handle", "annie"}, {"active_frame", "/assets/frame-gold"}}), 200);
+    EXPECT_EQ(Objects("scores?user.href=" + ann.href).at(0)["user"]["text"], "annie");
+    EXPECT_EQ(Get("/api" + ann.href).Body()["active_frame"]["href"], "/assets/frame-gold");
+    Change(ann, {{"active_frame", ""}});
+    EXPECT_FALSE(Get("/api" + ann.href).Body().contains("active_frame"));
+}
+
+TEST_F(UsersTest, OnlyTheOwnerSeesPhoneAndEmail) {
+    EXPECT_EQ(Get("/api" + ann.href + "?_access_token=" + ann.token).Body()["phone_number"], ann.phone);
+    EXPECT_FALSE(
+        Get("/api" + ann.href + "?_access_token=" + server->CreateUser("bob").token).Body().contains("phone_number"));
+    EXPECT_FALSE(Objects("users?handle=ann").at(0).contains("phone_number"));
+    for (const char* probe : {"phone_number$gt=1", "payment_email=a", "_sort=phone_number"})
+        EXPECT_EQ(Get(std::string("/api/users?") + probe).status, 403) << probe;
+}
+
+TEST_F(UsersTest, AReferralGivesBothALifeOnce) {
+    const Account bob = server->CreateUser("bob");
+    const auto refer = [&](const std::string& code) {
+        return Form("/api/meta/referral_code", {{"referral_code", code}, {"_access_token", ann.token}})
+            .Body()
+            .value("error", "");
+    };
+    for (const char* code : {"", "ann", "nobody"}) EXPECT_EQ(refer(code), "incorrect referral code");
+    EXPECT_EQ(refer("BOB"), "");
+    EXPECT_EQ(refer("bob"), "referral was already used");
+    EXPECT_EQ(server->Balance(ann.id, kLives), 6);
+    EXPECT_EQ(server->Balance(bob.id, kLives), 6);
+    EXPECT_TRUE(Objects("bonuses?user.href=" + bob.href).at(0).contains("last_referred"));
+}
+
+TEST_F(UsersTest, AFollowExistsOnceAndIsItsOwnersToEnd) {
+    const auto follow = [&](const std::string& href) {
+        return Form("/api/follows", {{"user", ann.href}, {"follows_user", href}, {"_access_token", ann.token}});
+    };
+    const std::string url = follow("/users/r1").Body()["url"];
+    EXPECT_EQ(follow("/users/r1").Body()["url"], url);
+    EXPECT_EQ(follow(ann.href).status, 400);
+    EXPECT_EQ(Send("DELETE", "/api" + url + "?_access_token=" + server->CreateUser("bob").token).status, 403);
+    EXPECT_EQ(Send("DELETE", "/api" + url + "?_access_token=" + ann.token).status, 200);
+    EXPECT_TRUE(Objects("follows?user.href=" + ann.href).empty());
+}
+
+TEST_F(UsersTest, AnUploadNeedsThePolicyOfItsKey) {
+    const Json policy = Objects("signed_policies?ext=png&count=1").at(0);
+    const std::string key = policy["key"], bytes("\x89\0\xff\r\n--", 7);
+    const Fields form = {{"key", key},
+                         {"policy", policy["policy"]},
+                         {"signature", policy["signature"]},
+                         {"AWSAccessKeyId", Setting("prodAwsKey")},
+                         {"file", bytes}};
+    for (const char* name : {"key", "policy", "signature", "AWSAccessKeyId"}) {
+        Fields forged = form;
+        forged.find(name)->second += "0";
+        EXPECT_EQ(Upload(forged).status, 403) << name;
+    }
+    EXPECT_EQ(Get("/storage/" + key).status, 404);
+    EXPECT_EQ(Upload(form).status, 204);
+    EXPECT_EQ(Get("/storage/" + key).text, bytes);
+    server->Advance(3h);
+    EXPECT_EQ(Upload(form).status, 403);
+    EXPECT_EQ(Get("/api/signed_policies?ext=/../x.png").status, 400);
+}
+
+}  // namespace
+}  // namespace sandbox
