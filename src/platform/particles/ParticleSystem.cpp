@@ -1,7 +1,5 @@
 #include "platform/particles/ParticleSystem.h"
 
-#include <numbers>
-
 #include "platform/core/Services.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/scene/Node.h"
@@ -10,7 +8,6 @@
 namespace zelto {
 namespace {
 
-constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kShortestCycle = 0.05f;
 constexpr int kPrewarmSteps = 30;
 
@@ -26,6 +23,17 @@ float AtMost(float value, float most) {
 
 Vec2 Direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
+}
+
+/// `Direction` to within a thousandth at a fraction of its cost, by refined parabolas; enough for drawing.
+Vec2 RoughDirection(float turns) {
+    const auto sine = [](float turn) {
+        constexpr float kRounder = 12582912;  // Adding and taking away 1.5 * 2^23 leaves the nearest whole number.
+        const float x = turn - ((turn + kRounder) - kRounder);
+        const float parabola = 8 * x - 16 * x * std::abs(x);
+        return parabola + 0.225f * (parabola * std::abs(parabola) - parabola);
+    };
+    return {sine(turns + 0.25f), sine(turns)};
 }
 
 struct Birth {
@@ -57,7 +65,7 @@ Color ColorOf(const Particle& particle, float life, const ParticleSettings& sett
     if (life < settings.fadeIn) alpha = life / settings.fadeIn;
     if (1 - life < settings.fadeOut) alpha *= (1 - life) / settings.fadeOut;
     if (settings.twinkle != 0) {
-        alpha *= 0.6f + 0.4f * std::sin((particle.Age() * settings.twinkle + particle.phase) * kFullTurn);
+        alpha *= 0.6f + 0.4f * RoughDirection(particle.Age() * settings.twinkle + particle.phase).y;
     }
     return particle.startColor * Lerp(settings.colorAtBirth, settings.colorAtDeath, life).WithAlpha(alpha);
 }
@@ -67,7 +75,7 @@ Vec2 SizeOf(const Particle& particle, float life, const ParticleSettings& settin
     const float share = settings.easeSize ? 1 - (1 - life) * (1 - life) * (1 - life) : life;
     Vec2 size(particle.startSize * settings.sizeMultiplier * Lerp(settings.sizeAtBirth, settings.sizeAtDeath, share));
     size.x *= settings.aspect;
-    if (settings.tumble != 0) size.y *= std::cos((particle.Age() * settings.tumble + particle.phase) * kFullTurn);
+    if (settings.tumble != 0) size.y *= RoughDirection(particle.Age() * settings.tumble + particle.phase).x;
     return size;
 }
 
@@ -217,11 +225,12 @@ void ParticleSystem::Draw(DrawList& list) {
     const glm::mat3x2 toWorld(settings.worldSpace ? glm::mat3(1) : frame.axes);
     const Vec2 origin = settings.worldSpace ? Vec2(0) : Vec2(frame.origin);
     list.SetTransform(Affine{});
+    const Affine toPixels = list.ToPixels();
+    const glm::mat2 axesToPixels(toPixels.x, toPixels.y);
 
     const float largest = std::max(settings.startSize.max, particles.front().startSize) * settings.sizeMultiplier *
                           std::max(settings.sizeAtBirth, settings.sizeAtDeath) * frame.sizeScale;
-    const TexturePtr texture =
-        settings.sprite ? settings.sprite->TextureFor(list.ToPixels().Scale() * largest) : nullptr;
+    const TexturePtr texture = settings.sprite ? settings.sprite->TextureFor(toPixels.Scale() * largest) : nullptr;
     const Paint paint{.blend = settings.blend};
 
     for (const Particle& particle : particles) {
@@ -234,16 +243,16 @@ void ParticleSystem::Draw(DrawList& list) {
             if (speed > 0) along = travel / speed;
             half.x += speed * *settings.stretch / 2;
         } else if (particle.rotation != 0) {
-            along = Direction(glm::radians(particle.rotation));
+            along = RoughDirection(particle.rotation / 360);
         }
-        const Vec2 center = toWorld * particle.position + origin;
-        const Vec2 x = along * half.x, y = Vec2(-along.y, along.x) * half.y;
+        const Vec2 center = toPixels(toWorld * particle.position + origin);
+        const Vec2 x = axesToPixels * along * half.x, y = axesToPixels * Vec2(-along.y, along.x) * half.y;
         const Color color = ColorOf(particle, life, settings);
-        list.DrawQuad({{{center - x - y, {0, 0}, color},
-                        {center - x + y, {0, 1}, color},
-                        {center + x + y, {1, 1}, color},
-                        {center + x - y, {1, 0}, color}}},
-                      texture, paint);
+        list.DrawQuadInPixels({{{center - x - y, {0, 0}, color},
+                                {center - x + y, {0, 1}, color},
+                                {center + x + y, {1, 1}, color},
+                                {center + x - y, {1, 0}, color}}},
+                              texture, paint);
     }
 }
 
