@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/gl/GlContext.h"
@@ -81,6 +82,8 @@ public:
         Renderer::I().Start(std::make_unique<WindowContext>(window.get()));
         MeasureScreen();
         Service<FramePhases>().draw.Subscribe(this, &Impl::Draw);
+        const bool isSeen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+        if (isSeen) Provide(AudioOutput::OpenDevice());
     }
 
     ~Impl() { Renderer::I().Stop(); }

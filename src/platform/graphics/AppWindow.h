@@ -7,8 +7,8 @@ namespace zelto {
 
 class Runtime;
 
-/// The real window and the main loop. It is resizable, 9:16 at first, and follows the `Screen`'s orientation.
-/// As on a phone, no frames run while it is minimised.
+/// The real window, its sound and the main loop. It is resizable, 9:16 at first, and follows the `Screen`'s
+/// orientation. As on a phone, no frames run while it is minimised.
 ///
 /// Make it after the `Runtime` and before the first scene, so that the scene sees the screen's true size.
 class AppWindow {
