@@ -101,7 +101,8 @@ void UpdateEarnings(World& world) {
 }
 
 std::vector<Json> EndedBefore(World& world, const std::string& phase, Time time) {
-    return world.store.Find("wexors", Query().Where("phase", phase).Below("competition_end_on", FormatTime(time)));
+    Query ended = Query().Where("phase", phase).Below("competition_end_on", FormatTime(time));
+    return world.store.Find("wexors", ended.Above("competition_end_on", FormatTime({})));  // An empty date never ends.
 }
 
 }  // namespace
