@@ -214,6 +214,10 @@ void Sandbox::ClearFaults() {
     parts->interceptor.ClearFaults();
 }
 
+Holding Sandbox::Held() const {
+    return parts->interceptor.Held();
+}
+
 std::vector<Request> Sandbox::Requests(const std::string& pattern) const {
     return parts->interceptor.Requests(pattern);
 }

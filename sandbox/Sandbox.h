@@ -77,6 +77,7 @@ public:
     void Inject(Fault fault);
     /// Forgets all faults and lets the held requests go on.
     void ClearFaults();
+    Holding Held() const;
     /// The requests received so far that match `pattern` (see `Request::Matches`), oldest first. Only a sandbox
     /// without a data folder keeps them.
     std::vector<Request> Requests(const std::string& pattern = "") const;

@@ -42,4 +42,10 @@ struct Fault {
     std::string body;
 };
 
+/// The requests that `Hang` faults hold at the moment.
+struct Holding {
+    int round = 0;  ///< Grows whenever the faults are cleared.
+    int count = 0;
+};
+
 }  // namespace sandbox

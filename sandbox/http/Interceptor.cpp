@@ -7,7 +7,8 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
     if (recording) requests.push_back(request);
     const auto fault = Strike(request);
     if (fault && fault->kind == Fault::Kind::Hang) {
-        cleared.wait(lock, [this, before = clearings] { return clearings != before; });
+        ++holding.count;
+        cleared.wait(lock, [this, round = holding.round] { return holding.round != round; });
     }
     lock.unlock();
 
@@ -44,8 +45,13 @@ void Interceptor::Inject(Fault fault) {
 void Interceptor::ClearFaults() {
     const std::lock_guard lock(mutex);
     faults.clear();
-    ++clearings;
+    holding = {.round = holding.round + 1};
     cleared.notify_all();
+}
+
+Holding Interceptor::Held() const {
+    const std::lock_guard lock(mutex);
+    return holding;
 }
 
 std::vector<Request> Interceptor::Requests(const std::string& pattern) const {

@@ -18,6 +18,7 @@ public:
 
     void Inject(Fault fault);
     void ClearFaults();
+    Holding Held() const;
     std::vector<Request> Requests(const std::string& pattern) const;
 
 private:
@@ -27,7 +28,7 @@ private:
     const bool recording;
     mutable std::mutex mutex;
     std::condition_variable cleared;
-    int clearings = 0;
+    Holding holding;
     std::vector<Fault> faults;
     std::vector<Request> requests;
 };

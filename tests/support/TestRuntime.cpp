@@ -55,6 +55,7 @@ void TestRuntime::RestartRuntime() {
     EndRuntime();
     StartRuntime();
     clock->SetUtc(now);
+    AfterRestart();
 }
 
 void TestRuntime::RunFrame() {

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Services.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Task.h"
 
@@ -48,6 +49,8 @@ public:
 protected:
     /// Called ahead of each frame, before the clock moves.
     virtual void BeforeFrame() {}
+    /// Called by `RestartRuntime`, to provide the new runtime with what the test gave the old one.
+    virtual void AfterRestart() {}
     void EndRuntime();
 
 private:

@@ -88,6 +88,18 @@ bool HttpClient::HasRequestsInFlight() const {
     return !state->calls.empty();
 }
 
+std::size_t HttpClient::RequestsInFlight() const {
+    return state->calls.size();
+}
+
+std::vector<HttpClient::RequestId> HttpClient::UnansweredRequests() const {
+    std::vector<RequestId> ids;
+    for (const auto& [id, call] : state->calls) {
+        if (!call.exchange.HasEnded()) ids.push_back(id);
+    }
+    return ids;
+}
+
 void HttpClient::Poll() {
     if (state->calls.empty()) return;
     const auto stopReading = std::chrono::steady_clock::now() + kReadingTimePerPoll;

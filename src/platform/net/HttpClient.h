@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/net/HttpRequest.h"
@@ -33,6 +34,9 @@ public:
     /// Whether the request's callback is still to run.
     bool IsInFlight(RequestId id) const;
     bool HasRequestsInFlight() const;
+    std::size_t RequestsInFlight() const;
+    /// Those in flight whose exchange has not ended yet.
+    std::vector<RequestId> UnansweredRequests() const;
 
     /// Moves all exchanges on, and calls back for those that ended, in the order in which they were sent.
     void Poll();
