@@ -56,6 +56,8 @@ public:
     void CancelCalls();
 
 protected:
+    /// Once, inside `AddComponent`, active or not: for tying itself to the other components of its node.
+    virtual void OnAttach() {}
     /// Once, as soon as the node is active, even if the component is disabled. When a tree is activated all its
     /// `OnCreate` calls come before any `OnEnable`, parents first.
     virtual void OnCreate() {}

@@ -182,6 +182,7 @@ Node* Node::FindIf(const std::function<bool(Node&)>& matches, Search search) {
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.ownNode = this;
+    added.OnAttach();
     if (!IsAlive()) added.End();
     added.Create();
     added.SyncService();

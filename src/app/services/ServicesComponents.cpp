@@ -1,0 +1,10 @@
+#include "app/flow/AppComponents.h"
+#include "platform/layout/ComponentRegistry.h"
+
+namespace zelto {
+
+void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
+    // One line for each component of this folder that a layout names.
+}
+
+}  // namespace zelto

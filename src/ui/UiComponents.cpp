@@ -1,0 +1,34 @@
+#include "ui/UiComponents.h"
+
+#include "foundation/Localization.h"
+#include "platform/layout/ComponentRegistry.h"
+#include "ui/widgets/ZB_Button.h"
+#include "ui/widgets/ZB_Toggle.h"
+#include "ui/windows/FixScrollRect.h"
+#include "ui/windows/InputFieldMask.h"
+#include "ui/windows/LoadingTextAnimator.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/QXL_Panel.h"
+#include "ui/windows/QXL_WindowManager.h"
+#include "ui/windows/SmartRectResizer.h"
+
+namespace zelto {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.translate = Localization::GetString;
+    registry.Add<FixScrollRect>();
+    registry.Add<InputFieldMask>();
+    registry.Add<LoadingTextAnimator>();
+    registry.Add<MessagePanel>();
+    registry.Add<QXL_Panel>();
+    registry.Add<QXL_UGUIWindow>();
+    registry.Add<QXL_WindowManager>();
+    registry.Add<SmartRectResizer>();
+    registry.Add<ZB_Button>();
+    registry.Add<ZB_Toggle>();
+    registry.Add<ZB_ToggleColor>();
+    registry.Add<ZB_ToggleGroup>();
+    registry.Add<ZB_ToggleImage>();
+}
+
+}  // namespace zelto

@@ -1,0 +1,63 @@
+#include "ui/windows/MessagePanel.h"
+
+#include "foundation/Localization.h"
+#include "platform/layout/Fields.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr float kLeastHeight = 1000;
+constexpr float kGreatestHeight = 1600;
+
+}  // namespace
+
+void MessagePanel::Describe(Fields<MessagePanel>& layout) {
+    layout.Required("panel", &MessagePanel::panel);
+    layout.Required("titleText", &MessagePanel::titleText);
+    layout.Required("messageText", &MessagePanel::messageText);
+    layout.Required("commitText", &MessagePanel::commitText);
+    layout.Handler("OnButtonOKClick", &MessagePanel::OnButtonOKClick);
+}
+
+MessagePanel::Content& MessagePanel::Pending() {
+    return Service<Content>();
+}
+
+void MessagePanel::Show(std::string title, std::string message, std::function<void()> onOKClick) {
+    Content& content = Pending();
+    content.title = std::move(title);
+    content.message = std::move(message);
+    // The action of a message that is being read stays, but not that of one which is on its way out.
+    const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
+    if (onOKClick || (window && window->State() == QXL_WindowStates::Closing)) content.onOKClick = std::move(onOKClick);
+    Windows::OpenModal(WindowNames::kMessagePanel);
+}
+
+void MessagePanel::ShowFailure(std::string message, std::function<void()> onOKClick) {
+    Show("lbl_oops", std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::OnButtonOKClick() {
+    // A copy, since the action may set another.
+    if (const auto action = Pending().onOKClick) Contain(action);
+    Windows::Close(WindowNames::kMessagePanel);
+}
+
+void MessagePanel::OnCreate() {
+    if (auto* window = GetComponent<QXL_BaseWindow>()) window->reopened.Subscribe(this, &MessagePanel::ShowPending);
+}
+
+void MessagePanel::OnDisable() {
+    if (auto* content = FindService<Content>()) *content = {};
+}
+
+void MessagePanel::ShowPending() {
+    const Content& content = Pending();
+    titleText->SetText(Localization::GetString(content.title));
+    messageText->SetText(Localization::GetString(content.message));
+    commitText->SetText(Localization::GetString(content.commit));
+    panel->SetHeight(std::clamp(messageText->PreferredHeight(), kLeastHeight, kGreatestHeight));
+}
+
+}  // namespace zelto

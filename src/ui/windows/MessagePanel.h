@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/widgets/Label.h"
+
+namespace zelto {
+
+/// The window that tells the player something, mostly a failure.
+class MessagePanel final : public Component {
+public:
+    /// String keys, or texts that are localised already.
+    struct Content {
+        std::string title;
+        std::string message;
+        std::string commit = "btn_ok";
+        std::function<void()> onOKClick;
+    };
+
+    static void Describe(Fields<MessagePanel>& layout);
+
+    /// What the window shows when it next opens. There is one for the process, cleared when the window has closed.
+    static Content& Pending();
+    /// Sets the content and opens the window with the backdrop. While it is open already, its texts stay.
+    static void Show(std::string title, std::string message, std::function<void()> onOKClick = {});
+    /// `Show` with the title "lbl_oops".
+    static void ShowFailure(std::string message, std::function<void()> onOKClick = {});
+
+    void OnButtonOKClick();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { ShowPending(); }
+    void OnDisable() override;
+    void ShowPending();
+
+    Ref<RectTransform> panel;
+    Ref<Label> titleText, messageText, commitText;
+};
+
+}  // namespace zelto

@@ -1,0 +1,86 @@
+#pragma once
+
+/// The names of the app's windows. Each must equal the `window` attribute of its layout, letter for letter.
+namespace zelto::WindowNames {
+
+inline constexpr char kAltLogInScreen[] = "AltLogInScreen";
+inline constexpr char kArcadeLeaderboardScreen[] = "ArcadeLeaderboardScreen";
+inline constexpr char kArcadeMoreTokenPanel[] = "ArcadeMoreTokenPanel";
+inline constexpr char kArcadeOfficialRunConfirmationScreen[] = "ArcadeOfficialRunConfirmationScreen";
+inline constexpr char kArcadeScoreScreen[] = "ArcadeScoreScreen";
+inline constexpr char kArcadeStageCompletedScreen[] = "ArcadeStageCompletedScreen";
+inline constexpr char kArcadeTournamentLeaderboardScreen[] = "ArcadeTournamentLeaderboardScreen";
+inline constexpr char kArcadeTournamentScoreScreen[] = "ArcadeTournamentScoreScreen";
+inline constexpr char kArcadeXPLevelCompletedScreen[] = "ArcadeXPLevelCompletedScreen";
+inline constexpr char kBackpackScreen[] = "BackpackScreen";
+inline constexpr char kChangeFramePanel[] = "ChangeFramePanel";
+inline constexpr char kClaimMysteryBoxPanel[] = "ClaimMysteryBoxPanel";
+inline constexpr char kClaimTimeBonusPanel[] = "ClaimTimeBonusPanel";
+inline constexpr char kConfirmBoxPurchase[] = "ConfirmBoxPurchase";
+inline constexpr char kConfirmPaymentPanel[] = "ConfirmPaymentPanel";
+inline constexpr char kConsecutiveLifeBonusPanel[] = "ConsecutiveLifeBonusPanel";
+inline constexpr char kEmptyLifeBonusPanel[] = "EmptyLifeBonusPanel";
+inline constexpr char kEnterCodePanel[] = "EnterCodePanel";
+inline constexpr char kEnterRefferalCodePanel[] = "EnterRefferalCodePanel";
+inline constexpr char kExitPlayConfirmationScreen[] = "ExitPlayConfirmationScreen";
+inline constexpr char kExplanationTokenBoxPanel[] = "ExplanationTokenBoxPanel";
+inline constexpr char kExplanationXPPanel[] = "ExplanationXPPanel";
+inline constexpr char kFailedPaymentPanel[] = "FailedPaymentPanel";
+inline constexpr char kFailedPaymentPanelGame[] = "FailedPaymentPanelGame";
+inline constexpr char kFakeChatScreen[] = "FakeChatScreen";
+inline constexpr char kFiveGameBonusPanel[] = "FiveGameBonusPanel";
+inline constexpr char kForceAvatarUploadPanel[] = "ForceAvatarUploadPanel";
+inline constexpr char kForceUpdatePanel[] = "ForceUpdatePanel";
+inline constexpr char kGameScoreScreen[] = "GameScoreScreen";
+inline constexpr char kHowItWorksScreen[] = "HowItWorksScreen";
+inline constexpr char kHowItWorksVideo[] = "HowItWorksVideo";
+inline constexpr char kIncreaseCostToSubmitScreen[] = "IncreaseCostToSubmitScreen";
+inline constexpr char kInsufficientFundsPanel[] = "InsufficientFundsPanel";
+inline constexpr char kLeaderboardHint[] = "LeaderboardHint";
+inline constexpr char kLeaderboardScreen[] = "LeaderboardScreen";
+inline constexpr char kLobbyScreen[] = "LobbyScreen";
+inline constexpr char kLogInScreen[] = "LogInScreen";
+inline constexpr char kLoginErrorPanel[] = "LoginErrorPanel";
+inline constexpr char kMainScreen[] = "MainScreen";
+inline constexpr char kMenuScreen[] = "MenuScreen";
+inline constexpr char kMessagePanel[] = "MessagePanel";
+inline constexpr char kMessageScreen[] = "MessageScreen";
+inline constexpr char kMissionCompleteScreen[] = "MissionCompleteScreen";
+inline constexpr char kMissionListScreen[] = "MissionListScreen";
+inline constexpr char kMixpanelInAppScreen[] = "MixpanelInAppScreen";
+inline constexpr char kMyWinningsScreen[] = "MyWinningsScreen";
+inline constexpr char kNowWhatScreen[] = "NowWhatScreen";
+inline constexpr char kOfficialRunConfirmationScreen[] = "OfficialRunConfirmationScreen";
+inline constexpr char kPastGamesScreen[] = "PastGamesScreen";
+inline constexpr char kPaypalConfirmScreen[] = "PaypalConfirmScreen";
+inline constexpr char kPaypalWarningScreen[] = "PaypalWarningScreen";
+inline constexpr char kPlayArcadeGameScreen[] = "PlayArcadeGameScreen";
+inline constexpr char kPlayOfficialScreen[] = "PlayOfficialScreen";
+inline constexpr char kPlayPastGameScreen[] = "PlayPastGameScreen";
+inline constexpr char kPlayPracticeScreen[] = "PlayPracticeScreen";
+inline constexpr char kPlayersScreen[] = "PlayersScreen";
+inline constexpr char kPracticeOfficialScoreScreen[] = "PracticeOfficialScoreScreen";
+inline constexpr char kPrizeExplanationPanel[] = "PrizeExplanationPanel";
+inline constexpr char kPrizeSetCompleteScreen[] = "PrizeSetCompleteScreen";
+inline constexpr char kProfileScreen[] = "ProfileScreen";
+inline constexpr char kRateUsScreen[] = "RateUsScreen";
+inline constexpr char kRed[] = "Red";
+inline constexpr char kRewardSouvenirScreen[] = "RewardSouvenirScreen";
+inline constexpr char kRulesScreen[] = "RulesScreen";
+inline constexpr char kSettingsScreen[] = "SettingsScreen";
+inline constexpr char kSkipVerifyConfirmationPanel[] = "SkipVerifyConfirmationPanel";
+inline constexpr char kStageQuestScreen[] = "StageQuestScreen";
+inline constexpr char kStageViewScreen[] = "StageViewScreen";
+inline constexpr char kStoreScreen[] = "StoreScreen";
+inline constexpr char kSuccessSubmitScore[] = "SuccessSubmitScore";
+inline constexpr char kSuspendWarningPanel[] = "SuspendWarningPanel";
+inline constexpr char kTestGamesparksPanel[] = "TestGamesparksPanel";
+inline constexpr char kTopBar[] = "TopBar";
+inline constexpr char kUnknowCodePanel[] = "UnknowCodePanel";
+inline constexpr char kUnlockTokenCollectorPopOver[] = "UnlockTokenCollectorPopOver";
+inline constexpr char kUnlockTournamentPopOver[] = "UnlockTournamentPopOver";
+inline constexpr char kUserProfilePanel[] = "UserProfilePanel";
+inline constexpr char kVerifyToCompetePanel[] = "VerifyToCompetePanel";
+inline constexpr char kVirtualNumberError[] = "VirtualNumberError";
+
+}  // namespace zelto::WindowNames
