@@ -50,7 +50,7 @@ constexpr std::string_view kSampler = R"xml(
     <Button literal="Closed" interactable="false" grow="1"/><Button icon="play_arrow" literal="Play" grow="1"/>
   </Row>
 </Page>
-<Include file="windows/shared/MessagePanel"/>
+<Include file="windows/common/MessagePanel"/>
 <Popup window="Question" title="Buy this box?" art="icons/box" close="Close(1)">
   <Label style="body" literal="Prizes, tokens and tickets inside. A second line of text follows."/>
   <Button art="icons/ticket" literal="500"/>

@@ -24,7 +24,7 @@ public:
     /// Builds a screen with a window manager around layout text. Components other than those of ui/ must have been
     /// registered.
     Node& Load(std::string_view xml);
-    /// A screen of the windows at these paths in assets/layouts/windows, such as "shared/MessagePanel".
+    /// A screen of the windows at these paths in assets/layouts/windows, such as "common/MessagePanel".
     Node& LoadWindows(const std::vector<std::string>& paths);
 
     /// Null when nothing like it is shown.
