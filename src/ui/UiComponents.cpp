@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "content/sound/Sound.h"
 #include "foundation/Localization.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "ui/widgets/ZB_Button.h"
@@ -16,6 +17,7 @@ namespace zelto {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.translate = Localization::GetString;
+    registry.Add<Competition::Audio::Sound>();
     registry.Add<FixScrollRect>();
     registry.Add<InputFieldMask>();
     registry.Add<LoadingTextAnimator>();

@@ -6,6 +6,7 @@
 #include "content/sound/AudioManager.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/layout/ComponentRegistry.h"
 #include "server/UserData.h"
 #include "support/RuntimeTest.h"
 
@@ -96,16 +97,14 @@ TEST_F(SoundTest, VolumesAndTheUsersSwitchReachWhatPlays) {
 }
 
 TEST_F(SoundTest, ASoundComponentReportsEachTurnAndItsEnd) {
-    Node& node = Node::CreateInactive("Jingle");
-    auto& sound = node.AddComponent<Competition::Audio::Sound>();
-    sound.audioSource = node.AddComponent<AudioSource>();
+    Service<ComponentRegistry>().Add<Competition::Audio::Sound>();
+    const Template layout = Template::FromXml(R"xml(<Object component="Sound" clip="Sfx/ding" doLoop="true"/>)xml");
+    auto& sound = layout.Instantiate<Competition::Audio::Sound>(nullptr);
     sound.audioSource->SetClip(oneSecond);
-    node.SetActive(true);
     std::string events;
     sound.onFinishStep.Subscribe(this, [&] { events += "step "; });
     sound.onFinishAll.Subscribe(this, [&] { events += "all "; });
 
-    sound.doLoop = true;
     sound.Play();
     RunFor(2.2);
     EXPECT_TRUE(sound.Stop(0.3f));

@@ -3,9 +3,26 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Maths.h"
+#include "platform/layout/Fields.h"
 #include "platform/scene/Time.h"
 
 namespace zelto::Competition::Audio {
+
+void SoundBase::Describe(Fields<SoundBase>& layout) {
+    layout.Custom("clip", [](SoundBase& sound, std::string_view path) {
+        sound.audioSource = sound.GetNode().GetOrAddComponent<AudioSource>();
+        sound.audioSource->SetClip(AudioClip::Load(path));
+        if (!sound.audioSource->Clip()) throw std::invalid_argument("there is no such sound");
+    });
+    layout.Optional("soundName", &SoundBase::name);
+    layout.Optional("groupName", &SoundBase::groupName);
+    layout.Optional("doLoop", &SoundBase::doLoop);
+    layout.Property("volume", &SoundBase::SetVolume);
+    layout.Signal("finishStep", &SoundBase::onFinishStep);
+    layout.Signal("finishAll", &SoundBase::onFinishAll);
+    layout.Handler("Play", &SoundBase::Play);
+    layout.Handler("Stop", &SoundBase::Stop);
+}
 
 bool SoundBase::Play() {
     fading.Stop();

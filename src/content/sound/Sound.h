@@ -7,7 +7,9 @@
 
 namespace zelto {
 class AudioSource;
-}
+template <class T>
+class Fields;
+}  // namespace zelto
 
 namespace zelto::Competition::Audio {
 
@@ -15,6 +17,9 @@ namespace zelto::Competition::Audio {
 /// node is activated. The operations answer whether they acted.
 class SoundBase : public Component {
 public:
+    /// `clip="Sfx/ding"` gives it a source on its own node.
+    static void Describe(Fields<SoundBase>& layout);
+
     bool Play();
     /// Fades over `time` seconds of game time if that is above 0.
     bool Stop(float time);
