@@ -1,5 +1,6 @@
 #include "platform/layout/ComponentRegistry.h"
 
+#include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/AspectRatioFitter.h"
 #include "platform/widgets/Button.h"
@@ -33,6 +34,7 @@ ComponentRegistry::ComponentRegistry() {
     Add<Label>();
     Add<Mask>();
     Add<RawImage>();
+    Add<ParticleSystem>();
     Add<Scrollbar>();
     Add<ScrollView>();
     Add<Slider>();

@@ -32,9 +32,9 @@ Json Overlaid(const Json& base, const Json& changes) {
 
 void Build(Node& node, const Json& preset, ParticleSystem* leader,
            const ParticlePresets::ComponentMaker& makeComponent) {
-    node.SetLocalRotation(FromEulerAngles(ReadVector(preset["tilt"])));
+    if (preset.Has("tilt")) node.SetLocalRotation(FromEulerAngles(ReadVector(preset["tilt"])));
     if (preset.Has("texture")) {
-        auto& system = node.AddComponent<ParticleSystem>();
+        auto& system = node.GetOrAddComponent<ParticleSystem>();
         system.settings = ReadParticleSettings(preset);
         if (leader) {
             system.FollowEmissionOf(*leader);
@@ -52,8 +52,8 @@ void Build(Node& node, const Json& preset, ParticleSystem* leader,
         Node& childNode = Node::CreateInactive(name, &node);
         childNode.SetLayer(node.Layer());
         Build(childNode, child, leader, makeComponent);
+        childNode.SetActive(child["active"].AsBool(true));
     }
-    node.SetActive(preset["active"].AsBool(true));
 }
 
 }  // namespace
@@ -76,17 +76,29 @@ ParticlePresets::ParticlePresets() {
 }
 
 Node* ParticlePresets::Instantiate(std::string_view name, Node* parent, const ComponentMaker& makeComponent) {
+    const Json* preset = Find(name);
+    if (!preset) return nullptr;
+    Node& root = Node::CreateInactive(std::string(name.substr(name.rfind('/') + 1)), parent);
+    if (parent) root.SetLayer(parent->Layer());
+    Build(root, *preset, nullptr, makeComponent);
+    root.SetActive(true);
+    return &root;
+}
+
+bool ParticlePresets::Apply(std::string_view name, ParticleSystem& system) {
+    const Json* preset = Find(name);
+    if (preset) Build(system.GetNode(), *preset, nullptr, {});
+    return preset != nullptr;
+}
+
+const Json* ParticlePresets::Find(std::string_view name) {
     const auto entry = entries.find(name);
     if (entry == entries.end()) {
         Log::Warning("There is no particle preset {}", name);
         return nullptr;
     }
     if (!resolved.contains(name)) resolved.emplace(name, Resolved(entry->second, 0));
-
-    Node& root = Node::CreateInactive(std::string(name.substr(name.rfind('/') + 1)), parent);
-    if (parent) root.SetLayer(parent->Layer());
-    Build(root, resolved.find(name)->second, nullptr, makeComponent);
-    return &root;
+    return &resolved.find(name)->second;
 }
 
 std::vector<std::string> ParticlePresets::Names() const {

@@ -11,6 +11,7 @@
 namespace zelto {
 
 class Node;
+class ParticleSystem;
 
 /// The ready-made effects in assets/Particles/Presets; docs/particles.md describes the format.
 class ParticlePresets {
@@ -25,10 +26,14 @@ public:
     /// the parent's layer. Null, with a warning, when there is no such preset.
     Node* Instantiate(std::string_view name, Node* parent = nullptr, const ComponentMaker& makeComponent = {});
 
+    /// Turns `system` and its node into the root of an effect; false, with a warning, when there is no such preset.
+    bool Apply(std::string_view name, ParticleSystem& system);
+
     /// The names of the effects, without the archetypes that they derive from.
     std::vector<std::string> Names() const;
 
 private:
+    const Json* Find(std::string_view name);
     /// `entry` laid over all that it derives from, and likewise its children.
     Json Resolved(const Json& entry, int depth) const;
 

@@ -9,6 +9,9 @@
 
 namespace zelto {
 
+template <class T>
+class Fields;
+
 /// Position and velocity are in the world for a system in world space, otherwise in the emitter's local space.
 struct Particle {
     float Age() const { return startLifetime - remainingLifetime; }
@@ -29,6 +32,9 @@ struct Particle {
 /// Deactivating its node stops and clears it; disabling only the component hides and pauses it.
 class ParticleSystem final : public Drawable {
 public:
+    /// As a layout element it is drawn among the widgets: `<ParticleSystem preset="Particles/Windows/Confetti"/>`.
+    static void Describe(Fields<ParticleSystem>& layout);
+
     ParticleSystem();
 
     // These three act on the systems of all active nodes below this one too.
