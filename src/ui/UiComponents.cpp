@@ -1,7 +1,10 @@
 #include "ui/UiComponents.h"
 
 #include "content/sound/Sound.h"
+#include "foundation/AutoWorldCanvasSetter.h"
 #include "foundation/Localization.h"
+#include "foundation/LocalizationItem.h"
+#include "foundation/ScreenModeSwitcher.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "ui/widgets/ZB_Button.h"
 #include "ui/widgets/ZB_Toggle.h"
@@ -18,6 +21,9 @@ namespace zelto {
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.translate = Localization::GetString;
     registry.Add<Competition::Audio::Sound>();
+    registry.Add<AutoWorldCanvasSetter>();
+    registry.Add<LocalizationItem>();
+    registry.Add<ScreenModeSwitcher>();
     registry.Add<FixScrollRect>();
     registry.Add<InputFieldMask>();
     registry.Add<LoadingTextAnimator>();

@@ -215,7 +215,13 @@ void CanvasScaler::SetExpand(bool value) {
     Apply();
 }
 
+void CanvasScaler::SetConstantScale(std::optional<float> scale) {
+    constantScale = scale;
+    Apply();
+}
+
 float CanvasScaler::ScaleFor(Vec2 screen) const {
+    if (constantScale) return *constantScale;
     const Vec2 scales = screen / referenceResolution;
     return expand ? std::min(scales.x, scales.y) : std::pow(scales.x, 1 - match) * std::pow(scales.y, match);
 }

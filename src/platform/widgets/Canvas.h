@@ -67,6 +67,8 @@ public:
     void SetMatchWidthOrHeight(float value);
     /// In place of the match: keeps all of the reference rectangle in view.
     void SetExpand(bool value);
+    /// In place of all that: so many pixels to a unit on any screen.
+    void SetConstantScale(std::optional<float> scale);
 
     float ScaleFor(Vec2 screen) const;
 
@@ -77,6 +79,7 @@ private:
     Vec2 referenceResolution{1152, 2048};
     float match = 1;
     bool expand = false;
+    std::optional<float> constantScale;
 };
 
 }  // namespace zelto
