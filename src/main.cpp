@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/flow/App.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
@@ -52,6 +53,7 @@ void Run(const Options& options) {
     Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
 
     AppWindow window(runtime, "Zelto");
+    StartApp();
     window.Run();
 }
 

@@ -1,3 +1,4 @@
+#include "app/accounts/avatars/AvatarBinding.h"
 #include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
@@ -5,6 +6,7 @@ namespace zelto {
 
 void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<AvatarBinding>();
 }
 
 }  // namespace zelto

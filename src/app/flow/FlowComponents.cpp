@@ -1,10 +1,22 @@
 #include "app/flow/AppComponents.h"
+#include "app/flow/startup/ForceUpdatePanel.h"
+#include "app/flow/startup/LoadingScreen.h"
+#include "app/flow/startup/MainSceneInit.h"
+#include "app/flow/startup/SplashScreen.h"
+#include "app/flow/startup/StartLoader.h"
+#include "app/flow/startup/StartLoaderTipText.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<ForceUpdatePanel>();
+    registry.Add<LoadingScreen>();
+    registry.Add<MainSceneInit>();
+    registry.Add<SplashScreen>();
+    registry.Add<StartLoader>();
+    registry.Add<StartLoaderTipText>();
 }
 
 }  // namespace zelto

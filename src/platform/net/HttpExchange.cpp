@@ -110,6 +110,8 @@ void HttpExchange::SetAddress() {
     curl_easy_setopt(transfer, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, MethodName(request.method));
     if (target->IsLoopback()) curl_easy_setopt(transfer, CURLOPT_PROXY, "");
+    // When a reused connection dies without a reply, curl sends the request again, which could pay for a thing twice.
+    if (request.method == HttpMethod::Post) curl_easy_setopt(transfer, CURLOPT_FRESH_CONNECT, 1L);
 }
 
 void HttpExchange::SetBody() {

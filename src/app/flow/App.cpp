@@ -1,0 +1,46 @@
+#include "app/flow/App.h"
+
+#include "app/flow/AppComponents.h"
+#include "app/flow/ServerWiring.h"
+#include "app/flow/TransitionManager.h"
+#include "app/flow/startup/SessionTracker.h"
+#include "app/services/reporting/AppsFlyerTrackerCallbacks.h"
+#include "app/services/reporting/AppsFlyerWrapper.h"
+#include "app/services/reporting/CrashlyticsInit.h"
+#include "app/services/reporting/ZeltoActivityWrapper.h"
+#include "platform/layout/Template.h"
+#include "platform/scene/Scene.h"
+
+namespace zelto {
+namespace {
+
+constexpr const char* kSplashSceneName = "Splash";
+
+void RegisterScenes() {
+    for (const std::string name : {kSplashSceneName, TransitionManager::START_LOADER_SCENE_NAME,
+                                   TransitionManager::MAIN_SCENE_NAME, TransitionManager::kPlaySceneName}) {
+        Scene::Register(name, [name] { Template::Load("scenes/" + name).Instantiate(); });
+    }
+}
+
+void StartReporting() {
+    Node& reporting = Node::Create("Reporting");
+    reporting.KeepAcrossScenes();
+    reporting.AddComponent<CrashlyticsInit>();
+    reporting.AddComponent<AppsFlyerTrackerCallbacks>();
+    AppsFlyerWrapper::Init();
+    ZeltoActivityWrapper::Init();
+    SessionTracker::Init();
+    ConnectServerToReporting();
+}
+
+}  // namespace
+
+void StartApp() {
+    RegisterAppComponents();
+    RegisterScenes();
+    StartReporting();
+    Scene::Load(kSplashSceneName);
+}
+
+}  // namespace zelto

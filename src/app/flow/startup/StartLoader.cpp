@@ -1,0 +1,188 @@
+#include "app/flow/startup/StartLoader.h"
+
+#include "app/accounts/players/FollowUserController.h"
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/TransitionManager.h"
+#include "app/flow/startup/TimeElapsedManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/loading/AssetsLoader.h"
+#include "platform/core/Format.h"
+#include "platform/core/Preferences.h"
+#include "platform/scene/Time.h"
+#include "server/ConnectionProxy.h"
+#include "server/CurrencyManager.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksManager.h"
+#include "server/rest/ApiRequest.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace ZeltoBuilder;
+
+constexpr float kLoadSeconds = 30;
+constexpr double kCacheHours = 72;
+constexpr float kProbeSeconds = 2;
+constexpr int kProbeFailures = 1;
+
+constexpr const char* kLoaderWatch = "StartLoader_Start";
+constexpr const char* kFeedWatch = "StartLoader_LoadCurrentWexor";
+constexpr const char* kStoreWatch = "StartLoader_LoadStoreWexors";
+constexpr const char* kPlayersWatch = "StartLoader_LoadPlayersScreenWexors";
+constexpr const char* kLeaderboardsWatch = "StartLoader_LoadLeaderboardsWexor";
+
+void DropUnverifiedToken() {
+    Preferences& preferences = Service<Preferences>();
+    if (preferences.GetInt("isPayfoneVerified") == 1 || preferences.GetString("userToken").empty()) return;
+    UserData::I().SetUserToken("");
+    preferences.DeleteKey("userToken");
+}
+
+void ClearCache() {
+    constexpr const char* kStampKey = "lastClearCacheTimestamp";
+    Preferences& preferences = Service<Preferences>();
+    const auto last = DateTime::Parse(preferences.GetString(kStampKey));
+    if (last && (DateTime::Now() - *last).TotalHours() <= kCacheHours) return;
+    Contain([] { AssetsLoader::I().ClearAssetCache(); });
+    preferences.SetString(kStampKey, DateTime::Now().ToString());
+}
+
+void Restart() {
+    TransitionManager::I().LoadStartLoaderScreen();
+}
+
+void ShowLoadingError() {
+    MessagePanel::ShowFailure("dsc_unable_load_project", Restart);
+}
+
+void ShowOffline() {
+    MessagePanel::ShowFailure("dsc_no_connection", [] {
+        CurrencyManager::Setup();
+        Restart();
+    });
+}
+
+/// Stops the stopwatch of a load that has ended, and logs the outcome.
+void ReportLoad(const char* watch, std::string_view what, bool success) {
+    TimeElapsedManager::I().StopWatcher(watch);
+    Log::Info("{} loaded, status: {}", what, ToText(success));
+}
+
+void ReportUser(UserData& user) {
+    if (!user.IsUserIDExist()) return;
+    MixpanelWrapper::I().OnSetUserId(user.UserID());
+    if (const auto created = DateTime::Parse(user.CurrentUser().createdAt)) {
+        MixpanelWrapper::I().OnDaysSinceRegistrationChanged(
+            ToInt(std::floor((DateTime::UtcNow() - *created).TotalDays())));
+    }
+}
+
+}  // namespace
+
+void StartLoader::OnCreate() {
+    DropUnverifiedToken();
+    ClearCache();
+    CurrencyManager::Setup();
+    FollowUserController::I().Init();
+    UserData::I().LoadCustomEnvironment();
+    ConnectionProxy::I().Init(kProbeSeconds, kProbeFailures);
+}
+
+void StartLoader::Start() {
+    TimeElapsedManager::I().RestartWatcher(kLoaderWatch);
+    if (!ConnectionProxy::I().Connected()) return ShowOffline();
+    CheckVersionAndLoad();
+}
+
+Task<> StartLoader::CheckVersionAndLoad() {
+    const HTTPReply reply = co_await ApiRequest::GetVersion().SendAsync();
+    const Json version = (Succeeded(reply) ? reply->DataAsJson() : Json())["objects"][0];
+    // On a first pass the watcher has had no answer yet when the scene starts, so this is where being offline shows.
+    if (!version.IsObject()) co_return ConnectionProxy::I().Connected() ? ShowLoadingError() : ShowOffline();
+
+    ApiConsts::SetAdminAPIVersion(version["version"].AsInt());
+    if (ApiConsts::IsUpdateRequired()) co_return Windows::Open(WindowNames::kForceUpdatePanel);
+
+    UserData::I().onUserAuthenticationStatusChanged.Subscribe(this, &StartLoader::OnUserAuthenticationStatusChanged);
+    UserData::I().Load();
+    LoadCurrentWexor();
+    IEWaitLoadApp();
+}
+
+void StartLoader::OnUserAuthenticationStatusChanged(bool signedIn) {
+    UserData& user = UserData::I();
+    user.onUserAuthenticationStatusChanged.Unsubscribe(this);
+    if (!signedIn) {
+        // With the token still held it was the network that failed, and the lobby could not work.
+        if (user.IsLogin()) return ShowLoadingError();
+        isGamesparksAuthenticated = true;
+        return;
+    }
+    ReportUser(user);
+    if (user.CurrentUser().IsSuspended()) return Windows::OpenModal(WindowNames::kSuspendWarningPanel);
+    SignInToBackend();
+    CompetitonWexors::I().LoadWinnings();
+    CompetitonWexors::I().LoadGameHistory();
+}
+
+void StartLoader::SignInToBackend() {
+    UserData& user = UserData::I();
+    const auto outcome = [this](bool success) {
+        return WhileAlive(this, [this, success] { isGamesparksAuthenticated = success; });
+    };
+    GamesparksManager::I().AuthenticateUser(user.UserID(), user.lastUserName, user.CurrentUser().imageUrl,
+                                            user.UserToken(), outcome(true), outcome(false));
+}
+
+Task<> StartLoader::LoadCurrentWexor() {
+    TimeElapsedManager::I().RestartWatcher(kFeedWatch);
+    UserData& user = UserData::I();
+    if (!user.CustomEnvironment().empty() && !co_await CompetitonWexors::PrivateGameExist(user.CustomEnvironment())) {
+        user.SetCustomEnvironment("");
+        user.SaveCustomEnvironment();
+    }
+    user.LoadLeaderboardMonthScores();
+    LoadStore();
+    LoadPlayersScreen();
+    LoadFeedAndLeaderboards();
+}
+
+Task<> StartLoader::LoadStore() {
+    TimeElapsedManager::I().RestartWatcher(kStoreWatch);
+    storesLoaded = co_await CompetitonWexors::I().LoadStoreWexors();
+    ReportLoad(kStoreWatch, "Stores", storesLoaded);
+    if (!storesLoaded) ShowLoadingError();
+}
+
+Task<> StartLoader::LoadPlayersScreen() {
+    TimeElapsedManager::I().RestartWatcher(kPlayersWatch);
+    const bool success = co_await CompetitonWexors::I().LoadPlayersScreenWexors();
+    ReportLoad(kPlayersWatch, "Players screen", success);
+    playersScreenLoaded = true;  // The app does well enough without its banners.
+}
+
+Task<> StartLoader::LoadFeedAndLeaderboards() {
+    wexorsLoaded = co_await CompetitonWexors::I().LoadCurrentWexors();
+    ReportLoad(kFeedWatch, "Projects", wexorsLoaded);
+    if (!wexorsLoaded) co_return ShowLoadingError();
+
+    TimeElapsedManager::I().RestartWatcher(kLeaderboardsWatch);
+    leaderboardsLoaded = co_await CompetitonWexors::I().LoadLeaderboardsWexor();
+    ReportLoad(kLeaderboardsWatch, "Leaderboard", leaderboardsLoaded);
+    if (!leaderboardsLoaded) ShowLoadingError();
+}
+
+bool StartLoader::IsLoaded() const {
+    return wexorsLoaded && storesLoaded && playersScreenLoaded && leaderboardsLoaded && isGamesparksAuthenticated;
+}
+
+Routine StartLoader::IEWaitLoadApp() {
+    const double deadline = Time::Now() + kLoadSeconds;
+    co_await Until([&] { return IsLoaded() || Time::Now() >= deadline; });
+    if (Time::Now() >= deadline) co_return Restart();
+    TransitionManager::I().LoadMainScreen();
+}
+
+}  // namespace zelto

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Node.h"
+
+namespace zelto {
+
+/// The loader scene: checks the connection and the client's version, signs the stored user in and loads the catalogue,
+/// then leads to the main scene. A failure, or thirty seconds without success, starts the scene afresh.
+class StartLoader final : public Component {
+private:
+    void OnCreate() override;
+    void Start() override;
+
+    Task<> CheckVersionAndLoad();
+    void OnUserAuthenticationStatusChanged(bool signedIn);
+    void SignInToBackend();
+
+    Task<> LoadCurrentWexor();
+    Task<> LoadStore();
+    Task<> LoadPlayersScreen();
+    Task<> LoadFeedAndLeaderboards();
+    Routine IEWaitLoadApp();
+    bool IsLoaded() const;
+
+    bool wexorsLoaded = false;
+    bool storesLoaded = false;
+    bool playersScreenLoaded = false;
+    bool leaderboardsLoaded = false;
+    /// Also true when nobody is signed in.
+    bool isGamesparksAuthenticated = false;
+};
+
+}  // namespace zelto

@@ -1,0 +1,96 @@
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "platform/core/Preferences.h"
+#include "platform/device/AddressOpener.h"
+#include "platform/scene/Scene.h"
+#include "server/UserData.h"
+#include "server/rest/ApiConsts.h"
+#include "support/app/JourneyTest.h"
+
+namespace zelto {
+namespace {
+
+using StartUpTest = JourneyTest;
+using sandbox::Fault;
+
+TEST_F(StartUpTest, AReturningPlayerIsSignedInWithTheCatalogueLoaded) {
+    StoreSignedInPlayer();
+    Launch();
+    RunFrames(2);
+    Snapshot("Splash");
+    WaitForScene("StartLoader");
+    RunFrame();
+    Snapshot("StartLoader");
+    WaitForScene("Main");
+
+    EXPECT_LT(TestClock().Seconds(), 1.5);
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+    EXPECT_EQ(server.Count("/backend/authenticate"), 1);
+    EXPECT_FALSE(CompetitonWexors::I().CurrentWexors().empty());
+    EXPECT_FALSE(CompetitonWexors::I().StoreWexors().empty());
+}
+
+TEST_F(StartUpTest, AnUnverifiedTokenAndAStalePrivateCodeAreForgotten) {
+    StoreSignedInPlayer();
+    Service<Preferences>().SetInt("isPayfoneVerified", 0);
+    Service<Preferences>().SetString("customEnvironment", "long-over");
+    Launch();
+    WaitForScene("Main");
+
+    EXPECT_FALSE(UserData::I().IsLogin());
+    EXPECT_EQ(Service<Preferences>().GetString("customEnvironment"), "");
+    EXPECT_FALSE(CompetitonWexors::I().CurrentWexors().empty());
+}
+
+TEST_F(StartUpTest, OfflineItSaysSoAndStartsOnceTheConnectionIsBack) {
+    StoreSignedInPlayer();
+    server.Inject({.kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    Launch();
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.ShowsPart("There is no connection."));
+    Snapshot("MessagePanel");
+
+    server.ClearFaults();
+    RunFor(2.5);
+    ui.Tap("OK");
+    WaitForScene("Main");
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+}
+
+TEST_F(StartUpTest, AFailedLoadOffersAnotherPassAndKeepsThePlayer) {
+    StoreSignedInPlayer();
+    for (const char* pattern : {"/api/client_version", "test_authentication", "environments_list=store_2",
+                                "url$in=/wexors/cloud-hopper-1&"}) {
+        SCOPED_TRACE(pattern);
+        server.Inject({.pattern = pattern, .kind = Fault::Kind::Rubbish});
+        Relaunch();
+        WaitForText("The games could not be loaded.");
+        WaitForWindow("MessagePanel");
+        ui.Tap("OK");
+        WaitForScene("Main");
+        EXPECT_EQ(UserData::I().UserHref(), player.href);
+    }
+}
+
+TEST_F(StartUpTest, ALoadThatNeverAnswersStartsTheLoaderAgainAfterThirtySeconds) {
+    server.Inject({.pattern = "environments_list=store_2", .kind = Fault::Kind::Hang});
+    Launch();
+    WaitUntil([] { return Scene::CurrentName() == "Main"; }, "the main scene", 40);
+    EXPECT_GT(TestClock().Seconds(), 30);
+    EXPECT_EQ(server.Count("/api/client_version"), 2);
+}
+
+TEST_F(StartUpTest, AnOldBuildGetsNoFurtherThanTheStorePage) {
+    AnswerNext("/api/client_version", R"({"objects": [{"version": 473}]})");
+    Launch();
+    WaitForWindow("ForceUpdatePanel");
+    Snapshot("ForceUpdatePanel");
+
+    std::string opened;
+    Service<AddressOpener>().opened.Subscribe(this, [&](const std::string& address) { opened = address; });
+    ui.Tap("Update");
+    EXPECT_EQ(opened, ZeltoBuilder::ApiConsts::Store());
+    EXPECT_EQ(server.Count("/api/tabs"), 0);
+}
+
+}  // namespace
+}  // namespace zelto

@@ -1,0 +1,53 @@
+#include "support/app/JourneyTest.h"
+
+#include "app/flow/App.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Scene.h"
+#include "ui/windows/QXL_WindowManager.h"
+
+namespace zelto {
+
+void JourneyTest::Launch() {
+    StartApp();
+}
+
+void JourneyTest::Relaunch() {
+    RestartRuntime();
+    Launch();
+}
+
+void JourneyTest::StoreSignedInPlayer(const std::string& handle) {
+    player = server.CreateUser(handle);
+    Preferences& preferences = Service<Preferences>();
+    preferences.SetString("userToken", player.token);
+    preferences.SetInt("isPayfoneVerified", 1);
+    preferences.SetInt("firstLaunch", 1);  // 1 means that the first launch is over.
+}
+
+void JourneyTest::LaunchToLobby() {
+    if (player.id.empty()) StoreSignedInPlayer();
+    Launch();
+    WaitForScene("Main");
+}
+
+void JourneyTest::WaitForScene(const std::string& name) {
+    WaitUntil([&] { return Scene::CurrentName() == name; }, "the scene " + name);
+}
+
+void JourneyTest::WaitForWindow(const std::string& name) {
+    WaitUntil([&] { return QXL_WindowManager::Inited() && QXL_WindowManager::I().IsOpen(name); }, "the window " + name);
+    ui.Settle();
+}
+
+void JourneyTest::WaitForText(const std::string& text) {
+    WaitUntil([&] { return ui.ShowsPart(text); }, "the text \"" + text + "\"");
+}
+
+void JourneyTest::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
+    if (RunUntil(condition, seconds)) return;
+    throw std::runtime_error(fmt::format("Waited in vain for {}. Scene {} shows: {}", what, Scene::CurrentName(),
+                                         Strings::Join(ui.Texts(), " | ")));
+}
+
+}  // namespace zelto
