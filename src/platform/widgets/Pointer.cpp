@@ -43,7 +43,8 @@ void Pointer::BeginDrag() {
 
 void Pointer::Release(Node* hit) {
     SendTo(pressed.Get(), &PressHandler::OnPointerUp, event);
-    if (clicked == FindHandler<ClickHandler>(hit)) SendTo(clicked.Get(), &ClickHandler::OnPointerClick, event);
+    if (clicked && clicked == FindHandler<ClickHandler>(hit))
+        SendTo(clicked.Get(), &ClickHandler::OnPointerClick, event);
     if (dragging) SendTo(dragged.Get(), &DragHandler::OnEndDrag, event);
 }
 

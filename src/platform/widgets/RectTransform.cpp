@@ -140,6 +140,11 @@ const std::vector<RectTransform*>& RectTransform::ChildRects() {
     return children;
 }
 
+void RectTransform::OnAttach() {
+    OnParentChanged();
+    for (RectTransform* child : ChildRects()) child->OnParentChanged();
+}
+
 void RectTransform::OnEnable() {
     hosted.clear();
     for (Drawable* drawable : GetNode().GetComponents<Drawable>()) {

@@ -131,7 +131,7 @@ public:
     Attached attached;
 
 private:
-    void OnAttach() override { OnParentChanged(); }
+    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override { InvalidateLayout(); }
     void OnParentChanged() override;

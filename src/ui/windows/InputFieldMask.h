@@ -11,7 +11,7 @@ namespace zelto {
 ///
 /// Without the focus, the field itself holds prefix and pattern. With it, the field holds only what was entered and
 /// is invisible, and a label shows the rest.
-class InputFieldMask final : public Component {
+class InputFieldMask final : public Component, public PressHandler {
 public:
     static void Describe(Fields<InputFieldMask>& layout);
 
@@ -21,6 +21,9 @@ public:
     std::string GetFormatedText(std::string_view rawText);
     /// Puts `text` into the field as it is shown without the focus.
     void ForceUpdate(std::string_view text);
+
+    /// The invisible field lets a tap through, which takes its focus; this gives it back.
+    void OnPointerDown(const PointerEvent&) override { inputField->ActivateInputField(); }
 
 private:
     void Start() override;

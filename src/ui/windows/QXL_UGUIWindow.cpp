@@ -3,6 +3,8 @@
 #include "platform/layout/Fields.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Selectable.h"
 
 namespace zelto {
 namespace {
@@ -121,6 +123,10 @@ void QXL_UGUIWindow::UpdateWindow() {
 
 void QXL_UGUIWindow::ShowShadow() {
     if (!shadow) return;
+    // A field under the backdrop must not go on taking the keys.
+    const Selectable* selected = EventSystem::I().Selected();
+    if (selected && !selected->GetNode().IsWithin(GetNode())) EventSystem::I().SetSelected(nullptr);
+
     if (instanceShadow) {
         instanceShadow->SetActive(true);
         instanceShadow->SetAsLastSibling();
