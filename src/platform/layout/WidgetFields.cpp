@@ -104,9 +104,7 @@ void Label::Describe(Fields<Label>& layout) {
                    [](TextStyle& style, std::string_view text) { ParseValue(text, style.lineSpacing); });
     StyleAttribute(layout, "letterSpacing",
                    [](TextStyle& style, std::string_view text) { ParseValue(text, style.letterSpacing); });
-    StyleAttribute(layout, "valign", [](TextStyle& style, std::string_view text) {
-        style.verticalAlign = VerticalAlign(ParseChoice(text, "top middle bottom"));
-    });
+    layout.Choice("valign", &Label::SetVerticalAlign, "top middle bottom");
 }
 
 void Mask::Describe(Fields<Mask>& layout) {

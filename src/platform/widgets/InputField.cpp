@@ -177,11 +177,15 @@ size_t InputField::OffsetAt(Vec2 screenPoint) const {
 
 void InputField::UpdateLabels() {
     if (focusMark) focusMark->SetActive(focused);
-    if (placeholderLabel) placeholderLabel->SetEnabled(text.empty());
+    if (placeholderLabel) {
+        placeholderLabel->SetEnabled(text.empty());
+        if (multiline) placeholderLabel->SetVerticalAlign(VerticalAlign::Top);
+    }
     if (!textLabel) return;
     TextStyle style = textLabel->Style();
     style.markup = false;
     style.wrap = multiline;
+    if (multiline) style.verticalAlign = VerticalAlign::Top;
     textLabel->SetStyle(style);
     textLabel->SetText(text);
     textLabel->SetSelection(std::nullopt);

@@ -33,6 +33,7 @@ public:
     float FontSize() const { return Style().size; }
     void SetFontSize(float size);
     void SetAlign(TextAlign align) { Restyle(&TextStyle::align, align); }
+    void SetVerticalAlign(VerticalAlign align) { Restyle(&TextStyle::verticalAlign, align); }
     /// Switch it off for what players wrote.
     void SetMarkup(bool markup) { Restyle(&TextStyle::markup, markup); }
     /// Longer text ends in an ellipsis; 0 is no limit.
