@@ -1,4 +1,5 @@
 #include "app/accounts/avatars/AvatarBinding.h"
+#include "app/accounts/avatars/AvatarDisc.h"
 #include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
@@ -7,6 +8,7 @@ namespace zelto {
 void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<AvatarBinding>();
+    registry.Add<AvatarDisc>();
 }
 
 }  // namespace zelto
