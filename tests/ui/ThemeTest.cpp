@@ -53,7 +53,7 @@ constexpr std::string_view kSampler = R"xml(
 <Include file="windows/common/MessagePanel"/>
 <Popup window="Question" title="Buy this box?" art="icons/box" close="Close(1)">
   <Label style="body" literal="Prizes, tokens and tickets inside. A second line of text follows."/>
-  <ParticleSystem slot="over" preset="Particles/Windows/Sparkles"/>
+  <ParticleSystem slot="over" y="360" preset="Particles/Windows/Sparkles"/>
   <Button art="icons/ticket" literal="500"/>
   <Button style="quiet" literal="Not now" click="Close(0)"/>
 </Popup>)xml";
