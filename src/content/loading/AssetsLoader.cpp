@@ -5,6 +5,7 @@
 #include "content/loading/AssetMetadata.h"
 #include "content/loading/AudioLoader.h"
 #include "content/loading/GifLoader.h"
+#include "content/loading/LocalAssetSource.h"
 #include "platform/graphics/Sprite.h"
 #include "server/ConnectionProxy.h"
 #include "server/rest/ApiRequest.h"
@@ -58,6 +59,10 @@ void StoreAsPng(const AssetData& asset, ByteView download) {
 
 void AssetsLoader::LoadAssetBinaryData(const AssetDataPtr& asset, bool forceProd, AssetCallback callback) {
     Require(asset);
+    if (const auto* local = FindService<LocalAssetSource>()) {
+        local->Fill(*asset);
+        return callback(asset);
+    }
     const AssetGroup group = asset->group;
     if (IsImageByAddress(group)) {
         LoadImage_FullUrl(asset, forceProd, std::move(callback), IsCachedOnDisk(group), !IsCachedOnDisk(group));

@@ -26,14 +26,6 @@ TexturePtr FirstFrame(const Bytes& file) {
     return Texture::FromRgba(decoder.GetFrameWidth(), decoder.GetFrameHeight(), decoder.Frames()[0].Image);
 }
 
-bool Fill(AssetData& asset, const Bytes& file) {
-    TexturePtr texture = FirstFrame(file);
-    if (!texture) return false;
-    asset.texture2D = std::move(texture);
-    asset.rawBytes = file;
-    return true;
-}
-
 Task<AssetDataPtr> DownloadGif(AssetDataPtr asset) {
     const HTTPReply reply = co_await BestHTTPAsyncAdapter::Get(asset->url);
     if (!Succeeded(reply) || !Fill(*asset, reply->Data())) co_return nullptr;
@@ -42,6 +34,14 @@ Task<AssetDataPtr> DownloadGif(AssetDataPtr asset) {
 }
 
 }  // namespace
+
+bool Fill(AssetData& asset, const Bytes& file) {
+    TexturePtr texture = FirstFrame(file);
+    if (!texture) return false;
+    asset.texture2D = std::move(texture);
+    asset.rawBytes = file;
+    return true;
+}
 
 Task<> Load(AssetDataPtr asset, bool forceProd, AssetCallback callback) {
     if (asset->id.empty()) co_return;

@@ -15,4 +15,7 @@ Task<> LoadGif_FullUrl(AssetDataPtr asset, AssetCallback callback);
 /// deleted.
 void LocalLoadGif(const AssetDataPtr& asset, const AssetCallback& callback);
 
+/// Gives the record the file and its first frame; false, changing nothing, unless the whole file is sound.
+bool Fill(AssetData& asset, const Bytes& file);
+
 }  // namespace zelto::ZeltoBuilder::GifLoader
