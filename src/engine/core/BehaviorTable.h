@@ -12,7 +12,8 @@ namespace zelto {
 ///
 /// An action or condition is a member function, a lambda that takes the behaviour first, or one of the shorthands
 /// below. Its one parameter, if any, is a `float`, `int`, `bool`, `const std::string&`, `Vec3`, `Color`, `KeyCode`,
-/// `const AudioClipPtr&`, `const WGameHeader&`, `WObject&` or `WSceneObject&`.
+/// `const AudioClipPtr&`, `const WGameHeader&`, `WObject&` or `WSceneObject&`. The last two may be pointers, for a
+/// call that is made even without the object.
 class BehaviorTable {
 public:
     explicit BehaviorTable(BehaviorClass& described) : described(described) {}

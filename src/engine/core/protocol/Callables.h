@@ -74,6 +74,15 @@ struct Parameter<WSceneObject> {
         if (WSceneObject* object = value.Object() ? value.Object()->AsSceneObject() : nullptr) use(*object);
     }
 };
+/// A pointer also takes an object that is absent or gone, as null.
+template <class T>
+struct Parameter<T*> {
+    static constexpr std::string_view kType = Parameter<T>::kType;
+    static void Pass(const WValue& value, auto use) {
+        const bool isAbsent = value.IsNone() || (value.If<Ref<WObject>>() && !value.Object());
+        isAbsent ? use(nullptr) : Parameter<T>::Pass(value, [&](T& object) { use(&object); });
+    }
+};
 template <>
 struct Parameter<WGameHeader> {
     static constexpr std::string_view kType = "ApiDataWexorHeader";

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/WBehavior.h"
+
+namespace zelto {
+
+/// "Stay In Frame": keeps its object's origin in the part of the screen that shows the game, by wrapping it around or
+/// by putting it back on the edge. All its measures are pixels.
+class WStayInFrameBehavior final : public WBehavior {
+public:
+    static void Describe(BehaviorTable& table);
+
+private:
+    void RuntimeToggledLogic() override;
+    void Update() override;
+
+    /// Measures the frame once the screen has settled for the run.
+    Task<> ComputesOffsets();
+    Vec2 Wrap(Vec2 point) const;
+    /// Brings `point` back inside, and answers the normal of the last edge that it had crossed, if any.
+    std::optional<Vec2> Clamp(Vec2& point) const;
+    void React(Vec2 normal);
+
+    /// At the game's own aspect, so it may be wider than the screen.
+    std::optional<Rect> frame;
+    float pixelWidth = 0;
+};
+
+}  // namespace zelto
