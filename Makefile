@@ -28,6 +28,7 @@ sanitize: packages
 lint: packages
 	@clang-format-16 --dry-run --Werror $(SOURCES)
 	scripts/check_layers.py
+	scripts/check_type_names.py
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
