@@ -35,7 +35,7 @@ Json Authenticate(Exchange& exchange) {
     auto& [world, body, session] = exchange;
     const std::string userId = body.at("userName");
     const auto user = UserOfToken(world, body.at("scriptData").at("TOKEN"));
-    const bool passed = user && user->at("_id") == userId && user->at("state") != "limited";
+    const bool passed = user && user->at("_id") == userId;
     Json reply = {{"scriptData", {{"API_AUTHENTICATION_RESPONSE", {{"status", passed ? "ok" : "refused"}}}}}};
 
     session.erase("checked");

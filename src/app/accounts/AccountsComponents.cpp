@@ -1,5 +1,15 @@
 #include "app/accounts/avatars/AvatarBinding.h"
 #include "app/accounts/avatars/AvatarDisc.h"
+#include "app/accounts/avatars/AvatarUploader.h"
+#include "app/accounts/avatars/ForceAvatarUploadPanel.h"
+#include "app/accounts/avatars/ImagePickerScreen.h"
+#include "app/accounts/signin/ConfirmDeviceScreen.h"
+#include "app/accounts/signin/CreateProfileScreen.h"
+#include "app/accounts/signin/GetStartedScreen.h"
+#include "app/accounts/signin/LoginErrorPanel.h"
+#include "app/accounts/signin/LoginScreen.h"
+#include "app/accounts/signin/VerificationPanels.h"
+#include "app/accounts/signin/VerifyCodeScreen.h"
 #include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
@@ -9,6 +19,20 @@ void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<AvatarBinding>();
     registry.Add<AvatarDisc>();
+    registry.Add<AltLoginScreen>();
+    registry.Add<AltVerifyCodeScreen>();
+    registry.Add<AvatarUploader>();
+    registry.Add<ConfirmDeviceScreen>();
+    registry.Add<CreateProfileScreen>();
+    registry.Add<ForceAvatarUploadPanel>();
+    registry.Add<GetStartedScreen>();
+    registry.Add<ImagePickerScreen>();
+    registry.Add<LoginErrorPanel>();
+    registry.Add<LoginScreen>();
+    registry.Add<SkipVerifyConfirmationPanel>();
+    registry.Add<VerifyCodeScreen>();
+    registry.Add<VerifyToCompetePanel>();
+    registry.Add<VirtualNumberError>();
 }
 
 }  // namespace zelto

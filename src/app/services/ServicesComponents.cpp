@@ -1,10 +1,18 @@
 #include "app/flow/AppComponents.h"
+#include "app/services/info/HowItWorksScreen.h"
+#include "app/services/info/HowItWorksVideo.h"
+#include "app/services/info/MenuScreen.h"
+#include "app/services/info/RateUsScreen.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<HowItWorksScreen>();
+    registry.Add<HowItWorksVideo>();
+    registry.Add<MenuScreen>();
+    registry.Add<RateUsScreen>();
 }
 
 }  // namespace zelto

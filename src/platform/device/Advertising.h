@@ -14,6 +14,9 @@ namespace zelto {
 /// through the same asynchronous steps, and records them in the report file "advertising".
 class Advertising : public Tracked {
 public:
+    /// The device's advertising identifier; the desktop has none.
+    std::string Identifier() const { return {}; }
+
     /// Tells one mediation network what the user has agreed to.
     void SetConsent(std::string_view network, const Json& consent);
     /// Ends, in a later frame, when ads can be loaded.

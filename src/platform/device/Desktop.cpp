@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
+
 namespace zelto {
 namespace {
 
@@ -31,6 +34,16 @@ std::filesystem::path Desktop::DataFolder() {
 
 std::filesystem::path Desktop::CacheFolder() {
     return AppFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::filesystem::path Desktop::PicturesFolder() {
+    constexpr std::string_view kEntry = "XDG_PICTURES_DIR=";
+    const std::string userFolders = Files::ReadText(ConfigFolder().parent_path() / "user-dirs.dirs").value_or("");
+    for (const std::string& line : Strings::Split(userFolders, '\n')) {
+        if (!line.starts_with(kEntry)) continue;
+        return Strings::Replace(Strings::Trim(line.substr(kEntry.size()), "\""), "$HOME", PathIn("HOME").string());
+    }
+    return PathIn("HOME") / "Pictures";
 }
 
 std::string Desktop::Language() {

@@ -13,6 +13,8 @@ public:
     static std::filesystem::path ConfigFolder();
     static std::filesystem::path DataFolder();
     static std::filesystem::path CacheFolder();
+    /// Where the user keeps pictures.
+    static std::filesystem::path PicturesFolder();
 
     /// The language of the user's locale, such as "fr"; empty when it names none.
     static std::string Language();

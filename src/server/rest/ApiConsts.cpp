@@ -79,6 +79,18 @@ std::string ServiceToken() {
     return Setting("serviceToken");
 }
 
+std::string VerificationUrl() {
+    return Setting("verificationUrl");
+}
+
+std::string VerificationKey() {
+    return EnvironmentSetting("VerificationKey");
+}
+
+std::string VerificationSecret() {
+    return EnvironmentSetting("VerificationSecret");
+}
+
 std::string ApiVersion() {
     return fmt::format("{:03}.{:03}.{:03}", ApiVersionInt[0], ApiVersionInt[1], ApiVersionInt[2]);
 }
@@ -122,6 +134,10 @@ std::string PrivacyUrl() {
 
 std::string RulesUrl() {
     return WebPage("com-rules");
+}
+
+std::string SupportMailUrl() {
+    return "mailto:" + Setting("supportEmail");
 }
 
 std::string Store() {

@@ -41,6 +41,11 @@ std::string CompetitionAppKey();
 /// The token that authorises a change of a player's badge rank.
 std::string ServiceToken();
 
+/// The phone-number verification service: its base address, and this app's key and secret there.
+std::string VerificationUrl();
+std::string VerificationKey();
+std::string VerificationSecret();
+
 /// "002.002.028"
 std::string ApiVersion();
 /// "2.2.28 (472)"
@@ -62,6 +67,8 @@ inline constexpr const char* ContactsBannerEnvironment = "contacts";
 std::string TermsOfServiceUrl();
 std::string PrivacyUrl();
 std::string RulesUrl();
+/// The "mailto:" link of the support.
+std::string SupportMailUrl();
 /// The page that sends the player to the app's store listing.
 std::string Store();
 

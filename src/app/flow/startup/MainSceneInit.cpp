@@ -1,7 +1,11 @@
 #include "app/flow/startup/MainSceneInit.h"
 
+#include "app/accounts/avatars/ImagePickerScreen.h"
+#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/accounts/signin/LoginScreen.h"
 #include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/AdsManager.h"
+#include "app/services/info/HowItWorksVideo.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "platform/scene/Time.h"
 #include "server/UserData.h"
@@ -12,6 +16,21 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
+void SetTopBarActive(bool active) {
+    if (auto* topBar = QXL_WindowManager::I().GetWindow(WindowNames::kTopBar)) topBar->SetActive(active);
+}
+
+void WelcomeNewPlayer() {
+    MixpanelWrapper::I().OnboardingStart();
+    UserData::I().firstLaunch = false;
+    UserData::I().Save();
+    SetTopBarActive(false);
+    HowItWorksVideo::Show(true, [] {
+        SetTopBarActive(true);
+        LoginScreen::OfActiveFlow().Show();
+    });
+}
+
 }  // namespace
 
 void MainSceneInit::OnCreate() {
@@ -21,7 +40,14 @@ void MainSceneInit::OnCreate() {
 }
 
 void MainSceneInit::Start() {
-    if (UserData::I().IsLogin()) Windows::Open(WindowNames::kLobbyScreen);
+    ImagePickerScreen::AnswerPicker();
+    if (UserData::I().firstLaunch) {
+        WelcomeNewPlayer();
+    } else if (UserData::I().IsLogin() || AlternativeLoginManager::I().IsAnUnverifiedUser()) {
+        Windows::Open(WindowNames::kLobbyScreen);
+    } else {
+        LoginScreen::OfActiveFlow().Show();
+    }
 }
 
 }  // namespace zelto

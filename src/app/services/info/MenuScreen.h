@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zelto {
+
+class Label;
+template <class T>
+class Fields;
+
+/// The side menu.
+class MenuScreen final : public Component {
+public:
+    static void Describe(Fields<MenuScreen>& layout);
+
+private:
+    void OnEnable() override;
+    void UpdateSoundsSwitchText();
+    void OnButtonSoundsSwitchClicked();
+
+    Ref<Label> copyrightText, soundsSwitch;
+};
+
+}  // namespace zelto
