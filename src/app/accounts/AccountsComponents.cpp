@@ -10,6 +10,8 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
 #include "app/accounts/signin/VerifyCodeScreen.h"
+#include "app/accounts/messages/NewMessageBanner.h"
+#include "app/accounts/profile/ProfileTab.h"
 #include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
@@ -33,6 +35,8 @@ void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<VerifyCodeScreen>();
     registry.Add<VerifyToCompetePanel>();
     registry.Add<VirtualNumberError>();
+    registry.Add<NewMessageBanner>();
+    registry.Add<ProfileTab>();
 }
 
 }  // namespace zelto

@@ -1,10 +1,44 @@
 #include "app/flow/AppComponents.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/LobbyTabButton.h"
+#include "app/lobby/TopBar.h"
+#include "app/lobby/codes/EnterCodePanel.h"
+#include "app/lobby/codes/PrivateGameElement.h"
+#include "app/lobby/codes/UnknowCodePanel.h"
+#include "app/lobby/store/StoreTab.h"
+#include "app/lobby/tiles/ArcadeTab.h"
+#include "app/lobby/tiles/ArcadeTournamentTab.h"
+#include "app/lobby/tiles/FeedTab.h"
+#include "app/lobby/tiles/LobbyBannerTileItem.h"
+#include "app/lobby/tiles/LobbyForFunTileItem.h"
+#include "app/lobby/tiles/LobbyNormalTileItem.h"
+#include "app/lobby/tiles/LobbyPromoTileItem.h"
+#include "app/lobby/tiles/LobbySubOnlyTileItem.h"
+#include "app/lobby/tiles/LobbyTileForm.h"
+#include "app/lobby/tiles/LobbyTileTimerBar.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterLobbyComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<LobbyScreen>();
+    registry.Add<LobbyTabButton>();
+    registry.Add<TopBar>();
+    registry.Add<EnterCodePanel>();
+    registry.Add<PrivateGameElement>();
+    registry.Add<UnknowCodePanel>();
+    registry.Add<StoreTab>();
+    registry.Add<ArcadeTab>();
+    registry.Add<ArcadeTournamentTab>();
+    registry.Add<FeedTab>();
+    registry.Add<LobbyBannerTileItem>();
+    registry.Add<LobbyForFunTileItem>();
+    registry.Add<LobbyNormalTileItem>();
+    registry.Add<LobbyPromoTileItem>();
+    registry.Add<LobbySubOnlyTileItem>();
+    registry.Add<LobbyTileForm>();
+    registry.Add<LobbyTileTimerBar>();
 }
 
 }  // namespace zelto

@@ -1,5 +1,8 @@
 #include "app/flow/AppComponents.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "app/rewards/bonuses/TopTimeBonusPanel.h"
+#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/winnings/WinNotificationButton.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
@@ -7,6 +10,9 @@ namespace zelto {
 void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<TimeBonusCollectorController>();
+    registry.Add<ArcadeCurrencyItem>();
+    registry.Add<TopTimeBonusPanel>();
+    registry.Add<WinNotificationButton>();
 }
 
 }  // namespace zelto

@@ -1,6 +1,7 @@
 #include "support/app/JourneyTest.h"
 
 #include "app/flow/App.h"
+#include "app/lobby/LobbyScreen.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,10 @@ void JourneyTest::Relaunch() {
 
 void JourneyTest::StoreSignedInPlayer(const std::string& handle) {
     player = server.CreateUser(handle);
+    // With a picture, or the lobby would ask for one.
+    server.Patch("users", player.id, Json::Object({{"image_url", server.Url() + "/storage/avatar-7.png"}}).Dump());
     Preferences& preferences = Service<Preferences>();
+    preferences.SetString("device_id", "test-device");
     preferences.SetString("userToken", player.token);
     preferences.SetInt("isPayfoneVerified", 1);
     preferences.SetInt("firstLaunch", 1);  // 1 means that the first launch is over.
@@ -28,7 +32,14 @@ void JourneyTest::StoreSignedInPlayer(const std::string& handle) {
 void JourneyTest::LaunchToLobby() {
     if (player.id.empty()) StoreSignedInPlayer();
     Launch();
+    WaitForLobby();
+}
+
+void JourneyTest::WaitForLobby() {
     WaitForScene("Main");
+    WaitUntil([] { return LobbyScreen::Find() && !LobbyScreen::Find()->IsLoading(); }, "the lobby");
+    Settle();
+    ui.Settle();
 }
 
 void JourneyTest::WaitForScene(const std::string& name) {

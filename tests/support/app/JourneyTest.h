@@ -23,6 +23,8 @@ protected:
 
     // These run frames until the thing is so, and end the test if it never is.
     void WaitForScene(const std::string& name);
+    /// Until the main scene's lobby has dropped its spinner and made its choice of pop-up.
+    void WaitForLobby();
     /// Until the window has finished opening.
     void WaitForWindow(const std::string& name);
     void WaitForText(const std::string& text);

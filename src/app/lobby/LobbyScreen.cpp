@@ -1,0 +1,265 @@
+#include "app/lobby/LobbyScreen.h"
+
+#include "app/accounts/messages/NewMessageBanner.h"
+#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/competitions/catalogue/CompetitionWexorsUpdater.h"
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/CountBadge.h"
+#include "app/lobby/LobbyChecks.h"
+#include "app/lobby/LobbyConfiguration.h"
+#include "app/lobby/LobbyTabButton.h"
+#include "app/lobby/TopBar.h"
+#include "app/lobby/store/StoreTab.h"
+#include "app/lobby/tiles/ArcadeTab.h"
+#include "app/lobby/tiles/ArcadeTournamentTab.h"
+#include "app/lobby/tiles/FeedTab.h"
+#include "app/rewards/bonuses/TopTimeBonusPanel.h"
+#include "app/rewards/prizes/PrizeAppearAnimation.h"
+#include "app/rewards/winnings/WinNotificationButton.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/ObjectCopier.h"
+#include "foundation/ScreenshotMaker.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
+#include "platform/graphics/Camera.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/widgets/RawImage.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr double kPollSeconds = 0.1;
+/// From everything being ready to the pop-up.
+constexpr double kSettleSeconds = 1;
+/// After longer than this in the background the configuration is refreshed.
+constexpr double kStaleMinutes = 5;
+
+/// The tab that the last run was started from, unless a private game was just entered.
+int TakeDefaultTab() {
+    TransitionManager& transition = TransitionManager::I();
+    if (std::exchange(transition.forceTurnOnFeedTab, false)) return LobbyScreen::kFeedTab;
+    switch (transition.CurrentPlayType()) {
+        case PlayTypes::Arcade: return LobbyScreen::kArcadeTab;
+        case PlayTypes::ArcadeTournament_Practice:
+        case PlayTypes::ArcadeTournament_Official: return LobbyScreen::kTournamentsTab;
+        default: return LobbyScreen::kFeedTab;
+    }
+}
+
+}  // namespace
+
+void LobbyScreen::Describe(Fields<LobbyScreen>& layout) {
+    layout.Required("tabs", &LobbyScreen::tabs);
+    layout.Required("tabButtons", &LobbyScreen::tabButtons);
+    layout.Required("loader", &LobbyScreen::loader);
+    layout.Required("extraNotification", &LobbyScreen::extraNotification);
+    layout.Required("privateGameBlock", &LobbyScreen::privateGameBlock);
+    layout.Required("unverifiedUserNotification", &LobbyScreen::unverifiedUserNotification);
+    layout.Required("topTimeBonusPanel", &LobbyScreen::topTimeBonusPanel);
+    layout.Required("newMessageBanner", &LobbyScreen::newMessageBanner);
+    layout.Required("newMessageCountText", &LobbyScreen::newMessageCountText);
+    layout.Required("extraLivesText", &LobbyScreen::extraLivesText);
+    layout.Required("extraLifeFX", &LobbyScreen::extraLifeFX);
+    layout.Required("userWinButton", &LobbyScreen::userWinButton);
+    layout.Required("winText", &LobbyScreen::winText);
+    layout.Required("profileBackground", &LobbyScreen::profileBackground);
+    layout.Optional("prizeAppearAnimation", &LobbyScreen::prizeAppearAnimation);
+    layout.Optional("prizeAppearAnimationForBackpack", &LobbyScreen::prizeAppearAnimationForBackpack);
+    layout.Handler("OnClickTab", static_cast<void (LobbyScreen::*)(int)>(&LobbyScreen::OnClickTab));
+    layout.Handler("OnButtonCompeteClicked", &LobbyScreen::OnButtonCompeteClicked);
+    layout.Handler("OnButtonUnverifiedWantsToVerifyClicked", &LobbyScreen::AskToVerify);
+    layout.Handler("OnButtonCloseExtraNotif", &LobbyScreen::OnButtonCloseExtraNotif);
+    layout.Handler("OnButtonCloseWinNotif", &LobbyScreen::OnButtonCloseWinNotif);
+    layout.Handler("OnButtonClaimPrizeClicked", &LobbyScreen::OnButtonClaimPrizeClicked);
+}
+
+Ref<LobbyScreen> LobbyScreen::Find() {
+    return Windows::Get<LobbyScreen>(WindowNames::kLobbyScreen);
+}
+
+bool LobbyScreen::AskToVerify() {
+    if (!AlternativeLoginManager::I().IsAnUnverifiedUser()) return false;
+    Windows::OpenModal(WindowNames::kVerifyToCompetePanel);
+    return true;
+}
+
+template <class Tab>
+Tab& LobbyScreen::TabAt(int index) const {
+    return *Ref<Tab>(tabs.at(index)->GetComponent<Tab>(), tabs.at(index).Get());
+}
+
+ArcadeTab& LobbyScreen::GetArcadeTab() const {
+    return TabAt<ArcadeTab>(kArcadeTab);
+}
+
+FeedTab& LobbyScreen::GetFeedTab() const {
+    return TabAt<FeedTab>(kFeedTab);
+}
+
+StoreTab& LobbyScreen::GetStoreTab() const {
+    return TabAt<StoreTab>(kStoreTab);
+}
+
+ArcadeTournamentTab& LobbyScreen::GetTournamentTab() const {
+    return TabAt<ArcadeTournamentTab>(kTournamentsTab);
+}
+
+void LobbyScreen::OnClickTab(int index) {
+    const bool wantsGames = index == kFeedTab || index == kTournamentsTab;
+    if ((wantsGames || index == kProfileTab) && AskToVerify()) return;
+    if (wantsGames) {
+        const bool hasTournaments = GetTournamentTab().GameTilesInited() > 0;
+        if (!hasTournaments && GetFeedTab().GameTilesInited() == 0) return;
+        index = hasTournaments ? kTournamentsTab : kFeedTab;
+    }
+    AudioWrapper::I().PlaySfx("menu-tal");
+    SetTabIndex(index);
+}
+
+void LobbyScreen::OnButtonCompeteClicked() {
+    AudioWrapper::I().PlaySfx("menu-tal");
+    OnClickTab(kFeedTab, false);
+}
+
+void LobbyScreen::SetTabIndex(int index) {
+    tabIndex = std::clamp(index, kArcadeTab, kTournamentsTab);
+    const bool isArcade = tabIndex == kArcadeTab;
+    if (isArcade) GetArcadeTab().ScrollToCurrentStage();
+    topTimeBonusPanel->SetForceDisable(!isArcade);
+    newMessageBanner->SetForceDisable(!isArcade);
+
+    Camera* camera = Camera::Main();
+    if (tabIndex == kProfileTab && camera) ScreenshotMaker::MakeScreenshot(*camera, *profileBackground);
+    profileBackground->SetEnabled(tabIndex == kProfileTab);
+
+    for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetActive(i == tabIndex);
+    for (const Ref<LobbyTabButton>& button : tabButtons) button->OnTabShown(tabIndex);
+    if (isArcade) WaitForInit();
+}
+
+void LobbyScreen::VisitStore(std::function<void()> onClose) {
+    GetStoreTab().SetOnCloseCallback(std::move(onClose));
+    OnClickTab(kStoreTab);
+    GetNode().SetAsLastSibling();
+    TopBar::ShowAbove(GetNode());
+}
+
+void LobbyScreen::ManualySetActiveTimeBonusPanel(bool active) {
+    topTimeBonusPanel->SetForceDisable(!active);
+}
+
+void LobbyScreen::SetCopyWexorsForFeed() {
+    GetFeedTab().SetWexors(ObjectCopier::Clone(CompetitonWexors::I().CurrentWexors()));
+}
+
+void LobbyScreen::SetCopyWexorsForStore() {
+    GetStoreTab().SetWexors(ObjectCopier::Clone(CompetitonWexors::I().StoreWexors()));
+}
+
+void LobbyScreen::CheckCompetitionPlayButtonsStatus() {
+    GetArcadeTab().CheckCompetitionPlayButtonsStatus();
+    GetFeedTab().CheckCompetitionPlayButtonsStatus();
+}
+
+void LobbyScreen::OnEnable() {
+    TopBar::ShowAbove(GetNode());
+    extraNotification->SetActive(false);
+    unverifiedUserNotification->SetActive(AlternativeLoginManager::I().IsAnUnverifiedUser());
+    OnNewMessagesCountChanged(UserData::I().NewMessages());
+    UserData::I().onNewMessagesCountChanged.Subscribe(this, &LobbyScreen::OnNewMessagesCountChanged);
+    GamesparksManager::I().onPurchaseSuccess.Subscribe(this, &LobbyScreen::OnGamesparkspurchaseSuccess);
+    CompetitionWexorsUpdater::I().Run();
+    startUp = StartUp();
+}
+
+void LobbyScreen::OnDisable() {
+    startUp.Stop();
+    if (UserData::Inited()) UserData::I().onNewMessagesCountChanged.Unsubscribe(this);
+    if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
+    if (auto* updater = CompetitionWexorsUpdater::IfInited()) updater->Stop();
+    for (TileTab* tab : GetNode().GetComponentsInChildren<TileTab>(Search::IncludeInactive)) {
+        tab->UnsubscribeToUpdateEvents();
+    }
+}
+
+void LobbyScreen::OnAppFocus(bool focused) {
+    if (!focused) {
+        timeFocusLose = DateTime::UtcNow();
+    } else if ((DateTime::UtcNow() - timeFocusLose).TotalMinutes() > kStaleMinutes) {
+        GamesparksConfigUpdater::I().ForceUpdateConfig();
+    }
+}
+
+Task<> LobbyScreen::StartUp() {
+    co_await GamesparksConfigUpdater::I().ForceUpdateConfig();
+    co_await LobbyConfiguration::Register();
+    for (TileTab* tab : GetNode().GetComponentsInChildren<TileTab>(Search::IncludeInactive)) {
+        tab->SubscribeToUpdateEvents();
+    }
+
+    // Neither a guest nor an unverified player has an account to ask about.
+    const bool hasAccount = UserData::I().IsUserLoggedIn() && !AlternativeLoginManager::I().IsAnUnverifiedUser();
+    LobbyChecks::CheckVersion(*this);
+    if (hasAccount) LobbyChecks::CheckAvatar();
+    MixpanelWrapper::I().RegisterForNotifications();
+    SetActiveWinButton(false);
+    if (hasAccount) CheckUserWins();
+
+    SetTabIndex(kArcadeTab);
+    InitTabs();
+    SetTabIndex(TakeDefaultTab());
+    AudioWrapper::I().PlaySfx("load");
+    if (hasAccount) LobbyChecks::ForceUpdateMixpanelData();
+}
+
+void LobbyScreen::InitTabs() {
+    SetCopyWexorsForFeed();
+    SetCopyWexorsForStore();
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+        TabAt<ILobbyTab>(i).Init([this, i](ILobbyTab&) { OnTabInited(i); });
+    }
+}
+
+void LobbyScreen::OnTabInited(int index) {
+    ++initedTabs;
+    Log::Info("OnTabInited, tab: {}", tabs[index]->Name());
+}
+
+Task<> LobbyScreen::WaitForInit() {
+    UserData& user = UserData::I();
+    user.ReloadUser();
+    while ((user.IsLogin() && !user.IsUserLoggedIn()) || !Inited()) co_await RealSeconds(kPollSeconds);
+    co_await RealSeconds(kSettleSeconds);
+
+    if (user.IsLogin()) {
+        if (user.CurrentUser().IsSuspended()) Windows::OpenModal(WindowNames::kSuspendWarningPanel);
+        // Every sign-in stores this, so a token without it is stale.
+        if (!Service<Preferences>().HasKey("device_id")) {
+            user.ResetUser();
+            co_return TransitionManager::I().LoadStartLoaderScreen();
+        }
+    }
+    UpdateUI();
+    SetActiveLoader(false);
+}
+
+void LobbyScreen::OnNewMessagesCountChanged(int count) {
+    ShowCountBadge(*newMessageCountText, count);
+}
+
+void LobbyScreen::OnGamesparkspurchaseSuccess(const std::string& reply) {
+    const Json purchase = Json::Parse(reply);
+    if (purchase["userInfos"].IsObject()) {
+        GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", purchase["userInfos"]}}).Dump());
+    }
+    const std::string currency = purchase["purchasedItem"]["output"]["currency"].AsString();
+    if (Strings::ToUpper(currency) == "HARD_CURRENCY_2") UpdateExtraLives();
+    CheckCompetitionPlayButtonsStatus();
+}
+
+}  // namespace zelto

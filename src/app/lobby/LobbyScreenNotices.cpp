@@ -1,0 +1,104 @@
+// The lobby's notices, and its choice of a pop-up.
+
+#include "app/flow/links/DeepLinkScreenManager.h"
+#include "app/lobby/LobbyChecks.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/tiles/FeedTab.h"
+#include "app/lobby/tiles/NameTags.h"
+#include "app/rewards/winnings/PaypalConfirmScreen.h"
+#include "app/rewards/winnings/WinNotificationButton.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "server/rest/ApiRequest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr double kCelebrationSeconds = 2;
+
+}  // namespace
+
+void LobbyScreen::UpdateUI() {
+    UpdateExtraLives();
+    const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
+    privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
+    LobbyChecks::RearmFiveGameBonus();
+    if (linked || LobbyChecks::CheckFiveGameBonus() || LobbyChecks::CheckRateUsPopup()) return;
+    LobbyChecks::CheckBonuses(*this);
+}
+
+Task<> LobbyScreen::UpdateExtraLives() {
+    UserData& user = UserData::I();
+    const int previous = user.LastEL();
+    CheckCompetitionPlayButtonsStatus();
+    ShowExtraLives(previous);
+
+    co_await user.LoadExtraLives();
+    if (!IsActiveAndEnabled()) co_return;
+    const int lives = user.CurrentUser().extraLives;
+    ShowExtraLives(lives);
+    GetFeedTab().CheckCompetitionPlayButtonsStatus();
+    CheckUserExtraLifes(previous);
+    user.SetLastEL(lives);
+}
+
+void LobbyScreen::ShowExtraLives(int count) {
+    for (const Ref<Label>& text : extraLivesText) text->SetText(ToText(std::max(count, 0)));
+}
+
+Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
+    UserData& user = UserData::I();
+    if (!user.IsLogin() || (previous >= user.CurrentUser().extraLives && !user.needShowBoomNotification)) co_return;
+    user.needShowBoomNotification = false;
+    AudioWrapper::I().PlaySfx("boom");
+    extraNotification->SetActive(true);
+    extraLifeFX->Play();
+    co_await Seconds(kCelebrationSeconds);
+    extraLifeFX->Stop();
+}
+
+Task<> LobbyScreen::CheckUserWins() {
+    UserData& user = UserData::I();
+    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::GetUserWinsAsync(user.UserHref(), true);
+    if (!Succeeded(reply)) co_return;
+    const Json score = LobbyChecks::NewestRecentScore(reply->DataAsJson()["objects"]);
+    const std::string id = score["_id"].AsString();
+    if (score["prize"].AsFloat() <= 0 || user.WinNotifAlreadyShowed(id)) co_return;
+
+    const std::string lastPrize = Format("{0:F2}", score["prize"].AsFloat());
+    const std::string lastPrizeWexorName = score["wexor"]["text"].AsString();
+    Windows::Get<PaypalConfirmScreen>(WindowNames::kPaypalConfirmScreen)->Init(score, user.CurrentUser().payment_email);
+    winText->SetText(
+        Format(Localization::GetString("dsc_win_notice"), lastPrize, NameTags::DisplayName(lastPrizeWexorName)));
+    SetActiveWinButton(true, id);
+    MixpanelWrapper::I().OnOpenWinBanner(lastPrize, lastPrizeWexorName, score["wexor"]["href"].AsString());
+}
+
+void LobbyScreen::SetActiveWinButton(bool value, const std::string& id) {
+    if (!id.empty()) userWinButton->id = id;
+    if (value) AudioWrapper::I().PlaySfx("win-screen");
+    userWinButton->SetActive(value);
+}
+
+void LobbyScreen::OnButtonCloseExtraNotif() {
+    AudioWrapper::I().PlaySfx("tap");
+    extraNotification->SetActive(false);
+}
+
+void LobbyScreen::OnButtonCloseWinNotif() {
+    AudioWrapper::I().PlaySfx("tap");
+    UserData::I().SetNotifShowedStatus(userWinButton->id);
+    SetActiveWinButton(false);
+}
+
+void LobbyScreen::OnButtonClaimPrizeClicked() {
+    Windows::Open(WindowNames::kPaypalConfirmScreen);
+}
+
+}  // namespace zelto

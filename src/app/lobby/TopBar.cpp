@@ -1,0 +1,179 @@
+#include "app/lobby/TopBar.h"
+
+#include "app/lobby/CountBadge.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/rewards/prizes/BackpackScreen.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "foundation/TextUtils.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Image.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr char kExperience[] = "item_1";
+constexpr char kTokens[] = "soft_currency_1";
+constexpr char kTickets[] = "soft_currency_2";
+
+void CloseWindowsOverLobby() {
+    for (const char* name : {WindowNames::kArcadeLeaderboardScreen, WindowNames::kStageViewScreen,
+                             WindowNames::kLeaderboardScreen, WindowNames::kFakeChatScreen}) {
+        Windows::CloseAtOnce(name);
+    }
+}
+
+std::string CollectorText(const TimeBonusCollectorController& collector) {
+    if (collector.IsWalletFull()) return Localization::GetString("lbl_tokens_full");
+    if (collector.IsReady()) return "";
+    const auto left = TimeSpan::FromSeconds(ToInt(collector.bonusCooldown - collector.timeEllapsed));
+    return Format("{0:00}:{1:00}:{2:00}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+}
+
+}  // namespace
+
+void TopBar::Describe(Fields<TopBar>& layout) {
+    layout.Required("newPrizeCountText", &TopBar::newPrizeCountText);
+    layout.Required("lvlText", &TopBar::lvlText);
+    layout.Required("lvlProgressBarImage", &TopBar::lvlProgressBarImage);
+    layout.Required("tokensText", &TopBar::tokensText);
+    layout.Required("ticketsText", &TopBar::ticketsText);
+    layout.Required("tokensImage", &TopBar::tokensImage);
+    layout.Required("ticketsImage", &TopBar::ticketsImage);
+    layout.Required("timerValue", &TopBar::timerValue);
+    layout.Handler("OnButtonGetMoreClicked", &TopBar::OnButtonGetMoreClicked);
+    layout.Handler("OnButtonXPClicked", &TopBar::OnButtonXPClicked);
+    layout.Handler("OnButtonBackpackClicked", &TopBar::OnButtonBackpackClicked);
+}
+
+Ref<TopBar> TopBar::Find() {
+    return Windows::Get<TopBar>(WindowNames::kTopBar);
+}
+
+void TopBar::ShowAbove(Node& window) {
+    const Ref<TopBar> bar = Find();
+    if (!bar) return;
+    // From the end, so that its leaving does not move the window's place.
+    bar->GetNode().SetAsLastSibling();
+    bar->GetNode().SetSiblingIndex(window.SiblingIndex() + 1);
+    bar->SetActive(true);
+}
+
+void TopBar::SetLevel(int value) {
+    level = value;
+    lvlText->SetText(ToText(level));
+}
+
+float TopBar::LevelProgress() const {
+    return lvlProgressBarImage->FillAmount();
+}
+
+void TopBar::SetLevelProgress(float value) {
+    lvlProgressBarImage->SetFillAmount(value);
+}
+
+void TopBar::SetTokens(int value) {
+    tokensCount = value;
+    const int cap = TimeBonusCollectorController::I().bonusCollectorCap;
+    tokensText->SetText(TextUtils::ToBigNumberText(value) + " / " + TextUtils::ToBigNumberText(cap));
+}
+
+void TopBar::SetTickets(int value) {
+    ticketsCount = value;
+    ticketsText->SetText(TextUtils::ToBigNumberText(value));
+}
+
+void TopBar::UpdateUserValues() {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    const Json xp = config.UserInfos()["xpInfos"];
+    const float delta = xp["currentLevelDeltaXP"].AsFloat();
+    SetLevel(xp["level"].AsInt());
+    SetLevelProgress(delta == 0 ? 0 : xp["nbrOfXpsInThatLevel"].AsFloat() / delta);
+    SetTokens(config.GetCurrencyAmount(kTokens));
+    SetTickets(config.GetCurrencyAmount(kTickets));
+}
+
+Vec3 TopBar::WorldLvlPosition() const {
+    return lvlText->GetNode().Position();
+}
+
+Vec3 TopBar::WorldTokensPosition() const {
+    return tokensImage->GetNode().Position();
+}
+
+Vec3 TopBar::WorldTicketsPosition() const {
+    return ticketsImage->GetNode().Position();
+}
+
+Vec3 TopBar::GetCurrencyWorldPosition(std::string_view currency) const {
+    if (currency == kExperience) return WorldLvlPosition();
+    if (currency == kTokens) return WorldTokensPosition();
+    if (currency == kTickets) return WorldTicketsPosition();
+    return Vec3(0);
+}
+
+bool TopBar::TryGetValueByCurrencyName(std::string_view currency, int& value) const {
+    value = currency == kTokens ? tokensCount : currency == kTickets ? ticketsCount : 0;
+    return currency == kTokens || currency == kTickets;
+}
+
+void TopBar::ForceSetValueByCurrencyName(std::string_view currency, int count) {
+    if (currency == kTokens) SetTokens(count);
+    if (currency == kTickets) SetTickets(count);
+}
+
+void TopBar::OnEnable() {
+    if (!noUpdateOnEnable) UpdateUserValues();
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, &TopBar::UpdateUserValues);
+    BackpackPrizeUtils::I().onNewPrizeCountChanged.Subscribe(this, &TopBar::OnNewPrizeCountChanged);
+    OnNewPrizeCountChanged();
+    CountDownToCollector();
+}
+
+void TopBar::OnDisable() {
+    noUpdateOnEnable = false;
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+    BackpackPrizeUtils::I().onNewPrizeCountChanged.Unsubscribe(this);
+}
+
+void TopBar::OnNewPrizeCountChanged() {
+    ShowCountBadge(*newPrizeCountText, static_cast<int>(BackpackPrizeUtils::I().newPrizes.size()));
+}
+
+Routine TopBar::CountDownToCollector() {
+    const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
+    timerValue->SetText("");
+    co_await Until([&collector] { return collector.IsInited(); });
+    for (;;) {
+        timerValue->SetText(CollectorText(collector));
+        if (collector.IsReady()) co_return;
+        co_await RealSeconds(1);
+    }
+}
+
+void TopBar::OnButtonGetMoreClicked() {
+    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
+    if (!lobby || LobbyScreen::AskToVerify()) return;
+    CloseWindowsOverLobby();
+    AudioWrapper::I().PlaySfx("tap");
+    lobby->OnClickTab(LobbyScreen::kStoreTab);
+}
+
+void TopBar::OnButtonXPClicked() {
+    if (LobbyScreen::Find()) Windows::OpenModal(WindowNames::kExplanationXPPanel);
+}
+
+void TopBar::OnButtonBackpackClicked() {
+    if (const Ref<LobbyScreen> lobby = LobbyScreen::Find()) {
+        CloseWindowsOverLobby();
+        lobby->OnClickTab(LobbyScreen::kArcadeTab);
+    }
+    Windows::Get<BackpackScreen>(WindowNames::kBackpackScreen)->Init();
+    Windows::Open(WindowNames::kBackpackScreen);
+}
+
+}  // namespace zelto

@@ -1,0 +1,24 @@
+#include "app/lobby/codes/PrivateGameElement.h"
+
+#include "app/flow/TransitionManager.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+
+namespace zelto {
+
+void PrivateGameElement::Describe(Fields<PrivateGameElement>& layout) {
+    layout.Required("hostName", &PrivateGameElement::hostName);
+    layout.Handler("OnButtonExitClick", &PrivateGameElement::OnButtonExitClick);
+}
+
+void PrivateGameElement::SwitchTo(const std::string& code) {
+    UserData::I().SetCustomEnvironment(code);
+    UserData::I().SaveCustomEnvironment();
+    TransitionManager::I().LoadStartLoaderScreen();
+}
+
+void PrivateGameElement::OnEnable() {
+    hostName->SetText(UserData::I().CustomEnvironment());
+}
+
+}  // namespace zelto

@@ -1,0 +1,61 @@
+#include "app/lobby/tiles/LobbyNormalTileItem.h"
+
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/tiles/NameTags.h"
+#include "content/sound/AudioWrapper.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+
+void LobbyNormalTileItem::Describe(Fields<LobbyNormalTileItem>& layout) {
+    layout.Include<PlayableTile>();
+    layout.Required("gamePrizeText", &LobbyNormalTileItem::gamePrizeText);
+    layout.Handler("OnButtonPlayPracticeClicked", &LobbyNormalTileItem::OnButtonPlayPracticeClicked);
+    layout.Handler("OnButtonPlayOfficialClicked", &LobbyNormalTileItem::OnButtonPlayOfficialClicked);
+    layout.Handler("OnLeaderboardClicked", &LobbyNormalTileItem::OnLeaderboardClicked);
+    layout.Handler("OnMoreCurrenciesButtonClicked", &LobbyNormalTileItem::OnMoreCurrenciesButtonClicked);
+}
+
+void LobbyNormalTileItem::Fill() {
+    const auto& header = Wexor()->header;
+    gamePrizeText->SetText(Format("${0}", header.competitionPrize));
+    gameNameText->SetText(NameTags::DisplayName(header.name));
+    StartCountdown(header.competitionStartOn, header.competitionEndOn);
+}
+
+bool LobbyNormalTileItem::HasPlayed() const {
+    return Wexor() && UserData::I().HasUserScores(Wexor()->header.url);
+}
+
+bool LobbyNormalTileItem::CanCompete() const {
+    return !HasPlayed() || UserData::I().CurrentUser().extraLives > 0;
+}
+
+void LobbyNormalTileItem::OnButtonPlayOfficialClicked() {
+    RequestOfficialRun([this](bool justSignedIn) {
+        if (!justSignedIn || !HasPlayed()) return PlayOfficial();
+        SetInteractableComptitionPlayButton(false);
+        MessagePanel::ShowFailure("dsc_already_played");
+    });
+}
+
+void LobbyNormalTileItem::PlayOfficial() {
+    if (!CanCompete()) return LobbyScreen::Find()->OnClickTab(LobbyScreen::kStoreTab);
+    OpenConfirmation(WindowNames::kOfficialRunConfirmationScreen);
+}
+
+void LobbyNormalTileItem::OnLeaderboardClicked() {
+    AudioWrapper::I().PlaySfx("lead-sound");
+    Windows::Open(WindowNames::kLeaderboardScreen);
+}
+
+void LobbyNormalTileItem::OnMoreCurrenciesButtonClicked() {
+    VisitStore(LobbyScreen::kFeedTab);
+}
+
+}  // namespace zelto

@@ -1,0 +1,28 @@
+#include "app/lobby/tiles/LobbyTileTimerBar.h"
+
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace zelto {
+
+void LobbyTileTimerBar::Describe(Fields<LobbyTileTimerBar>& layout) {
+    layout.Required("timeLeftText", &LobbyTileTimerBar::text);
+    layout.Optional("timeLeftBar", &LobbyTileTimerBar::remaining);
+}
+
+void LobbyTileTimerBar::UpdateBar(DateTime start, DateTime end) {
+    const TimeSpan left = std::max(end - DateTime::UtcNow(), TimeSpan());
+    text->SetText(Format(Localization::GetString("lbl_tile_time_left"), ToInt(left.TotalHours()), left.Minutes()));
+    if (remaining) {
+        remaining->SetFillAmount(start < end ? static_cast<float>(left.TotalSeconds() / (end - start).TotalSeconds())
+                                             : 0);
+    }
+}
+
+void LobbyTileTimerBar::SetTimeout() {
+    text->SetText(Localization::GetString("lbl_tile_over"));
+}
+
+}  // namespace zelto
