@@ -1,10 +1,212 @@
+#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/TopBar.h"
+#include "app/lobby/tiles/FeedTab.h"
+#include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "platform/core/Preferences.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
 #include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
 namespace zelto {
-using LobbyTest = JourneyTest;
-TEST_F(LobbyTest, Opens) {
+namespace {
+
+using sandbox::Fault;
+using namespace std::chrono_literals;
+
+constexpr char kConfigurationRequest[] = "GET_CONFIGS_AND_INFOS_4";
+
+class LobbyTest : public JourneyTest {
+protected:
+    static int Tab() { return LobbyScreen::Find()->TabIndex(); }
+
+    /// As after a run.
+    void ReturnToLobby() {
+        Scene::Load("Main");
+        RunFrame();
+        WaitForLobby();
+    }
+
+    /// Each showing of the arcade ends in a choice of pop-up.
+    void ChoosePopUp() {
+        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kArcadeTab);
+        RunFor(1.2);
+        ui.Settle();
+    }
+
+    void WinRecently() {
+        server.AddScore(player.id, "/wexors/cloud-hopper-1", 1'000'000);
+        AdvanceCalendar(6h);
+    }
+};
+
+TEST_F(LobbyTest, OpensOnTheTabOfTheLastRun) {
     LaunchToLobby();
-    ui.Tap("TabBar/Compete");
-    RunFor(0.3);
-    Snapshot("FeedTab");
+    EXPECT_EQ(Tab(), LobbyScreen::kArcadeTab);
+    EXPECT_EQ(UserData::I().CurrentMission(), 1);
+    EXPECT_EQ(UserData::I().lastArcadeLevel, 1);
+    EXPECT_TRUE(Service<Preferences>().HasKey("force_update_mixpanel_data"));
+    Snapshot("LobbyScreen");
+
+    for (const auto& [playType, tab] :
+         {std::pair(PlayTypes::PastGame, LobbyScreen::kFeedTab),
+          std::pair(PlayTypes::ArcadeTournament_Practice, LobbyScreen::kTournamentsTab)}) {
+        TransitionManager::I().SetPlayType(playType);
+        ReturnToLobby();
+        EXPECT_EQ(Tab(), tab);
+    }
 }
+
+TEST_F(LobbyTest, OpensWithoutAConfigurationAndFetchesOneAfterFiveMinutesAway) {
+    AllowError("GamesparksManager");
+    server.Inject({.pattern = kConfigurationRequest});
+    LaunchToLobby();
+    EXPECT_EQ(UserData::I().CurrentMission(), -1);
+    EXPECT_EQ(LobbyScreen::Find()->GetFeedTab().GameTilesInited(), 6);
+
+    for (const auto& [away, tickets] : {std::pair(4min, "0"), std::pair(6min, "100")}) {
+        Service<Application>().SetFocused(false);
+        AdvanceCalendar(away);
+        Service<Application>().SetFocused(true);
+        Settle();
+        EXPECT_EQ(ui.Text("TopBar/Tickets"), tickets);
+    }
+}
+
+TEST_F(LobbyTest, ALobbyThatWasClosedMeanwhileDoesNotStartUp) {
+    StoreSignedInPlayer();
+    server.Inject({.pattern = kConfigurationRequest, .kind = Fault::Kind::Hang});
+    Launch();
+    WaitForWindow("LobbyScreen");
+    Snapshot("LobbyScreen-loading");
+    Windows::CloseAtOnce(WindowNames::kLobbyScreen);
+    server.ClearFaults();
+    RunFor(0.5);
+    EXPECT_TRUE(LobbyScreen::Find()->GetFeedTab().Tiles().empty());
+
+    Windows::Open(WindowNames::kLobbyScreen);
+    WaitForLobby();
+}
+
+TEST_F(LobbyTest, ATokenWithoutItsDeviceIsForgotten) {
+    StoreSignedInPlayer();
+    Service<Preferences>().DeleteKey("device_id");
+    Launch();
+    WaitForScene("Main");
+    WaitForScene("StartLoader");
+    EXPECT_FALSE(UserData::I().IsLogin());
+}
+
+TEST_F(LobbyTest, AnUnverifiedPlayerLooksAroundButIsAskedToVerifyBeforeCompeting) {
+    Service<Preferences>().SetInt("firstLaunch", 1);
+    AlternativeLoginManager::I().SetVerificationSkipped(true);
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(server.Count("/api/users/"), 0);
+
+    ui.Tap("TabBar/btn_tab_store");
+    EXPECT_EQ(Tab(), LobbyScreen::kStoreTab);
+    ui.Tap("TabBar/btn_tab_compete");
+    Snapshot("FeedTab-unverified");
+    for (const char* target : {"TabBar/btn_tab_profile", "TabBar/btn_tab_tournaments", "competitionPlayButton",
+                               "competitionUnverified", "Players", "TopBar/Tokens"}) {
+        SCOPED_TRACE(target);
+        ui.Tap(target);
+        WaitForWindow("VerifyToCompetePanel");
+        EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
+        Windows::CloseAtOnce(WindowNames::kVerifyToCompetePanel);
+    }
+    ui.Tap("unverifiedUserNotification/Verify");
+    WaitForWindow("AltLogInScreen");
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kLobbyScreen));
+}
+
+TEST_F(LobbyTest, AnOldBuildAndAMissingPictureAreNoticedOnEveryReturn) {
+    LaunchToLobby();
+    server.Patch("users", player.id, Json::Object({{"image_url", server.Url() + "/storage/avatars/2.png"}}).Dump());
+    server.Patch("client_version", "competition_side", R"({"version": 473})");
+    ChoosePopUp();
+    ReturnToLobby();
+    EXPECT_TRUE(Windows::IsOpen(WindowNames::kForceAvatarUploadPanel));
+    EXPECT_TRUE(ui.CanTap("ForceUpdatePanel/Update"));
+}
+
+TEST_F(LobbyTest, ARecentWinIsAnnouncedUntilItsNoticeIsClosed) {
+    StoreSignedInPlayer();
+    WinRecently();
+    LaunchToLobby();
+    EXPECT_TRUE(ui.Shows("You won $100.00 in Cloud Hopper!"));
+
+    ReturnToLobby();
+    ui.Tap("userWinButton/Close");
+    EXPECT_FALSE(ui.Shows("userWinButton"));
+    ReturnToLobby();
+    EXPECT_FALSE(ui.Shows("userWinButton"));
+}
+
+TEST_F(LobbyTest, BoughtLivesAreCelebratedWithTheirNewCount) {
+    LaunchToLobby();
+    EXPECT_FALSE(ui.Shows("extraNotification"));
+    ui.Tap("TabBar/btn_tab_compete");
+    GamesparksManager::I().PurchaseInternalM4("shopPurchase_021", 0);
+    Settle();
+    EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 8");
+    EXPECT_EQ(ui.Text("GetMore"), "8");
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount("hard_currency_1"), 20);
+
+    ui.Tap("extraNotification/Close");
+    ChoosePopUp();
+    EXPECT_FALSE(ui.Shows("extraNotification"));
+}
+
+TEST_F(LobbyTest, NoticesAndTilesHaveRoomForRussian) {
+    Service<Preferences>().SetString("lang", "ru");
+    StoreSignedInPlayer();
+    WinRecently();
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_compete");
+    UserData::I().SetNewMessages(12);
+    UserData::I().needShowBoomNotification = true;
+    LobbyScreen::Find()->UpdateExtraLives();
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("TabBar/12"));
+    EXPECT_TRUE(ui.CanTap("userWinButton/Close"));
+    EXPECT_TRUE(ui.CanTap("extraNotification/Close"));
+    EXPECT_TRUE(ui.CanTap("competitionTurnText"));
+    Snapshot("LobbyScreen-notices");
+}
+
+TEST_F(LobbyTest, TheTopBarFollowsThePlayerStateAndCountsDownToTheCollector) {
+    LaunchToLobby();
+    TopBar& bar = *TopBar::Find();
+    EXPECT_EQ(ui.Text("TopBar"), "1 60 / 120 100");
+    GamesparksConfigUpdater::I().ManualChangeUserCurrency("soft_currency_2", 1500);
+    EXPECT_EQ(ui.Text("TopBar/Tickets"), "1.50k");
+
+    // A reward effect counts up by itself, and may keep its count while the bar is hidden.
+    bar.ForceSetValueByCurrencyName("soft_currency_2", 7);
+    TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
+    collector.timeEllapsed = collector.bonusCooldown - 3725.9f;
+    bar.SetActive(false);
+    bar.noUpdateOnEnable = true;
+    bar.SetActive(true);
+    EXPECT_EQ(ui.Text("TopBar"), "1 60 / 120 01:02:05 7");
+    Snapshot("TopBar");
+    int value = 1;
+    EXPECT_FALSE(bar.TryGetValueByCurrencyName("item_1", value));
+    EXPECT_EQ(value, 0);
+
+    GamesparksConfigUpdater::I().ManualChangeUserCurrency("soft_currency_1", 120);
+    RunFor(1.1);
+    EXPECT_EQ(ui.Text("TopBar"), "1 120 / 120 FULL 1.50k");
+    ui.Tap("TopBar/Tokens");
+    EXPECT_EQ(Tab(), LobbyScreen::kStoreTab);
+}
+
+}  // namespace
 }  // namespace zelto

@@ -2,6 +2,7 @@
 
 #include "app/accounts/messages/NewMessageBanner.h"
 #include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/accounts/signin/LoginScreen.h"
 #include "app/competitions/catalogue/CompetitionWexorsUpdater.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/CountBadge.h"
@@ -72,7 +73,7 @@ void LobbyScreen::Describe(Fields<LobbyScreen>& layout) {
     layout.Optional("prizeAppearAnimationForBackpack", &LobbyScreen::prizeAppearAnimationForBackpack);
     layout.Handler("OnClickTab", static_cast<void (LobbyScreen::*)(int)>(&LobbyScreen::OnClickTab));
     layout.Handler("OnButtonCompeteClicked", &LobbyScreen::OnButtonCompeteClicked);
-    layout.Handler("OnButtonUnverifiedWantsToVerifyClicked", &LobbyScreen::AskToVerify);
+    layout.Handler("OnButtonUnverifiedWantsToVerifyClicked", &AltLoginScreen::VerifyNow);
     layout.Handler("OnButtonCloseExtraNotif", &LobbyScreen::OnButtonCloseExtraNotif);
     layout.Handler("OnButtonCloseWinNotif", &LobbyScreen::OnButtonCloseWinNotif);
     layout.Handler("OnButtonClaimPrizeClicked", &LobbyScreen::OnButtonClaimPrizeClicked);

@@ -1,5 +1,6 @@
 #include "app/lobby/tiles/PlayableTile.h"
 
+#include "app/accounts/signin/LoginScreen.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
@@ -69,6 +70,12 @@ void PlayableTile::RequestOfficialRun(std::function<void(bool)> proceed) {
     AudioWrapper::I().PlaySfx("oficial");
     UserData::I().lastGameCover = Form().Cover();
     if (UserData::I().IsLogin()) return proceed(false);
+
+    const auto login = Windows::Get<LoginScreen>(WindowNames::kLogInScreen);
+    login->onConfirm = WhileAlive(this, [proceed](bool confirmed) {
+        if (confirmed && UserData::I().IsLogin()) proceed(true);
+    });
+    login->ShowOnlyConfirm();
 }
 
 void PlayableTile::OpenConfirmation(std::string_view window) {
