@@ -29,7 +29,7 @@ protected:
     ~IPictureTarget() = default;
 };
 
-class ISpriteTarget : public IPictureTarget {
+class ISpriteTarget : public virtual IPictureTarget {
 public:
     virtual void RebuildCollider() = 0;
 
@@ -49,7 +49,7 @@ protected:
     ~IGifPlayer() = default;
 };
 
-class IGifTarget : public IPictureTarget {
+class IGifTarget : public virtual IPictureTarget {
 public:
     /// Lives as long as the renderer.
     virtual IGifPlayer& GifPlayer() = 0;

@@ -85,6 +85,8 @@ WSceneObject& WBaseEnviromentManager::CopyObject(const WSceneObject& model,
             if (!behavior) behavior = clone.AddBehavior(original->BehaviorClassName());
             if (!behavior) return;
             behavior->SetPropertiesToOther(*original);
+            // A slider bears its object's name, which the copy did not have yet.
+            if (!behavior->HasName(original->BehaviorName())) behavior->SetBehaviorName(original->BehaviorName());
             if (copied) copied(*behavior);
         });
     }
