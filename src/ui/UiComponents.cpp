@@ -6,6 +6,7 @@
 #include "foundation/LocalizationItem.h"
 #include "foundation/ScreenModeSwitcher.h"
 #include "platform/layout/ComponentRegistry.h"
+#include "ui/effects/FXCurrency.h"
 #include "ui/widgets/ZB_Button.h"
 #include "ui/widgets/ZB_Toggle.h"
 #include "ui/windows/FixScrollRect.h"
@@ -25,6 +26,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<LocalizationItem>();
     registry.Add<ScreenModeSwitcher>();
     registry.Add<FixScrollRect>();
+    registry.Add<FXCurrencyExplosion>();
+    registry.Add<FXCurrencySimple>();
+    registry.Add<FXCurrencyTexture>();
     registry.Add<InputFieldMask>();
     registry.Add<LoadingTextAnimator>();
     registry.Add<MessagePanel>();

@@ -141,7 +141,7 @@ void TopBar::OnDisable() {
 }
 
 void TopBar::OnNewPrizeCountChanged() {
-    ShowCountBadge(*newPrizeCountText, static_cast<int>(BackpackPrizeUtils::I().newPrizes.size()));
+    ShowCountBadge(*newPrizeCountText, static_cast<int>(BackpackPrizeUtils::I().NewPrizes().size()));
 }
 
 Routine TopBar::CountDownToCollector() {

@@ -3,12 +3,22 @@
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
+#include "app/rewards/quests/QuestItemReward.h"
+#include "app/rewards/quests/QuestItem.h"
+#include "app/rewards/quests/QuestCompleteItem.h"
+#include "app/rewards/prizes/PrizeItem.h"
+#include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<PrizeAppearAnimation>();
+    registry.Add<PrizeItem>();
+    registry.Add<QuestCompleteItem>();
+    registry.Add<QuestItem>();
+    registry.Add<QuestItemReward>();
     registry.Add<TimeBonusCollectorController>();
     registry.Add<ArcadeCurrencyItem>();
     registry.Add<TopTimeBonusPanel>();

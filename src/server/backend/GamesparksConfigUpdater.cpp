@@ -74,6 +74,7 @@ void GamesparksConfigUpdater::TakeConfiguration(const Json& reply) {
     for (const auto& [member, kind] : kSources) {
         const Json document = reply.Has(member) ? reply[member] : Json::Object();
         if (!document.IsObject()) continue;
+        if (kind == Kind::PlayerState) ++playerStateRevision;
         Write(kind, (kind == Kind::PlayerState ? Json::Object({{member, document}}) : document).Dump());
     }
     for (const auto& [code, value] : reply["userInfos"]["currencyInfos"].Members()) {
@@ -103,6 +104,7 @@ void GamesparksConfigUpdater::Write(Kind kind, std::string json) {
 }
 
 void GamesparksConfigUpdater::SetUserDataJson(std::string json) {
+    ++playerStateRevision;
     Write(Kind::PlayerState, std::move(json));
 }
 
@@ -122,7 +124,7 @@ void GamesparksConfigUpdater::EditUserInfos(const std::function<void(Json userIn
     if (UserDataJson().empty()) return;
     const Json state = Document(Kind::PlayerState).Clone();
     edit(ObjectAt(state, "userInfos"));
-    SetUserDataJson(state.Dump());
+    Write(Kind::PlayerState, state.Dump());
 }
 
 void GamesparksConfigUpdater::ManualChangeUserCurrency(const std::string& currency, int value) {

@@ -44,6 +44,8 @@ public:
     Json UserInfos() const;
     /// The amount held of a currency code; 0 when the player state has none.
     int GetCurrencyAmount(const std::string& currency) const;
+    /// Counts the player states that came from the backend; local changes leave it as it is.
+    int PlayerStateRevision() const { return playerStateRevision; }
 
     const std::string& BonusTimerConfigJson() const { return At(Kind::BonusTimer).Text(); }
     const std::string& UserDataJson() const { return At(Kind::PlayerState).Text(); }
@@ -119,6 +121,7 @@ private:
     void EditUserInfos(const std::function<void(Json userInfos)>& edit);
 
     std::array<ConfigDocument, kDocumentCount> documents;
+    int playerStateRevision = 0;
 };
 
 }  // namespace zelto

@@ -1,0 +1,60 @@
+#include "app/competitions/play/BetScalingBlock.h"
+
+#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+
+namespace zelto {
+
+void BetScalingBlock::Describe(Fields<BetScalingBlock>& layout) {
+    layout.Required("btnBetDonw", &BetScalingBlock::btnBetDonw);
+    layout.Required("btnBetUp", &BetScalingBlock::btnBetUp);
+    layout.Required("costItem", &BetScalingBlock::costItem);
+    layout.Required("betWinValue", &BetScalingBlock::betWinValue);
+}
+
+void BetScalingBlock::OnCreate() {
+    btnBetUp->onClick.Subscribe(this, &BetScalingBlock::OnBetUpClick);
+    btnBetDonw->onClick.Subscribe(this, &BetScalingBlock::OnBetDownCLick);
+}
+
+void BetScalingBlock::Init() {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    const int level = config.UserInfos()["xpInfos"]["level"].AsInt();
+    betTierJsons = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
+    for (const Json& tier : betTierJsons.Items()) {
+        if (tier["unlockedAtLevel"].AsInt() <= level) maxBetTier = tier["betTier"].AsInt();
+    }
+    UserData::I().currentBetTier = 1;
+    UpdateUI();
+}
+
+void BetScalingBlock::UpdateUI() {
+    const int chosen = UserData::I().currentBetTier;
+    btnBetDonw->SetInteractable(chosen > 1);
+    btnBetUp->SetInteractable(chosen < maxBetTier);
+
+    const Json tier = betTierJsons[chosen - 1];
+    if (!tier.IsObject()) return;
+    const std::string currency = tier["costType"]["currency"].AsString();
+    const int amount = tier["costType"]["amount"].AsInt();
+    costItem->Init(currency, amount);
+    betWinValue->SetText(Format("{0:0.0}x", tier["ticketMultiplier"].AsFloat()));
+    onBetUpdated.Raise(currency, amount);
+}
+
+void BetScalingBlock::Step(int tiers) {
+    int& chosen = UserData::I().currentBetTier;
+    chosen = std::max(std::min(chosen + tiers, maxBetTier), 1);
+    ShowFlourish(true);
+    UpdateUI();
+}
+
+void BetScalingBlock::ShowFlourish(bool shown) {
+    for (Node* child : GetNode().Children()) child->SetActive(shown);
+}
+
+}  // namespace zelto

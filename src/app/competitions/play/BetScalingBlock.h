@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class ArcadeCurrencyItem;
+class Button;
+class Label;
+
+/// Lets the player choose the bet tier of the next arcade run, among those that the level unlocks; the piece
+/// `BetSelector`. The choice is `UserData::currentBetTier`.
+///
+/// The children of its own node are a flourish that shows from the first press on, so its controls lie beside it.
+class BetScalingBlock final : public Component {
+public:
+    static void Describe(Fields<BetScalingBlock>& layout);
+
+    /// Reads the tiers and the player's level, and goes back to tier 1.
+    void Init();
+    /// Shows the chosen tier and raises `onBetUpdated`; without tiers it only disables the buttons.
+    void UpdateUI();
+
+    void OnBetUpClick() { Step(1); }
+    void OnBetDownCLick() { Step(-1); }
+
+    /// Tells the chosen tier's cost: a currency code and an amount.
+    Event<const std::string&, int> onBetUpdated;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { ShowFlourish(false); }
+
+    void Step(int tiers);
+    void ShowFlourish(bool shown);
+
+    Ref<Button> btnBetDonw, btnBetUp;
+    Ref<ArcadeCurrencyItem> costItem;
+    Ref<Label> betWinValue;
+    /// In order from tier 1.
+    Json betTierJsons;
+    int maxBetTier = 1;
+};
+
+}  // namespace zelto
