@@ -1,5 +1,5 @@
-#include "app/flow/AppComponents.h"
 #include "app/competitions/play/BetScalingBlock.h"
+#include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

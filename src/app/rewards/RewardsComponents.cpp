@@ -2,12 +2,12 @@
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
-#include "app/rewards/winnings/WinNotificationButton.h"
-#include "app/rewards/quests/QuestItemReward.h"
-#include "app/rewards/quests/QuestItem.h"
-#include "app/rewards/quests/QuestCompleteItem.h"
-#include "app/rewards/prizes/PrizeItem.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
+#include "app/rewards/prizes/PrizeItem.h"
+#include "app/rewards/quests/QuestCompleteItem.h"
+#include "app/rewards/quests/QuestItem.h"
+#include "app/rewards/quests/QuestItemReward.h"
+#include "app/rewards/winnings/WinNotificationButton.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

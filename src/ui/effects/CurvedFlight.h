@@ -15,7 +15,9 @@ public:
     /// From 0 to 1; a flight of no length has arrived from the start.
     float Progress() const { return travelled < distance ? travelled / distance : 1; }
     bool HasArrived() const { return Progress() == 1; }
-    Vec3 Position() const { return MathUtils::GetBezier2Point(from, {from.x, (from.y + to.y) / 2, to.z}, to, Progress()); }
+    Vec3 Position() const {
+        return MathUtils::GetBezier2Point(from, {from.x, (from.y + to.y) / 2, to.z}, to, Progress());
+    }
 
 private:
     Vec3 from, to;

@@ -19,7 +19,10 @@ int BackpackPrizeUtils::TicketBonusOf(const Json& prizeSet) {
 }
 
 int BackpackPrizeUtils::OwnedAmount(const std::string& prizeRef) {
-    return GamesparksConfigUpdater::I().GetPrizeInUserInventoryWithPrizeRef(prizeRef).value_or(Json())["amount"].AsInt();
+    return GamesparksConfigUpdater::I()
+        .GetPrizeInUserInventoryWithPrizeRef(prizeRef)
+        .value_or(Json())["amount"]
+        .AsInt();
 }
 
 void BackpackPrizeUtils::CacheUserInventory() {

@@ -14,7 +14,8 @@ void QuestItemReward::Describe(Fields<QuestItemReward>& layout) {
 }
 
 Task<SpritePtr> QuestItemReward::GetCurrencyItemAsync(std::string currencyItem) {
-    if (ArcadeItemUtils::IsPrize(currencyItem)) co_return co_await ResourceManager::GetPrizeItemSpriteAsync(currencyItem);
+    if (ArcadeItemUtils::IsPrize(currencyItem))
+        co_return co_await ResourceManager::GetPrizeItemSpriteAsync(currencyItem);
     const SpritePtr downloaded = co_await ResourceManager::GetArcadeItemSpriteAsync(currencyItem);
     co_return downloaded ? downloaded : ResourceManager::GetArcadeCurrencySprite(currencyItem);
 }
