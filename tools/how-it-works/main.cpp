@@ -21,7 +21,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kFramesPerSecond = 30;
-constexpr int kQuality = 48;
+constexpr int kQuality = 42;
 constexpr float kFadeFrames = 8;
 
 int FramesOf(const Node& shot) {

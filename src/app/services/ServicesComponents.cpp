@@ -1,4 +1,5 @@
 #include "app/flow/AppComponents.h"
+#include "app/services/ClipboardNotice.h"
 #include "app/services/info/HowItWorksScreen.h"
 #include "app/services/info/HowItWorksVideo.h"
 #include "app/services/info/MenuScreen.h"
@@ -9,6 +10,7 @@ namespace zelto {
 
 void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<ClipboardNotice>();
     registry.Add<HowItWorksScreen>();
     registry.Add<HowItWorksVideo>();
     registry.Add<MenuScreen>();

@@ -16,19 +16,11 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-void SetTopBarActive(bool active) {
-    if (auto* topBar = QXL_WindowManager::I().GetWindow(WindowNames::kTopBar)) topBar->SetActive(active);
-}
-
 void WelcomeNewPlayer() {
     MixpanelWrapper::I().OnboardingStart();
     UserData::I().firstLaunch = false;
     UserData::I().Save();
-    SetTopBarActive(false);
-    HowItWorksVideo::Show(true, [] {
-        SetTopBarActive(true);
-        LoginScreen::OfActiveFlow().Show();
-    });
+    HowItWorksVideo::Show(true, [] { LoginScreen::OfActiveFlow().Show(); });
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "app/services/info/HowItWorksVideo.h"
+#include "platform/device/AddressOpener.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/video/VideoWriter.h"
+#include "server/UserData.h"
+#include "support/Reports.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using InformationScreensTest = JourneyTest;
+
+TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
+    LaunchToLobby();
+    std::vector<std::string> opened;
+    Service<AddressOpener>().opened.Subscribe(this, [&](const std::string& address) { opened.push_back(address); });
+    Windows::Open("MenuScreen");
+    ui.Settle();
+    Snapshot("MenuScreen");
+    EXPECT_TRUE(ui.ShowsPart("Version 2.2.28 (472)"));
+    EXPECT_FALSE(ui.Shows("Clear leaderboard"));
+
+    ui.Tap("MenuScreen/Sounds: On");
+    EXPECT_TRUE(UserData::I().GetSoundsMute());
+    ui.Tap("MenuScreen/Sounds: Off");
+    EXPECT_FALSE(UserData::I().GetSoundsMute());
+    ui.Tap("MenuScreen/lbl_terms");
+    ui.Tap("MenuScreen/lbl_contact_support");
+    EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com"}));
+
+    ui.Tap("MenuScreen/lbl_privacy_rules");
+    WaitForWindow("RulesScreen");
+    Snapshot("RulesScreen");
+    ui.Tap("RulesScreen/Back");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen("RulesScreen") || Windows::IsOpen("MenuScreen"));
+}
+
+TEST_F(InformationScreensTest, TheSlidesEndWithTheWayOutAndBeginAfresh) {
+    LaunchToLobby();
+    Windows::Open("MenuScreen");
+    ui.Tap("MenuScreen/lbl_how_it_works");
+    for (const char* name : {"HowItWorksScreen", "HowItWorksScreen-compete", "HowItWorksScreen-win"}) {
+        RunFor(3.3);
+        Snapshot(name);
+        EXPECT_FALSE(ui.Shows("HowItWorksScreen/buttonClose"));
+        ui.Tap("HowItWorksScreen/buttonContinue");
+    }
+    RunFor(3);
+    Snapshot("HowItWorksScreen-arcade");
+    ui.Tap("HowItWorksScreen/buttonClose");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen("HowItWorksScreen"));
+    const auto isOfFirstSlide = [](const Json& report) { return Strings::Contains(report.Dump(), "FirstScreen"); };
+    EXPECT_EQ(std::ranges::count_if(Reports("analytics"), isOfFirstSlide), 1);
+
+    Windows::Open("HowItWorksScreen");
+    EXPECT_TRUE(ui.Shows("lbl_how_play"));
+}
+
+TEST_F(InformationScreensTest, AShortOrMissingClipDoesNotBlockTheWay) {
+    LaunchToLobby();
+    VideoWriter writer(16, 16, 1);
+    writer.AddFrame(*Texture::Create(16, 16));
+    auto& player = Windows::Get<HowItWorksVideo>("HowItWorksVideo")->GetNode().AddComponent<VideoPlayer>();
+    player.SetClip(VideoClip::Open(writer.Finish()));
+
+    int closings = 0;
+    for (const bool isMissing : {false, true}) {
+        HowItWorksVideo::Show(true, [&] { ++closings; });
+        if (isMissing) {
+            player.SetClip(nullptr);
+            player.Play();
+        }
+        RunFor(2);
+        ui.Tap("fullCloseButton");
+        ui.Settle();
+    }
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(player.ended.HasSubscribers());
+}
+
+TEST_F(InformationScreensTest, ALaterPlayOfTheVideoClosesByItself) {
+    LaunchToLobby();
+    HowItWorksVideo::Show(false);
+    RunFor(23);
+    EXPECT_TRUE(ui.CanTap("replayCloseButton"));
+    RunFor(2);
+    EXPECT_FALSE(Windows::IsOpen("HowItWorksVideo"));
+}
+
+TEST_F(InformationScreensTest, OnlyAgreeingCountsAsARating) {
+    LaunchToLobby();
+    for (const auto& [button, isRated] : {std::pair{"RateUsScreen/Close", false}, {"btn_love_it", true}}) {
+        Windows::OpenModal("RateUsScreen");
+        ui.Settle();
+        Snapshot("RateUsScreen");
+        ui.Tap(button);
+        ui.Settle();
+        EXPECT_FALSE(Windows::IsOpen("RateUsScreen"));
+        EXPECT_EQ(UserData::I().GetIsRated(), isRated);
+    }
+}
+
+TEST_F(InformationScreensTest, SharingSaysForAMomentWhereTheTextWent) {
+    LaunchToLobby();
+    Service<ShareSheet>().Share({.text = "Join me"});
+    RunFor(1);
+    Snapshot("ClipboardNotice");
+    EXPECT_TRUE(ui.Shows("Copied to the clipboard"));
+    RunFor(2);
+    EXPECT_FALSE(ui.Shows("Copied to the clipboard"));
+}
+
+}  // namespace
+}  // namespace zelto

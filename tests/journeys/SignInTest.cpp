@@ -1,0 +1,291 @@
+#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/accounts/signin/LoginScreen.h"
+#include "app/accounts/signin/VerificationPanels.h"
+#include "platform/core/Preferences.h"
+#include "server/UserData.h"
+#include "server/rest/ApiConsts.h"
+#include "support/Reports.h"
+#include "support/app/SignInJourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using sandbox::Fault;
+namespace ApiConsts = ZeltoBuilder::ApiConsts;
+
+class SignInTest : public SignInJourneyTest {
+protected:
+    /// Makes `player`, and answers their national number.
+    std::string ReturningNumber() {
+        player = server.CreateUser("ann");
+        return player.phone.substr(2);
+    }
+
+    /// Leaves the sign-in of start-up for the first flow's window.
+    LoginScreen& FirstFlow() {
+        LaunchToSignIn();
+        Windows::CloseAtOnce("AltLogInScreen");
+        return *Windows::Get<LoginScreen>("LogInScreen");
+    }
+
+    void SettledSnapshot(const std::string& name) {
+        RunFor(0.5);
+        Snapshot(name);
+    }
+};
+
+TEST_F(SignInTest, ANewPlayerGoesFromTheVideoToTheLobbyAndStaysSignedIn) {
+    Launch();
+    WaitForWindow("HowItWorksVideo");
+    RunFor(5.5);
+    Snapshot("HowItWorksVideo-playing");
+    RunFor(14.5);
+    EXPECT_FALSE(ui.Shows("TopBar"));
+    EXPECT_TRUE(ui.Shows("rawImage"));
+    EXPECT_FALSE(ui.Shows("fullCloseButton"));
+    EXPECT_FALSE(ui.Shows("replayCloseButton"));
+    RunFor(1.5);
+    Snapshot("HowItWorksVideo");
+    ui.Tap("Let's play");
+
+    WaitForWindow("AltLogInScreen");
+    RunFor(2);
+    Snapshot("AltLogInScreen");
+    ui.Tap("Get started");
+    RunFor(0.3);
+    ui.Type(kNewNumber);  // The field has taken the focus.
+    Snapshot("AltLogInScreen-phone");
+    ui.PressKey(KeyCode::Return);
+    WaitForText("Enter the code we sent to +15550104242");
+    RunFor(1.1);
+    ui.Type(server.SmsCode("+15550104242"));
+    Snapshot("AltLogInScreen-code");
+    ui.Tap("Done");
+
+    ui.WaitFor("userNameText");
+    ui.Type("userNameText", "Fox_Trot");
+    PickPicture("avatar", "fox");
+    SettledSnapshot("AltLogInScreen-profile");
+    ui.Tap("Finish");
+    WaitForLobby();
+    EXPECT_FALSE(Windows::IsOpen("AltLogInScreen"));
+
+    const Json user = UserOf(kNewNumber);
+    EXPECT_EQ(user["handle"].AsString(), "fox_trot");
+    EXPECT_TRUE(user["image_url"].AsString().starts_with(ApiConsts::AwsUrl()));
+    Settle();
+    EXPECT_EQ(server.Count("CompleteRegistration"), 0);
+
+    Relaunch();
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().lastUserName, "fox_trot");
+    EXPECT_FALSE(Windows::IsOpen("ForceAvatarUploadPanel"));
+}
+
+TEST_F(SignInTest, APlayerSkipsVerificationAndVerifiesLater) {
+    const std::string number = ReturningNumber();
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(number);
+    ui.Tap("Skip for now");
+    SettledSnapshot("SkipVerifyConfirmationPanel");
+    ui.Tap("Verify now");
+    EXPECT_FALSE(AlternativeLoginManager::I().IsAnUnverifiedUser());
+    ui.Tap("Skip for now");
+    ui.Tap("Skip anyway");
+    WaitForLobby();
+
+    Relaunch();
+    WaitForLobby();
+    EXPECT_TRUE(AlternativeLoginManager::I().IsAnUnverifiedUser());
+    ui.Tap("TabBar/Profile");
+    SettledSnapshot("VerifyToCompetePanel");
+    ui.Tap("VerifyToCompetePanel/Verify now");
+    WaitForWindow("AltLogInScreen");
+    EXPECT_FALSE(Windows::IsOpen("LobbyScreen"));
+    EXPECT_FALSE(ui.Shows("AltLogInScreen/Back"));
+
+    Verify(number);
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+    EXPECT_FALSE(AlternativeLoginManager::I().IsVerificationSkipped());
+}
+
+TEST_F(SignInTest, ASuspendedPlayerGetsTheNoticeAtTheSignInAndAtEveryStart) {
+    const std::string number = ReturningNumber();
+    server.Patch("users", player.id, R"({"state": "limited"})");
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    Verify(number);
+    WaitForWindow("SuspendWarningPanel");
+    EXPECT_FALSE(Windows::IsOpen("LobbyScreen"));
+    EXPECT_FALSE(ui.CanTap("Done"));
+
+    Relaunch();
+    WaitForWindow("SuspendWarningPanel");
+    Snapshot("SuspendWarningPanel");
+    const int passes = server.Count("/api/client_version");
+    RunFor(31);
+    WaitForWindow("SuspendWarningPanel");
+    EXPECT_EQ(server.Count("/api/client_version"), passes + 1);
+}
+
+TEST_F(SignInTest, ABadNumberOrCodeLeavesThePlayerWhereTheyCanMendIt) {
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    ui.Tap("Send code");
+    EXPECT_EQ(server.Count("phone_number="), 0);
+
+    server.Inject({.pattern = "phone_number=", .kind = Fault::Kind::Drop});
+    ui.Type("phoneNumberInput", kNewNumber);
+    ui.Tap("Send code");
+    Dismiss("lbl_unknow_confirm_error");
+    EnterNumber(kNewNumber);
+
+    ui.Tap("Done");
+    Dismiss("dsc_verify_code_empty_error");
+    for (const char* code : {"987654321", "99999999999"}) {
+        EnterCode(code);
+        Dismiss("lbl_invalid_verify_code");
+    }
+    EXPECT_EQ(server.Count("PUT /verification/v1/verifications/number/+15550104242"), 1);
+    for (const Json& report : Reports("analytics")) EXPECT_EQ(report.Dump().find("987654321"), std::string::npos);
+
+    ui.Tap("Send a new code");
+    Settle();
+    EXPECT_EQ(server.Count("POST /verification"), 2);
+    server.Inject({.pattern = "login/sms", .kind = Fault::Kind::Drop});
+    EnterCode(server.SmsCode("+15550104242"));
+    RunFor(2.5);
+    EXPECT_FALSE(ui.CanTap("Done"));
+    EXPECT_EQ(server.Count("login/sms"), 1);
+    ui.WaitFor("userNameText");
+}
+
+TEST_F(SignInTest, AFailingServerLeadsBackToTheFirstStep) {
+    struct Case {
+        Fault fault;
+        const char* message;
+        bool holdsToken;
+    };
+    const Case cases[] = {
+        {{.pattern = "PUT /verification", .kind = Fault::Kind::Drop}, "lbl_unknow_verify_error", false},
+        {{.pattern = "login/sms", .times = 2, .status = 400, .body = R"({"error": "User not verified"})"},
+         "lbl_unknow_verify_error",
+         false},
+        {{.pattern = "login/sms", .times = 2}, "lbl_unknow_confirm_error", false},
+        {{.pattern = "login/sms", .kind = Fault::Kind::Rubbish}, "lbl_unknow_confirm_error", false},
+        {{.pattern = "payfone_auth"}, "lbl_unknow_confirm_error", false},
+        {{.pattern = "test_authentication"}, "lbl_unknow_confirm_error", true},
+        {{.pattern = "/backend/authenticate"}, "lbl_unknow_confirm_error", true},
+    };
+    AllowError("uthenticat");
+    const std::string number = ReturningNumber();
+    FirstFlow().Show();
+    for (const auto& [fault, message, holdsToken] : cases) {
+        SCOPED_TRACE(fault.pattern);
+        server.Inject(fault);
+        ui.Tap("Get started");
+        Verify(number);
+        Dismiss(message);
+        EXPECT_EQ(UserData::I().IsLogin(), holdsToken);
+    }
+    ui.Tap("Get started");
+    Verify(number);
+    WaitForLobby();
+}
+
+TEST_F(SignInTest, ThreeRefusedPhonesEndTheSignInUntilOneIsConfirmed) {
+    const std::string number = ReturningNumber();
+    LaunchToSignIn();
+    for (const int status : {200, 400, 200}) {
+        AnswerNext("payfone_auth", R"({"status": "voip"})", status);
+        ui.Tap("Get started");
+        Verify(number);
+        WaitForWindow("LoginErrorPanel");
+        Snapshot("LoginErrorPanel");
+        Dismiss("lbl_phone_verif_not_ok_existing_user");
+        EXPECT_FALSE(Service<Preferences>().HasKey("userToken"));
+    }
+    EXPECT_TRUE(ui.Shows("lbl_too_many_attempts"));
+    EXPECT_FALSE(ui.Shows("Get started"));
+    Snapshot("AltLogInScreen-attempts");
+
+    AltLoginScreen::VerifyNow();
+    EXPECT_FALSE(ui.Shows("lbl_too_many_attempts"));
+    Verify(number);
+    WaitForLobby();
+    EXPECT_FALSE(SignInRoad::HasTooManyRefusals());
+}
+
+TEST_F(SignInTest, TheTesterAndGuestsNeedNoTextMessage) {
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(ApiConsts::TestUserPhone().substr(2));
+    server.Inject({.pattern = "meta/login"});
+    EnterCode("1");
+    Dismiss("lbl_unknow_confirm_error");
+
+    ui.Tap("Get started");
+    EnterNumber(std::to_string(ApiConsts::GuestPhones()[1]));
+    EnterCode("1");
+    Dismiss("lbl_invalid_verify_code");
+    EnterCode(std::to_string(*ApiConsts::GuestVerifyCode()));
+    ui.WaitFor("userNameText");
+
+    AltLoginScreen::VerifyNow();
+    EnterNumber(ApiConsts::TestUserPhone().substr(2));
+    EnterCode("1");
+    ui.WaitFor("userNameText");
+    EXPECT_EQ(UserData::I().lastUserName, ApiConsts::TestUserName());
+    EXPECT_EQ(server.Count("/verification"), 0);
+    EXPECT_EQ(server.Count("payfone_auth"), 0);
+}
+
+TEST_F(SignInTest, TheFirstFlowTakesAReferralAndAnswersItsCaller) {
+    std::vector<bool> answers;
+    LoginScreen& screen = FirstFlow();
+    screen.onConfirm = [&](bool confirmed) { answers.push_back(confirmed); };
+    screen.Show();
+    RunFor(2);
+    Snapshot("LogInScreen");
+    ui.Tap("LogInScreen/Close");
+    ui.Settle();
+
+    screen.ShowOnlyConfirm();
+    EnterNumber(kNewNumber);
+    SettledSnapshot("LogInScreen-code");
+    EnterCode(server.SmsCode("+15550104242"));
+    ui.WaitFor("userNameText");
+    Settle();
+    EXPECT_EQ(server.Count("CompleteRegistration"), 1);
+
+    PickPicture("avatar", "owl");
+    ui.Type("userNameText", "newcomer");
+    ui.Type("referralText", "nobody");
+    SettledSnapshot("LogInScreen-profile");
+    ui.Tap("Finish");
+    Dismiss("lbl_unknow_confirm_error");
+    ui.Type("referralText", "PixelPilot");
+    ui.Tap("Finish");
+    WaitUntil([] { return !Windows::IsOpen("LogInScreen"); }, "the sign-in to close");
+    EXPECT_EQ(LastRequest("referral_code").Field("referral_code"), "pixelpilot");
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_FALSE(Windows::IsOpen("LobbyScreen"));
+}
+
+TEST_F(SignInTest, TheVirtualNumberNoticeRunsItsActionOnce) {
+    LaunchToSignIn();
+    int tries = 0;
+    Windows::Get<VirtualNumberError>("VirtualNumberError")->onTryAgain = [&] { ++tries; };
+    for (int round = 0; round < 2; ++round) {
+        Windows::OpenModal("VirtualNumberError");
+        SettledSnapshot("VirtualNumberError");
+        Dismiss("dsc_virtual_number", "btn_try_another_one");
+    }
+    EXPECT_EQ(tries, 1);
+}
+
+}  // namespace
+}  // namespace zelto
