@@ -56,6 +56,12 @@ const BehaviorClass* ComponentHelper::GetComponentTypeByName(std::string_view cl
     return entry == known.end() ? nullptr : &entry->second.Described();
 }
 
+std::vector<std::string> ComponentHelper::ClassNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Service<ComponentHelper>().knownComponents) names.push_back(name);
+    return names;
+}
+
 const BehaviorClass& ComponentHelper::ClassOf(std::type_index type) {
     auto& entries = Service<ComponentHelper>().entriesByType;
     const auto entry = entries.find(type);

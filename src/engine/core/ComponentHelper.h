@@ -28,6 +28,7 @@ public:
     static WBehavior* AddComponent(Node& node, std::string_view className);
     /// Null for an unknown class name.
     static const BehaviorClass* GetComponentTypeByName(std::string_view className);
+    static std::vector<std::string> ClassNames();
     /// Throws `std::logic_error` for a class that is not registered.
     static const BehaviorClass& ClassOf(std::type_index type);
 

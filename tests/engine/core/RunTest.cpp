@@ -1,4 +1,3 @@
-#include "engine/core/rules/WEventManager.h"
 #include "support/engine/GameTest.h"
 
 namespace zelto {
