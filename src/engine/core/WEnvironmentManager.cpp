@@ -37,7 +37,14 @@ void WEnvironmentManager::RenameObjects(WBehavior& behavior, const std::string& 
     const std::string name = "Join to " + obj.GetNode().Name();
     if (behaviorRunning || name == behaviorName) return;
     behavior.ChangeCategoryName(name);
-    EventManager().RenameBehaviorPhrases(behavior.ThisObject(), behaviorName, name);
+    // The phrases keep their behaviour name, since the behaviour keeps its own.
+    for (const auto& sentence : EventManager().EventsWithObject(behavior.ThisObject())) {
+        sentence->ForEachPhrase([&](WEventBlockPhrase& phrase) {
+            const bool callsIt =
+                phrase.subscribedObject == behavior.Object() && phrase.behaviorName == WName(behaviorName);
+            if (callsIt && phrase.categoryName == behaviorName) phrase.categoryName = name;
+        });
+    }
 }
 
 }  // namespace zelto

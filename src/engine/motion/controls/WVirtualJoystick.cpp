@@ -24,6 +24,7 @@ void WVirtualJoystick::Describe(Fields<WVirtualJoystick>& layout) {
 }
 
 void WVirtualJoystick::OnCreate() {
+    Input::I().updated.Subscribe(this, &WVirtualJoystick::ReadPointer);
     if (AnyTouchActivatesControl) return;
     auto& handle = joystickHandle->GetNode().AddComponent<WVirtualJoystickHandle>();
     handle.OnDragEvent.Subscribe(this, &WVirtualJoystick::HandleDrag);
@@ -59,9 +60,10 @@ void WVirtualJoystick::SetColor(Color color) {
     joystickHandle->SetColor(color);
 }
 
-void WVirtualJoystick::Update() {
-    if (!VisibleWhenNotActive) backgroundJoystick->SetAlpha(dragging ? 1 : 0);
+void WVirtualJoystick::ReadPointer() {
+    if (!IsActiveAndEnabled()) return;
     if (AnyTouchActivatesControl) FollowAnyTouch();
+    if (!VisibleWhenNotActive) backgroundJoystick->SetAlpha(dragging ? 1 : 0);
     if (!PositionAtTouchLocation || !Input::I().MouseButtonDown(0)) return;
     MoveUnderPointer();
     if (!AnyTouchActivatesControl) MoveDragWaiter();

@@ -40,8 +40,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { HandleUp(); }
-    void Update() override;
 
+    /// Runs in the input phase, so that the pads steer by it in the same frame.
+    void ReadPointer();
     void FollowAnyTouch();
     void MoveUnderPointer();
     /// Drags the knob for a press that began before the knob was under it.

@@ -57,7 +57,8 @@ WSceneObject* WJoinBehavior::Target() const {
     return named && !GetNode().IsWithin(named->GetNode()) ? named->AsSceneObject() : nullptr;
 }
 
-void WJoinBehavior::PropertyUpdated(WName) {
+void WJoinBehavior::PropertyUpdated(WName name) {
+    if (!HasProperty(name)) return;  // A change of layer reports "Depth Index" to every behaviour.
     WSceneObject* other = Target();
     if (joinObj) {
         MotionUtils::SetCollisions(GetNode(), joinObj->GetNode(), true);

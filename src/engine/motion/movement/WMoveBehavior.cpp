@@ -13,17 +13,19 @@ using WConstants::kUnitsPerMetre;
 
 constexpr float kSecondsToRest = 1;
 
-/// Registers "Active Zone" or "Inactive Zone".
-void DescribeZone(BehaviorTable& table, std::string_view kind, std::string_view key, float metres) {
+void DescribeZones(BehaviorTable& table) {
     const auto zones = WOptions::Range(0.1f, 50, 0.05f, "m").With("infinite", true);
-    const std::string zone = fmt::format("{} Zone", kind);
-    table.AddProperty(zone, Gui::Slider, fmt::format("lbl_dsp_{}_zone", key), metres, zones);
-    table.AddAction(fmt::format("Set{}Zone", kind), Sets<float>(zone), Gui::Slider,
-                    fmt::format("lbl_dsp_set_{}_zone", key), metres, zones);
-    table.AddCondition(fmt::format("Is{}ZoneGreaterThan", kind), IsAbove(zone), Gui::Slider,
-                       fmt::format("lbl_dsp_{}_gr", key), {}, zones);
-    table.AddCondition(fmt::format("Is{}ZoneLessThan", kind), IsBelow(zone), Gui::Slider,
-                       fmt::format("lbl_dsp_{}_ls", key), {}, zones);
+    table.AddProperty("Active Zone", Gui::Slider, "lbl_dsp_active_zone", 10.0f, zones);
+    table.AddAction("SetActiveZone", Sets<float>("Active Zone"), Gui::Slider, "lbl_dsp_set_active_zone", 10.0f, zones);
+    table.AddCondition("IsActiveZoneGreaterThan", IsAbove("Active Zone"), Gui::Slider, "lbl_dsp_active_gr", {}, zones);
+    table.AddCondition("IsActiveZoneLessThan", IsBelow("Active Zone"), Gui::Slider, "lbl_dsp_active_ls", {}, zones);
+    table.AddProperty("Inactive Zone", Gui::Slider, "lbl_dsp_inactive_zone", 0.25f, zones);
+    table.AddAction("SetInactiveZone", Sets<float>("Inactive Zone"), Gui::Slider, "lbl_dsp_set_inactive_zone", 0.25f,
+                    zones);
+    table.AddCondition("IsInactiveZoneGreaterThan", IsAbove("Inactive Zone"), Gui::Slider, "lbl_dsp_inactive_gr", {},
+                       zones);
+    table.AddCondition("IsInactiveZoneLessThan", IsBelow("Inactive Zone"), Gui::Slider, "lbl_dsp_inactive_ls", {},
+                       zones);
 }
 
 }  // namespace
@@ -47,8 +49,7 @@ void WMoveBehavior::Describe(BehaviorTable& table) {
     table.AddAction("SetDirection", Sets<std::string>("Direction"), Gui::List, "lbl_dsp_set_movement", "Towards", ways);
     table.AddCondition("IsDirection", Equals<std::string>("Direction"), Gui::List, "lbl_dsp_movement", {}, ways);
     DescribeDirections(table);
-    DescribeZone(table, "Active", "active", 10);
-    DescribeZone(table, "Inactive", "inactive", 0.25f);
+    DescribeZones(table);
 }
 
 void WMoveBehavior::PropertyUpdated(WName name) {

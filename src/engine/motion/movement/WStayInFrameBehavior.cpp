@@ -1,6 +1,7 @@
 #include "engine/motion/movement/WStayInFrameBehavior.h"
 
 #include "engine/core/WBaseEnviromentManager.h"
+#include "engine/core/WUtils.h"
 #include "engine/core/system/WSystemBehavior.h"
 #include "engine/motion/MotionUtils.h"
 #include "engine/motion/movement/WBulletMovementBehavior.h"
@@ -56,7 +57,9 @@ void WStayInFrameBehavior::Update() {
     } else if (const auto normal = Clamp(point)) {
         React(*normal);
     }
-    if (point != Vec2(onScreen)) GetNode().SetPosition(camera.ScreenToWorldPoint(Vec3(point, onScreen.z)));
+    if (point == Vec2(onScreen)) return;
+    const Vec3 position = camera.ScreenToWorldPoint(Vec3(point, onScreen.z));
+    if (WUtils::IsFinite(position)) GetNode().SetPosition(position);
 }
 
 Vec2 WStayInFrameBehavior::Wrap(Vec2 point) const {
