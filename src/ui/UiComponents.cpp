@@ -5,6 +5,7 @@
 #include "foundation/Localization.h"
 #include "foundation/LocalizationItem.h"
 #include "foundation/ScreenModeSwitcher.h"
+#include "ui/windows/TopBarHider.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "ui/effects/FXCurrency.h"
 #include "ui/widgets/ZB_Button.h"
@@ -41,6 +42,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ZB_ToggleColor>();
     registry.Add<ZB_ToggleGroup>();
     registry.Add<ZB_ToggleImage>();
+    registry.Add<TopBarHider>();
 }
 
 }  // namespace zelto

@@ -13,6 +13,7 @@
 #include "app/accounts/messages/NewMessageBanner.h"
 #include "app/accounts/profile/ProfileTab.h"
 #include "app/flow/AppComponents.h"
+#include "app/accounts/players/UserProfilePanel.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
@@ -37,6 +38,7 @@ void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<VirtualNumberError>();
     registry.Add<NewMessageBanner>();
     registry.Add<ProfileTab>();
+    registry.Add<UserProfilePanel>();
 }
 
 }  // namespace zelto

@@ -1,5 +1,13 @@
 #include "app/competitions/play/BetScalingBlock.h"
 #include "app/flow/AppComponents.h"
+#include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
+#include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
+#include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
+#include "app/competitions/leaderboards/BoardList.h"
+#include "app/competitions/leaderboards/LeaderboardContainerItem.h"
+#include "app/competitions/leaderboards/LeaderboardItem.h"
+#include "app/competitions/leaderboards/LeaderboardPages.h"
+#include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
@@ -7,6 +15,15 @@ namespace zelto {
 void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<BetScalingBlock>();
+    registry.Add<ArcadeLeaderboardItem>();
+    registry.Add<ArcadeTournamentLeaderboardItem>();
+    registry.Add<ArcadeLeaderboardScreen>();
+    registry.Add<ArcadeTournamentLeaderboardScreen>();
+    registry.Add<BoardList>();
+    registry.Add<LeaderboardContainerItem>();
+    registry.Add<ZeltoBuilder::LeaderboardItem>();
+    registry.Add<LeaderboardPages>();
+    registry.Add<LeaderboardScreen>();
 }
 
 }  // namespace zelto

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class ArcadeLeaderboardItem;
+class BoardList;
+class Label;
+class ScrollView;
+
+/// A tournament's board: the places with their prize tiers, and the player's own entry.
+class ArcadeTournamentLeaderboardScreen final : public Component {
+public:
+    static void Describe(Fields<ArcadeTournamentLeaderboardScreen>& layout);
+
+    /// Opens the window with the data of a `GamesparksManager::GetTournamentLeaderboard` reply, unless that is empty.
+    /// `tiers` is the tournament's "tiers" array.
+    void ShowArcadeLeaderboard(std::string ref, std::string name, const std::string& jsString, Json tiers);
+    void OnButtonBackClicked();
+    void OnButtonPrizeTiersClicked();
+
+private:
+    void ShowPlaces(const Json& reply);
+
+    Ref<Label> gameNameText;
+    Ref<ScrollView> scrollRect;
+    Ref<BoardList> itemContainer;
+    Ref<ArcadeLeaderboardItem> playerItem;
+
+    std::string tournamentRef;
+    std::string gameName;
+    Json tiersJson;
+};
+
+}  // namespace zelto
