@@ -5,7 +5,6 @@
 #include "foundation/Localization.h"
 #include "foundation/LocalizationItem.h"
 #include "foundation/ScreenModeSwitcher.h"
-#include "ui/windows/TopBarHider.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "ui/effects/FXCurrency.h"
 #include "ui/widgets/ZB_Button.h"
@@ -17,6 +16,7 @@
 #include "ui/windows/QXL_Panel.h"
 #include "ui/windows/QXL_WindowManager.h"
 #include "ui/windows/SmartRectResizer.h"
+#include "ui/windows/TopBarHider.h"
 
 namespace zelto {
 

@@ -5,11 +5,9 @@
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/leaderboards/TierPrizes.h"
 #include "platform/core/Format.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
-#include "support/Snapshot.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
 
@@ -57,18 +55,16 @@ protected:
     }
 
     /// The text of one of a row's labels; empty while that is hidden.
-    static std::string TextOf(const BoardRow* row, const std::string& label);
+    static std::string TextOf(const BoardRow* row, const std::string& label) {
+        Node* node = row->GetNode().FindDescendant(label, Search::ActiveOnly);
+        return node ? node->GetComponent<Label>()->PlainText() : "";
+    }
 
     /// The stored score of a place on a board where the highest wins.
     int ScoreAt(const std::string& url, int place) {
         return server.Documents("scores", "wexor.href=" + url + "&_sort=-value")[place - 1]["value"].AsInt();
     }
 };
-
-std::string LeaderboardsTest::TextOf(const BoardRow* row, const std::string& label) {
-    Node* node = row->GetNode().FindDescendant(label, Search::ActiveOnly);
-    return node ? node->GetComponent<Label>()->PlainText() : "";
-}
 
 /// A backend reply whose members are these places and names.
 std::string BackendBoard(const std::vector<std::pair<int, std::string>>& places) {
@@ -115,7 +111,8 @@ TEST_F(LeaderboardsTest, OnATimeBoardTheLowestWinsAndAnEntryWithoutAResultIsLeft
     for (const int seconds : {0, 120, 65}) server.AddScore(player.id, kQuickTap, seconds);
     server.AddScore("r1", kQuickTap, 3725);
     server.AddScore("r2", kQuickTap, -1);
-    server.AddScore(server.CreateUser("<b>a_name_of_thirty_letters_ok").id, kQuickTap, 9);
+    server.Patch("users", "r3", R"({"handle": "<b>a_name_of_thirty_letters_ok"})");
+    server.AddScore("r3", kQuickTap, 9);
     LaunchToLobby();
     OpenBoard(kQuickTap);
     Snapshot("LeaderboardScreen-time");

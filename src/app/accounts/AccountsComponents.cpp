@@ -3,6 +3,9 @@
 #include "app/accounts/avatars/AvatarUploader.h"
 #include "app/accounts/avatars/ForceAvatarUploadPanel.h"
 #include "app/accounts/avatars/ImagePickerScreen.h"
+#include "app/accounts/messages/NewMessageBanner.h"
+#include "app/accounts/players/UserProfilePanel.h"
+#include "app/accounts/profile/ProfileTab.h"
 #include "app/accounts/signin/ConfirmDeviceScreen.h"
 #include "app/accounts/signin/CreateProfileScreen.h"
 #include "app/accounts/signin/GetStartedScreen.h"
@@ -10,10 +13,7 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
 #include "app/accounts/signin/VerifyCodeScreen.h"
-#include "app/accounts/messages/NewMessageBanner.h"
-#include "app/accounts/profile/ProfileTab.h"
 #include "app/flow/AppComponents.h"
-#include "app/accounts/players/UserProfilePanel.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

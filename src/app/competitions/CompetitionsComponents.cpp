@@ -8,6 +8,7 @@
 #include "app/competitions/leaderboards/LeaderboardItem.h"
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
+#include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

@@ -2,6 +2,7 @@
 
 #include "app/accounts/players/FollowUserController.h"
 #include "app/accounts/players/UserProfilePanel.h"
+#include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/rewards/ranks/RankCalculator.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -60,7 +61,7 @@ Task<> LeaderboardItem::LoadRank() {
 
 void LeaderboardItem::OnAvatar_Clicked() {
     const auto panel = Windows::Get<UserProfilePanel>(WindowNames::kUserProfilePanel);
-    if (!panel || !UserData::I().IsLogin()) return;
+    if (!panel || AlternativeLoginManager::I().IsAnUnverifiedUser()) return;
     panel->Init(userHref, userID, UserName(), ImageUrl(), userRank);
     Windows::OpenModal(WindowNames::kUserProfilePanel);
     MixpanelWrapper::I().OnTapOnUserAvatar(userHref);

@@ -1,10 +1,13 @@
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 
 #include "app/accounts/players/FollowUserController.h"
+#include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/LeaderboardItem.h"
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/tiles/FeedTab.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -32,7 +35,7 @@ int IndexOf(const ApiDataWexorHeader& header) {
 }
 
 int LastPage() {
-    return LeaderboardScreen::MonthIndex() - (!UserData::I().IsLogin() ? 1 : 0);
+    return LeaderboardScreen::MonthIndex() - (AlternativeLoginManager::I().IsAnUnverifiedUser() ? 1 : 0);
 }
 
 }  // namespace
@@ -143,7 +146,8 @@ void LeaderboardScreen::ShowCompetitionPage() {
 }
 
 void LeaderboardScreen::UpdateHeaderImage() {
-    titleImage->SetSprite(nullptr);
+    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
+    titleImage->SetSprite(lobby && !isMonth ? lobby->GetFeedTab().HeaderSprite(shown.url) : nullptr);
 }
 
 void LeaderboardScreen::OnLeaderboardLoaded(const Header& header, bool forceReload) {
@@ -187,7 +191,8 @@ Task<> LeaderboardScreen::LoadTop20Score(Header header) {
 
     playersCountDots.Stop();
     const bool isCrowded = catalogue.LeaderboardPlayersCount() >= kPlayersForTop20;
-    const std::string text = Localization::GetString(isCrowded ? "lbl_score_for_top_20" : "lbl_scores_counter_less_100");
+    const std::string text =
+        Localization::GetString(isCrowded ? "lbl_score_for_top_20" : "lbl_scores_counter_less_100");
     scoresTop20Text->SetText(Format(text, catalogue.LeaderboardDecilePositions_Top20(header.url)));
 }
 

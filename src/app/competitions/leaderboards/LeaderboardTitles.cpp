@@ -1,14 +1,14 @@
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
 
-#include <regex>
-
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyUtils.h"
+#include "app/lobby/tiles/NameTags.h"
 
 namespace zelto::LeaderboardTitles {
 
 std::string GetCleanerWexorName(const std::string& name) {
-    return std::regex_replace(name, std::regex(R"(\[(mini|small|wide|lobby_[0-9]{1,20})\])"), "");
+    return NameTags::WithoutLobbyTags(LobbyTileForm::WithoutFormTags(name));
 }
 
 LobbyTileTypes GetWexorLeaderboardType(const ZeltoBuilder::ApiDataWexorHeader& header) {

@@ -1,6 +1,7 @@
 #include "app/lobby/tiles/LobbyNormalTileItem.h"
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
@@ -51,6 +52,8 @@ void LobbyNormalTileItem::PlayOfficial() {
 
 void LobbyNormalTileItem::OnLeaderboardClicked() {
     AudioWrapper::I().PlaySfx("lead-sound");
+    const auto screen = Windows::Get<LeaderboardScreen>(WindowNames::kLeaderboardScreen);
+    screen->SetIndex(CompetitonWexors::I().GetWexorLeaderboardIndex(*Wexor()));
     Windows::Open(WindowNames::kLeaderboardScreen);
 }
 
