@@ -62,8 +62,9 @@ TEST_P(DrawnBehaviorTest, SurvivesAnyValueInAnyProperty) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     Play(1);
     WBehavior& behavior = BehaviorOf("Thing", GetParam().name);
-    for (const WValue& value : {WValue(), WValue(NAN), WValue(kInfinity), WValue(-3e38f), WValue(0), WValue("|"),
-                                WValue(true), WValue(Vec3(NAN)), WValue(Color{NAN, 9, -1, NAN})}) {
+    for (const WValue& value :
+         {WValue(), WValue(NAN), WValue(kInfinity), WValue(-3e38f), WValue(1e6f), WValue(3e38f), WValue(0), WValue("|"),
+          WValue(true), WValue(Vec3(NAN)), WValue(Color{NAN, 9, -1, NAN})}) {
         for (const WProperty& property : behavior.Class().properties) {
             if (!property.propertyName.ends_with("UUID")) behavior.SetProperty(property.propertyName, value);
         }

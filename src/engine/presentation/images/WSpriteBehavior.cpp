@@ -21,6 +21,10 @@ void WSpriteBehavior::Describe(BehaviorTable& table) {
     table.AddCondition("IsHorizontallyFlipped", Equals<bool>("Flipped Horizontally"), Gui::Bool, "lbl_dsp_horiz_flip");
     table.AddCondition("IsVerticallyFlipped", Equals<bool>("Flipped Vertically"), Gui::Bool, "lbl_dsp_vert_flip");
     table.AddProperty("Image Orientation", Gui::Angle, "lbl_dsp_image_orient", 0.0f);
+    table.AddFallback("SetImage", [](WBehavior& self, const std::string& name) {
+        self.SetProperty("Image", name);
+        return WValue();
+    });
 }
 
 void WSpriteBehavior::ApplySortingOrder(int order) {
