@@ -4,6 +4,10 @@
 #include "app/accounts/avatars/ForceAvatarUploadPanel.h"
 #include "app/accounts/avatars/ImagePickerScreen.h"
 #include "app/accounts/messages/NewMessageBanner.h"
+#include "app/accounts/players/ContactsListContainer.h"
+#include "app/accounts/players/OtherPlayersListContainer.h"
+#include "app/accounts/players/PlayersScreen.h"
+#include "app/accounts/players/PlayersScreenItem.h"
 #include "app/accounts/players/UserProfilePanel.h"
 #include "app/accounts/profile/ProfileTab.h"
 #include "app/accounts/signin/ConfirmDeviceScreen.h"
@@ -39,6 +43,10 @@ void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<NewMessageBanner>();
     registry.Add<ProfileTab>();
     registry.Add<UserProfilePanel>();
+    registry.Add<ContactsListContainer>();
+    registry.Add<OtherPlayersListContainer>();
+    registry.Add<PlayersScreen>();
+    registry.Add<PlayersScreenItem>();
 }
 
 }  // namespace zelto

@@ -1,0 +1,36 @@
+#include "app/accounts/players/OtherPlayersListContainer.h"
+
+#include "app/accounts/players/PlayersScreenItem.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Time.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kPageSize = 20;
+/// The players of a later reply get their rows with the next load.
+constexpr double kPatienceSeconds = 15;
+
+}  // namespace
+
+Task<> OtherPlayersListContainer::LoadNextPage() {
+    return AttachNewPlayers(WexorUsersStorage::I().LoadNextUsersChunk(kPageSize));
+}
+
+Task<> OtherPlayersListContainer::TryLoadUser(std::string filerString) {
+    if (Strings::IsBlank(filerString)) co_return;
+    // A phone's keyboard begins with a capital, and handles do not.
+    const std::string handle =
+        Strings::ToLower(Strings::Substring(filerString, 0, 1)) + Strings::Substring(filerString, 1);
+    co_await AttachNewPlayers(WexorUsersStorage::I().FindUser(handle));
+}
+
+Task<> OtherPlayersListContainer::AttachNewPlayers(Task<WexorUsersStorage::UserList> request) {
+    const double deadline = Time::RealNow() + kPatienceSeconds;
+    co_await Until([&] { return !request.IsRunning() || Time::RealNow() >= deadline; });
+
+    const WexorUsersStorage::UserList& users = WexorUsersStorage::I().Users();
+    for (int next = ItemsCount(); next < std::ssize(users); ++next) AttachItem().InitFromZeltoUser(users[next]);
+}
+
+}  // namespace zelto
