@@ -63,7 +63,7 @@ TEST_F(LobbyTest, OpensOnTheTabOfTheLastRun) {
 }
 
 TEST_F(LobbyTest, OpensWithoutAConfigurationAndFetchesOneAfterFiveMinutesAway) {
-    AllowError("GamesparksManager");
+    ExpectError("GamesparksManager");
     server.Inject({.pattern = kConfigurationRequest});
     LaunchToLobby();
     EXPECT_EQ(UserData::I().CurrentMission(), -1);
@@ -196,6 +196,7 @@ TEST_F(LobbyTest, TheTopBarFollowsThePlayerStateAndCountsDownToTheCollector) {
     bar.noUpdateOnEnable = true;
     bar.SetActive(true);
     EXPECT_EQ(ui.Text("TopBar"), "1 60 / 120 01:02:05 7");
+    RunFrame();
     Snapshot("TopBar");
     int value = 1;
     EXPECT_FALSE(bar.TryGetValueByCurrencyName("item_1", value));

@@ -168,7 +168,8 @@ void LobbyScreen::CheckCompetitionPlayButtonsStatus() {
 }
 
 void LobbyScreen::OnEnable() {
-    TopBar::ShowAbove(GetNode());
+    // Until the first player state has come, the bar would show nothing but zeros.
+    if (!GamesparksConfigUpdater::I().UserDataJson().empty()) TopBar::ShowAbove(GetNode());
     extraNotification->SetActive(false);
     unverifiedUserNotification->SetActive(AlternativeLoginManager::I().IsAnUnverifiedUser());
     OnNewMessagesCountChanged(UserData::I().NewMessages());
@@ -198,6 +199,7 @@ void LobbyScreen::OnAppFocus(bool focused) {
 
 Task<> LobbyScreen::StartUp() {
     co_await GamesparksConfigUpdater::I().ForceUpdateConfig();
+    TopBar::ShowAbove(GetNode());
     co_await LobbyConfiguration::Register();
     for (TileTab* tab : GetNode().GetComponentsInChildren<TileTab>(Search::IncludeInactive)) {
         tab->SubscribeToUpdateEvents();
