@@ -9,12 +9,14 @@
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/flow/AppComponents.h"
+#include "app/competitions/play/QuestSlot.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<QuestSlot>();
     registry.Add<BetScalingBlock>();
     registry.Add<ArcadeLeaderboardItem>();
     registry.Add<ArcadeTournamentLeaderboardItem>();

@@ -8,12 +8,24 @@
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
+#include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
+#include "app/rewards/celebrations/ArcadeXPLevelCompletedScreen.h"
+#include "app/rewards/celebrations/MissionCompleteScreen.h"
+#include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
+#include "app/rewards/celebrations/RewardSouveinerItem.h"
+#include "app/rewards/celebrations/RewardSouvenirScreen.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<RewardSouvenirScreen>();
+    registry.Add<RewardSouveinerItem>();
+    registry.Add<PrizeSetCompleteScreen>();
+    registry.Add<MissionCompleteScreen>();
+    registry.Add<ArcadeXPLevelCompletedScreen>();
+    registry.Add<ArcadeStageCompletedScreen>();
     registry.Add<PrizeAppearAnimation>();
     registry.Add<PrizeItem>();
     registry.Add<QuestCompleteItem>();

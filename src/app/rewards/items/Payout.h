@@ -19,8 +19,6 @@ public:
     /// Null for an amount of 0 or less, and for whatever the scene's top bar does not count.
     static std::shared_ptr<Payout> Create(const std::string& currency, int amount, int stateRevision);
 
-    const std::string& Currency() const { return currency; }
-
     /// Sends one icon for each unit, up to `mostIcons`, from a point of the world. The effect removes itself.
     Ref<FXCurrencySimple> Stream(const Template& effect, Node& parent, Vec3 from, int mostIcons);
     /// The same as one burst, from where the template puts it.
