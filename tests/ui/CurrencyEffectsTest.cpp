@@ -12,8 +12,9 @@ class CurrencyEffectsTest : public RuntimeTest {
 protected:
     template <class Effect>
     Effect& Make(const std::string& component, const std::string& preset) {
-        Node& screen = ui.Load(fmt::format(
-            R"(<ParticleSystem component="{} FXCurrencyTexture" preset="Particles/Windows/{}" size="0"/>)", component, preset));
+        Node& screen = ui.Load(
+            fmt::format(R"(<ParticleSystem component="{} FXCurrencyTexture" preset="Particles/Windows/{}" size="0"/>)",
+                        component, preset));
         RunFrame();
         particles = screen.GetComponentInChildren<ParticleSystem>();
         return *screen.GetComponentInChildren<Effect>();
@@ -23,11 +24,13 @@ protected:
     template <class Effect>
     void Play(Effect& effect, int count, Vec3 way) {
         const auto finish = [this] { landedAtEnds.push_back(landed); };
-        effect.Play(count, 2000, effect.GetNode().Position() + way, 85, 65, [this] { ++landed; }, finish);
+        effect.Play(
+            count, 2000, effect.GetNode().Position() + way, 85, 65, [this] { ++landed; }, finish);
     }
 
     int VisibleIcons() {
-        return std::ranges::count_if(particles->Particles(), [](const Particle& icon) { return icon.startColor.a > 0; });
+        return std::ranges::count_if(particles->Particles(),
+                                     [](const Particle& icon) { return icon.startColor.a > 0; });
     }
 
     Ui ui{*this};

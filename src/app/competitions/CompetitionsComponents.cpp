@@ -1,5 +1,3 @@
-#include "app/competitions/play/BetScalingBlock.h"
-#include "app/flow/AppComponents.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 #include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
@@ -8,8 +6,9 @@
 #include "app/competitions/leaderboards/LeaderboardItem.h"
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
-#include "app/flow/AppComponents.h"
+#include "app/competitions/play/BetScalingBlock.h"
 #include "app/competitions/play/QuestSlot.h"
+#include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

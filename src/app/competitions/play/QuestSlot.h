@@ -26,7 +26,9 @@ public:
     std::vector<Json> RewardsWon(const Json& questsUpdateInfos) const;
 
 private:
-    Json ProgressIn(const Json& questsUpdateInfos) const { return questsUpdateInfos[isMain ? "mainQuest" : "sideQuest"]; }
+    Json ProgressIn(const Json& questsUpdateInfos) const {
+        return questsUpdateInfos[isMain ? "mainQuest" : "sideQuest"];
+    }
     void ShowQuest(const Json& quest, int amount);
     Routine IEAnimationQuestFlip();
     Routine IEAnimationQuestSwap(std::optional<Json> nextQuest);

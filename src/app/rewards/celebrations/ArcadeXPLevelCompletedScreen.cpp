@@ -44,8 +44,9 @@ void ArcadeXPLevelCompletedScreen::Init(const Json& levelUpReward, int stateRevi
         const std::string currency = reward["currency"].AsString();
         const int amount = reward["amount"].AsInt();
         if (amount <= 0) continue;
-        MixpanelWrapper::I().OnplayerLevelUpRewardReceive(
-            user.UserID(), user.PlatformSignIn(), GamesparksCurrencyHelper::GetCurrencyNameFromCode(currency), amount, level);
+        MixpanelWrapper::I().OnplayerLevelUpRewardReceive(user.UserID(), user.PlatformSignIn(),
+                                                          GamesparksCurrencyHelper::GetCurrencyNameFromCode(currency),
+                                                          amount, level);
         auto& row = winItemTemplate.Instantiate<ArcadeCurrencyItem>(*winItemContent);
         row.Init(currency, amount);
         if (auto payout = Payout::Create(currency, amount, stateRevision)) claims.push_back({row, std::move(payout)});
