@@ -1,3 +1,18 @@
+#include "app/competitions/play/ArcadeScoreScreen.h"
+#include "app/competitions/play/ArcadeTournamentScoreScreen.h"
+#include "app/competitions/play/BetScalingBlock.h"
+#include "app/competitions/play/ExitPlayConfirmationScreen.h"
+#include "app/competitions/play/GameCover.h"
+#include "app/competitions/play/GameScoreScreen.h"
+#include "app/competitions/play/GameScreen.h"
+#include "app/competitions/play/NowWhatScreen.h"
+#include "app/competitions/play/PracticeOfficialScoreScreen.h"
+#include "app/competitions/play/PracticeSubmitPanel.h"
+#include "app/competitions/play/PrePlayScreen.h"
+#include "app/competitions/play/RatingPanel.h"
+#include "app/competitions/play/RunConfirmationScreen.h"
+#include "app/competitions/play/SuccessSubmitScore.h"
+#include "app/flow/AppComponents.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 #include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
@@ -26,6 +41,20 @@ void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry
     registry.Add<ZeltoBuilder::LeaderboardItem>();
     registry.Add<LeaderboardPages>();
     registry.Add<LeaderboardScreen>();
+    registry.Add<ArcadeOfficialRunConfirmationScreen>();
+    registry.Add<ArcadeScoreScreen>();
+    registry.Add<ArcadeTournamentScoreScreen>();
+    registry.Add<ExitPlayConfirmationScreen>();
+    registry.Add<GameCover>();
+    registry.Add<GameScoreScreen>();
+    registry.Add<GameScreen>();
+    registry.Add<NowWhatScreen>();
+    registry.Add<OfficialRunConfirmationScreen>();
+    registry.Add<PracticeOfficialScoreScreen>();
+    registry.Add<PracticeSubmitPanel>();
+    registry.Add<PrePlayScreen>();
+    registry.Add<RatingPanel>();
+    registry.Add<SuccessSubmitScore>();
 }
 
 }  // namespace zelto

@@ -1,4 +1,7 @@
 #include "app/flow/AppComponents.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/PlaySceneInit.h"
+#include "app/flow/PlaySceneManager.h"
 #include "app/flow/startup/ForceUpdatePanel.h"
 #include "app/flow/startup/LoadingScreen.h"
 #include "app/flow/startup/MainSceneInit.h"
@@ -17,6 +20,9 @@ void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<SplashScreen>();
     registry.Add<StartLoader>();
     registry.Add<StartLoaderTipText>();
+    registry.Add<PlayManager>();
+    registry.Add<PlaySceneInit>();
+    registry.Add<PlaySceneManager>();
 }
 
 }  // namespace zelto

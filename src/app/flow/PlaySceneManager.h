@@ -1,20 +1,49 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "foundation/LocalSingletonBehaviour.h"
 #include "server/records/ApiDataWexor.h"
 
 namespace zelto {
 
-/// Runs the play scene.
+template <class T>
+class Fields;
+
+/// Takes the player into the game that `TransitionManager` names, and out again (docs/playing.md).
 class PlaySceneManager final : public LocalSingletonBehaviour<PlaySceneManager> {
 public:
-    /// The game played in this scene.
+    static void Describe(Fields<PlaySceneManager>& layout);
+
+    /// The game played in this scene; none while that of a stage or a tournament has not been fetched.
     const std::optional<ZeltoBuilder::ApiDataWexor>& CurrentWexor() const { return currentWexor; }
     void SetCurrentWexor(ZeltoBuilder::ApiDataWexor wexor) { currentWexor = std::move(wexor); }
 
+    /// Fetches and loads whatever of the game is still missing, and tells the pre-play window how that went.
+    Routine WaitForGame();
+    /// Ends the run, if there is one, and loads the main scene.
+    void TransitFromGame();
+
+    /// Gives the scene's store its own copy of the catalogue's store list.
+    void SetCopyWexorsForStore();
+    void CloseStore();
+
 private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void DoDestroy() override;
+    void OnAppFocus(bool focused) override;
+    void OnAppPause(bool paused) override { OnAppFocus(!paused); }
+
+    void TransitToGame();
+    Task<> FetchGame();
+    void SetActiveRaycasters(bool value);
+    void SetActiveControlObjects(bool value);
+
+    /// Shown while a game is.
+    std::vector<Ref<Node>> controlObjects;
     std::optional<ZeltoBuilder::ApiDataWexor> currentWexor;
 };
 

@@ -63,6 +63,10 @@ void TopBar::ShowAbove(Node& window) {
     bar->SetActive(true);
 }
 
+void TopBar::Hide() {
+    if (const Ref<TopBar> bar = Find()) bar->SetActive(false);
+}
+
 void TopBar::SetLevel(int value) {
     level = value;
     lvlText->SetText(ToText(level));

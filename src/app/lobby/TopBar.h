@@ -20,6 +20,7 @@ public:
     static Ref<TopBar> Find();
     /// Shows the scene's bar, if it has one, directly above that window.
     static void ShowAbove(Node& window);
+    static void Hide();
 
     int Level() const { return level; }
     void SetLevel(int value);

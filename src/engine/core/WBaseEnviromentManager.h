@@ -141,6 +141,8 @@ public:
 
     /// True in the app.
     virtual bool IsMaker() const { return false; }
+    /// While it is, objects are not ticked and no rule is evaluated.
+    virtual bool IsPaused() const { return false; }
     virtual void CallLeaderboardSending(float /*value*/) {}
     /// A rule asks for another game.
     virtual void LoadProject(const std::string& /*url*/) {}

@@ -11,11 +11,13 @@ WEnvironmentManager* WEnvironmentManager::GetInstance() {
 }
 
 void WEnvironmentManager::PauseScene() {
+    isPaused = true;
     SetPlayStateAllSoundBehaviours(false);
     Time::SetScale(0);
 }
 
 void WEnvironmentManager::UnpauseScene() {
+    isPaused = false;
     SetPlayStateAllSoundBehaviours(true);
     Time::SetScale(1);
 }
@@ -37,14 +39,9 @@ void WEnvironmentManager::RenameObjects(WBehavior& behavior, const std::string& 
     const std::string name = "Join to " + obj.GetNode().Name();
     if (behaviorRunning || name == behaviorName) return;
     behavior.ChangeCategoryName(name);
-    // The phrases keep their behaviour name, since the behaviour keeps its own.
-    for (const auto& sentence : EventManager().EventsWithObject(behavior.ThisObject())) {
-        sentence->ForEachPhrase([&](WEventBlockPhrase& phrase) {
-            const bool callsIt =
-                phrase.subscribedObject == behavior.Object() && phrase.behaviorName == WName(behaviorName);
-            if (callsIt && phrase.categoryName == behaviorName) phrase.categoryName = name;
-        });
-    }
+    // The behaviour keeps its name, so the phrases must keep it too.
+    EventManager().RenameBehaviorPhrases(behavior.ThisObject(), behaviorName, name,
+                                         WEventManager::Renaming::CategoryOnly);
 }
 
 }  // namespace zelto

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "foundation/PlayTypes.h"
+#include "sandbox/project/Project.h"
 #include "support/Snapshot.h"
 #include "support/server/SandboxTest.h"
 #include "support/ui/Ui.h"
@@ -30,8 +33,30 @@ protected:
     void WaitForText(const std::string& text);
     void WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 20);
 
+    // Runs
+
+    /// An upright game that ends with `score` at a tap, or by itself after `seconds` if that is above 0. It is open to
+    /// more rules and numbers, such as `AddNumber("NbrOfCommon")`.
+    static sandbox::project::Project TinyGame(float score, float seconds = 0);
+    /// Serves it in place of every game. The catalogue's games are fetched at the launch, so call this before.
+    void ServeTinyGame(float score, float seconds = 0) { server.ReplaceProjects(TinyGame(score, seconds).Text()); }
+    /// From the lobby to the play scene, as a tile would lead there. `id` is that of a competition of the feed
+    /// ("cloud-hopper-1"), of a stage ("1") or of a tournament ("sky-cup-1"), as `type` needs.
+    void OpenPlayScene(PlayTypes type, const std::string& id);
+    /// Until the pre-play window offers to play.
+    void WaitForPlayButton();
+    /// Waits for the play button, taps it, and runs until the game is in view.
+    void StartRun();
+    /// Waits until the tiny game runs in view, and taps it so that it ends; with `score` in place of its own, if given.
+    void FinishRun(std::optional<float> score = {});
+    /// `StartRun` and `FinishRun`. Wait for the score window next.
+    void PlayRun(std::optional<float> score = {});
+
     Ui ui{*this};
     sandbox::Account player;
+
+private:
+    void WaitForRun();
 };
 
 }  // namespace zelto

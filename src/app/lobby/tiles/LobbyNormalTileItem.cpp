@@ -2,6 +2,7 @@
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
+#include "app/competitions/play/RunConfirmationScreen.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
@@ -47,6 +48,9 @@ void LobbyNormalTileItem::OnButtonPlayOfficialClicked() {
 
 void LobbyNormalTileItem::PlayOfficial() {
     if (!CanCompete()) return LobbyScreen::Find()->OnClickTab(LobbyScreen::kStoreTab);
+    const auto confirmation = Windows::Get<OfficialRunConfirmationScreen>(WindowNames::kOfficialRunConfirmationScreen);
+    confirmation->SetWexor(GameToPlay());
+    confirmation->SetWexorType(wexorType);
     OpenConfirmation(WindowNames::kOfficialRunConfirmationScreen);
 }
 

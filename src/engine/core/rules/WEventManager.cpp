@@ -37,7 +37,7 @@ void WEventManager::OnCreate() {
 
 void WEventManager::EvaluateFrame() {
     WBaseEnviromentManager* environment = WBaseEnviromentManager::GetInstance();
-    if (!environment || !environment->IsRunning()) return;
+    if (!environment || !environment->IsRunning() || environment->IsPaused()) return;
 
     // All three walks go by position, since what they call may change the lists.
     const auto& objects = environment->Objects();
@@ -200,12 +200,13 @@ void WEventManager::RenameGroupEventPhrases(WName oldName, const std::string& ne
     }
 }
 
-void WEventManager::RenameBehaviorPhrases(const WObject& object, std::string_view oldName, const std::string& newName) {
+void WEventManager::RenameBehaviorPhrases(const WObject& object, std::string_view oldName, const std::string& newName,
+                                          Renaming renaming) {
     for (const auto& sentence : EventsWithObject(object)) {
         sentence->ForEachPhrase([&](WEventBlockPhrase& phrase) {
             if (phrase.subscribedObject != &object || phrase.behaviorName != WName(oldName)) return;
             if (phrase.categoryName != oldName) return;
-            phrase.behaviorName = newName;
+            if (renaming == Renaming::NameAndCategory) phrase.behaviorName = newName;
             phrase.categoryName = newName;
         });
     }

@@ -16,6 +16,7 @@ namespace zelto {
 class WEventManager final : public Component {
 public:
     using Sentences = std::vector<WEventSentencePtr>;
+    enum class Renaming { NameAndCategory, CategoryOnly };
 
     /// Null in a scene that runs no game.
     static WEventManager* GetInstance();
@@ -52,8 +53,9 @@ public:
     void DeleteEventPhrasesWithBehavior(const WObject& object, WName behaviorName);
     void DeleteGroupEventPhrases(WName className);
     void RenameGroupEventPhrases(WName oldName, const std::string& newName);
-    /// Gives a new behaviour name and category to the phrases on `object` that have `oldName` as both.
-    void RenameBehaviorPhrases(const WObject& object, std::string_view oldName, const std::string& newName);
+    /// Renames the phrases on `object` that have `oldName` as both behaviour name and category.
+    void RenameBehaviorPhrases(const WObject& object, std::string_view oldName, const std::string& newName,
+                               Renaming renaming = Renaming::NameAndCategory);
 
 private:
     void OnCreate() override;

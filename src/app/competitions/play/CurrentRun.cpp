@@ -1,0 +1,48 @@
+#include "app/competitions/play/CurrentRun.h"
+
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/PlaySceneManager.h"
+#include "app/flow/TransitionManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "server/UserData.h"
+
+namespace zelto::CurrentRun {
+namespace {
+
+constexpr int kUsualSubmitCost = 2;
+
+}  // namespace
+
+PlayTypes PlayType() {
+    return TransitionManager::I().CurrentPlayType();
+}
+
+bool IsOnArcadeTrack() {
+    return Is(PlayTypes::Arcade) || Is(PlayTypes::ArcadeTournament_Practice) ||
+           Is(PlayTypes::ArcadeTournament_Official);
+}
+
+LobbyTileTypes TileType() {
+    return TransitionManager::I().WexorType();
+}
+
+const ZeltoBuilder::ApiDataWexor& Game() {
+    return PlaySceneManager::I().CurrentWexor().value();
+}
+
+int GetCorrectSubmitCost() {
+    return TileType() == LobbyTileTypes::FirstTime ? CompetitonWexors::GetPracticeGameSubmitCost(Game())
+                                                   : kUsualSubmitCost;
+}
+
+void ReportOfficialRun() {
+    const UserData& user = UserData::I();
+    MixpanelWrapper::I().OnTournamentGame(user.UserID(), GameName(), user.PlatformSignIn(), NameOf(TileType()));
+}
+
+void ReportLivesUsed(int count) {
+    const UserData& user = UserData::I();
+    MixpanelWrapper::I().OnLifeUsed(user.UserID(), GameName(), user.PlatformSignIn(), count);
+}
+
+}  // namespace zelto::CurrentRun

@@ -1,0 +1,142 @@
+#include "app/competitions/play/GameScoreScreen.h"
+
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/PracticeSubmitPanel.h"
+#include "app/competitions/play/RunEntry.h"
+#include "app/competitions/play/ScorePlace.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/layout/Fields.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "ui/windows/WindowNames.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kPlayersForTop20 = 100;
+constexpr int kMostDots = 3;
+constexpr float kSecondsPerDot = 0.5f;
+
+int ExtraLives() {
+    return UserData::I().CurrentUser().extraLives;
+}
+
+std::string Top20Text() {
+    const CompetitonWexors& catalogue = CompetitonWexors::I();
+    if (catalogue.LeaderboardPlayersCount() < kPlayersForTop20)
+        return Localization::GetString("lbl_scores_counter_less_100");
+    return Format(Localization::GetString("lbl_score_for_top_20"),
+                  catalogue.LeaderboardDecilePositions_Top20(CurrentRun::Game().header.url));
+}
+
+}  // namespace
+
+void GameScoreScreen::Describe(Fields<GameScoreScreen>& layout) {
+    layout.Include<ScoreScreen>();
+    layout.Required("placeText", &GameScoreScreen::placeText);
+    layout.Required("scoresTop20Text", &GameScoreScreen::scoresTop20Text);
+    layout.Required("extraLifeText", &GameScoreScreen::extraLifeText);
+    layout.Required("extraLifeButton", &GameScoreScreen::extraLifeButton);
+    layout.Required("practiceAgainButton", &GameScoreScreen::practiceAgainButton);
+    layout.Required("exitButton", &GameScoreScreen::exitButton);
+    layout.Required("footerOfficialRunPanel", &GameScoreScreen::footerOfficialRunPanel);
+    layout.Required("footerContenderPanel", &GameScoreScreen::footerContenderPanel);
+    layout.Required("confettiEffect", &GameScoreScreen::confettiEffect);
+    layout.Required("spinner", &GameScoreScreen::spinner);
+    layout.Required("submitPanel", &GameScoreScreen::submitPanel);
+    layout.Handler("OnButtonExtraClicked", &GameScoreScreen::OnButtonExtraClicked);
+}
+
+void GameScoreScreen::Init(float value) {
+    SetScore(value);
+    submitPanel->Init(value);
+}
+
+void GameScoreScreen::OnEnable() {
+    ScoreScreen::OnEnable();
+    const bool isOfficial = CurrentRun::Is(PlayTypes::Official);
+    practiceAgainButton->SetActive(CurrentRun::Is(PlayTypes::Practice));
+    extraLifeButton->SetActive(isOfficial);
+    footerOfficialRunPanel->SetActive(isOfficial);
+    footerContenderPanel->SetActive(false);
+    confettiEffect->SetActive(false);
+    placeText->SetText("");
+    UpdateExtraLivesText();
+    if (isOfficial) UserData::I().IncTotalGamesPlayed();
+    LoadPlace();
+}
+
+Routine GameScoreScreen::LoadPlace() {
+    SetButtonsInteractable(false);
+    spinner->SetActive(true);
+    const std::string description = CurrentRun::Game().header.description;
+    scoresTop20Text->SetText(description);
+    if (description.empty()) IETop20ScoresCountText();
+
+    CompetitonWexors& catalogue = CompetitonWexors::I();
+    const bool isKnown =
+        co_await catalogue.LoadLeaderboardDecilePositions(catalogue.GetWexorLeaderboardIndex(CurrentRun::Game()));
+
+    StopRoutine("IETop20ScoresCountText");
+    if (description.empty()) scoresTop20Text->SetText(isKnown ? Top20Text() : "");
+    if (isKnown) ShowPlace();
+    spinner->SetActive(false);
+    SetButtonsInteractable(true);
+}
+
+Routine GameScoreScreen::IETop20ScoresCountText() {
+    const std::string text = Localization::GetString("lbl_player_counter_updating");
+    for (int dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
+        scoresTop20Text->SetText(text + std::string(dots, '.'));
+        co_await Seconds(kSecondsPerDot);
+    }
+}
+
+void GameScoreScreen::ShowPlace() {
+    const ZeltoBuilder::ApiDataWexorHeader& game = CurrentRun::Game().header;
+    const int place = CalculatePlace(CompetitonWexors::I().GetLeaderboardDecilePositions(game.url), Score(),
+                                     game.leaderboardHeader.IsAscending());
+    placeText->SetText(Format(Localization::GetString("dsc_player_place"), place));
+    ShowEmoji(place);
+    if (place < kContenderPlace) return;
+    footerOfficialRunPanel->SetActive(false);
+    footerContenderPanel->SetActive(true);
+    confettiEffect->SetActive(true);
+}
+
+void GameScoreScreen::SetButtonsInteractable(bool value) {
+    for (const Ref<Button>& button : {extraLifeButton, practiceAgainButton, exitButton}) button->SetInteractable(value);
+}
+
+void GameScoreScreen::Update() {
+    if (shownLives == ExtraLives()) return;
+    UpdateExtraLivesText();
+    submitPanel->ShowCost();
+}
+
+void GameScoreScreen::UpdateExtraLivesText() {
+    shownLives = ExtraLives();
+    extraLifeText->SetText(
+        shownLives > 0 ? Format(Localization::GetString("lbl_play_again_lives_left"), shownLives)
+                       : Format(Localization::GetString("btn_use_my_practice_score2_not_enough"), 1, shownLives));
+}
+
+Task<> GameScoreScreen::OnButtonExtraClicked() {
+    AudioWrapper::I().PlaySfx("play-again");
+    if (ExtraLives() <= 0) co_return Windows::Open(WindowNames::kStoreScreen);
+    if (!co_await ReplayAfter(RunEntry::EnterCompetition(true))) co_return;
+    CurrentRun::ReportOfficialRun();
+    CurrentRun::ReportLivesUsed(1);
+}
+
+void GameScoreScreen::Leave() {
+    if (CurrentRun::Is(PlayTypes::Practice)) return ScoreScreen::Leave();
+    Windows::Open(WindowNames::kNowWhatScreen);
+}
+
+}  // namespace zelto

@@ -1,0 +1,51 @@
+#include "app/competitions/play/NowWhatScreen.h"
+
+#include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/RatingPanel.h"
+#include "app/flow/PlaySceneManager.h"
+#include "app/flow/TransitionManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/layout/Fields.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+
+namespace zelto {
+
+void NowWhatScreen::Describe(Fields<NowWhatScreen>& layout) {
+    layout.Required("timeText", &NowWhatScreen::timeText);
+    layout.Required("ratingPanel", &NowWhatScreen::ratingPanel);
+    layout.Handler("SendReviewEvent", &NowWhatScreen::SendReviewEvent);
+}
+
+void NowWhatScreen::OnEnable() {
+    const ZeltoBuilder::ApiDataWexorHeader& game = CurrentRun::Game().header;
+    ratingPanel->Init(UserData::I().GetUserRating(game.url));
+    remainTime = game.competitionEndOn - DateTime::UtcNow();
+    UpdateTimer();
+    IETimeCounter();
+}
+
+void NowWhatScreen::UpdateTimer() {
+    remainTime = std::max(remainTime - TimeSpan::FromSeconds(1), TimeSpan());
+    timeText->SetText(Format(Localization::GetString("lbl_time_remaining"), ToInt(remainTime.TotalHours()),
+                             remainTime.Minutes(), remainTime.Seconds()));
+}
+
+Routine NowWhatScreen::IETimeCounter() {
+    do {
+        co_await RealSeconds(1);
+        UpdateTimer();
+    } while (!CurrentRun::Game().header.HasEnded());
+    TransitionManager::I().LoadStartLoaderScreen();
+}
+
+void NowWhatScreen::SendReviewEvent(int rating) {
+    UserData& user = UserData::I();
+    MixpanelWrapper::I().StarsReview(user.UserID(), CurrentRun::GameName(), user.PlatformSignIn(), rating);
+    user.SetUserRating(CurrentRun::Game().header.url, rating);
+    PlaySceneManager::I().TransitFromGame();
+}
+
+}  // namespace zelto

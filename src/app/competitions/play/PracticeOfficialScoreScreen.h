@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "server/rest/HTTPAsyncResponse.h"
+
+namespace zelto {
+
+class Button;
+class Label;
+template <class T>
+class Fields;
+
+/// Confirms and sends the submission of a practice score as official.
+class PracticeOfficialScoreScreen final : public Component {
+public:
+    static void Describe(Fields<PracticeOfficialScoreScreen>& layout);
+
+    void Init(float score) { value = score; }
+
+    /// Whether a submission that was sent succeeded, and else why not.
+    Event<bool, const std::string&> onResult;
+    /// Called once the player has dismissed the news of a success.
+    std::function<void()> onClosePopUp;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnButtonConfirmClicked();
+    void OnButtonCancelClicked();
+    void OnSubmitted(const HTTPReply& reply);
+    void SetButtonsInteractable(bool interactable);
+
+    Ref<Button> buttonConfirm, buttonCancel;
+    Ref<Label> descriptionText;
+    float value = 0;
+};
+
+}  // namespace zelto

@@ -1,0 +1,159 @@
+#include "app/competitions/play/PrePlayScreen.h"
+
+#include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/RunEntry.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/PlaySceneManager.h"
+#include "app/lobby/TopBar.h"
+#include "app/lobby/tiles/NameTags.h"
+#include "content/sound/AudioWrapper.h"
+#include "platform/layout/Fields.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
+#include "server/UserData.h"
+#include "ui/windows/WindowNames.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr float kStageFreezeSeconds = 0.6f;
+
+const char* WindowOf(PlayTypes type) {
+    switch (type) {
+        case PlayTypes::Official:
+        case PlayTypes::ArcadeTournament_Official: return WindowNames::kPlayOfficialScreen;
+        case PlayTypes::PastGame: return WindowNames::kPlayPastGameScreen;
+        case PlayTypes::Arcade: return WindowNames::kPlayArcadeGameScreen;
+        default: return WindowNames::kPlayPracticeScreen;
+    }
+}
+
+}  // namespace
+
+void PrePlayScreen::Describe(Fields<PrePlayScreen>& layout) {
+    layout.Required("nameText", &PrePlayScreen::nameText);
+    layout.Required("instructionsText", &PrePlayScreen::instructionsText);
+    layout.Required("playButton", &PrePlayScreen::playButton);
+    layout.Optional("replayButton", &PrePlayScreen::replayButton);
+    layout.Required("exitButton", &PrePlayScreen::exitButton);
+    layout.Required("spinner", &PrePlayScreen::spinner);
+    layout.Required("loadAgainText", &PrePlayScreen::loadAgainText);
+    layout.Required("loadAgainButton", &PrePlayScreen::loadAgainButton);
+    layout.Required("soundToggle", &PrePlayScreen::soundToggle);
+    layout.Optional("playSound", &PrePlayScreen::playSound);
+    layout.Required("exitSound", &PrePlayScreen::exitSound);
+    layout.Optional("confirmsExit", &PrePlayScreen::confirmsExit);
+    layout.Optional("showsTopBar", &PrePlayScreen::showsTopBar);
+    layout.Handler("OnButtonPlayClicked", &PrePlayScreen::OnButtonPlayClicked);
+    layout.Handler("OnButtonReplayClicked", &PrePlayScreen::OnButtonReplayClicked);
+    layout.Handler("OnButtonExitClicked", &PrePlayScreen::OnButtonExitClicked);
+    layout.Handler("OnButtonLoadAgainClicked", &PrePlayScreen::OnButtonLoadAgainClicked);
+    layout.Handler("OnToggleSoundClicked", &PrePlayScreen::OnToggleSoundClicked);
+}
+
+PrePlayScreen& PrePlayScreen::Current() {
+    return *Windows::Get<PrePlayScreen>(WindowOf(CurrentRun::PlayType()));
+}
+
+void PrePlayScreen::Open() const {
+    Windows::Open(GetComponent<QXL_BaseWindow>()->NameWindow());
+}
+
+void PrePlayScreen::Close() {
+    SetButtonsInteractable(false);
+    if (showsTopBar) TopBar::Hide();
+    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow());
+}
+
+void PrePlayScreen::OnCreate() {
+    GetComponent<QXL_BaseWindow>()->reopened.Subscribe(this, &PrePlayScreen::OnEnable);
+}
+
+void PrePlayScreen::OnEnable() {
+    soundToggle->SetIsOn(!UserData::I().GetGamesMute());
+    SetButtonsInteractable(true);
+    if (showsTopBar) TopBar::ShowAbove(GetNode());
+}
+
+void PrePlayScreen::SetWexor(const ZeltoBuilder::ApiDataWexor& wexor) {
+    nameText->SetText(NameTags::DisplayName(wexor.header.name));
+    instructionsText->SetText(wexor.header.instructions);
+}
+
+void PrePlayScreen::SetInteractablePlayButton(bool value, bool success) {
+    spinner->SetActive(success && !value);
+    playButton->SetActive(success && value);
+    loadAgainText->SetActive(!success);
+    loadAgainButton->SetActive(!success);
+}
+
+void PrePlayScreen::SetActivePlayButton(bool value) {
+    playButton->SetActive(value);
+}
+
+void PrePlayScreen::SetActiveReplayButton(bool value) {
+    if (replayButton) replayButton->SetActive(value);
+}
+
+void PrePlayScreen::SetButtonsInteractable(bool value) {
+    for (const Ref<Button>& button : {playButton, replayButton, exitButton}) {
+        if (button) button->SetInteractable(value);
+    }
+}
+
+Task<> PrePlayScreen::OnButtonPlayClicked() {
+    if (!playSound.empty()) AudioWrapper::I().PlaySfx(playSound);
+    SetButtonsInteractable(false);
+
+    const bool isPaused = PlayManager::I().IsRunned();
+    if (!isPaused && !co_await Enter()) co_return SetButtonsInteractable(true);
+    Close();
+    PlayManager::I().Play();
+}
+
+Task<bool> PrePlayScreen::Enter() {
+    switch (CurrentRun::PlayType()) {
+        case PlayTypes::Official:
+            co_return co_await RunEntry::EnterCompetition(UserData::I().HasUserScores(CurrentRun::Game().header.url));
+        case PlayTypes::ArcadeTournament_Official: co_return co_await RunEntry::EnterTournament();
+        case PlayTypes::Arcade: FreezeGameTime(); co_return co_await RunEntry::EnterStage();
+        default: co_return true;
+    }
+}
+
+Task<> PrePlayScreen::FreezeGameTime() {
+    Time::SetScale(0);
+    co_await RealSeconds(kStageFreezeSeconds);
+    Time::SetScale(1);
+}
+
+void PrePlayScreen::OnButtonReplayClicked() {
+    Close();
+    PlayManager::I().Replay();
+}
+
+void PrePlayScreen::OnButtonExitClicked() {
+    AudioWrapper::I().PlaySfx(exitSound);
+    Close();
+    if (confirmsExit && PlayManager::I().IsPlayed()) {
+        Windows::Open(WindowNames::kExitPlayConfirmationScreen);
+    } else {
+        PlaySceneManager::I().TransitFromGame();
+    }
+}
+
+void PrePlayScreen::OnButtonLoadAgainClicked() {
+    SetInteractablePlayButton(false, true);
+    PlaySceneManager::I().WaitForGame();
+}
+
+void PrePlayScreen::OnToggleSoundClicked() {
+    UserData& user = UserData::I();
+    user.SetGamesMute(!user.GetGamesMute());
+    soundToggle->SetIsOn(!user.GetGamesMute());
+}
+
+}  // namespace zelto

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zelto {
+
+class Toggle;
+template <class T>
+class Fields;
+
+/// A row of toggles of which at most one is on. Ratings count from 1; 0 is none.
+class RatingPanel final : public Component {
+public:
+    static void Describe(Fields<RatingPanel>& layout);
+
+    void Init(int rating);
+
+private:
+    std::vector<Ref<Toggle>> stars;
+    /// What lies behind each toggle; hidden behind the chosen one.
+    std::vector<Ref<Node>> backStars;
+};
+
+}  // namespace zelto

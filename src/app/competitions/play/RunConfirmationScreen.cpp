@@ -1,0 +1,76 @@
+#include "app/competitions/play/RunConfirmationScreen.h"
+
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/TopBar.h"
+#include "app/lobby/tiles/NameTags.h"
+#include "content/sound/AudioWrapper.h"
+#include "platform/layout/Fields.h"
+#include "platform/widgets/Label.h"
+#include "ui/windows/WindowNames.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+
+void RunConfirmationScreen::Describe(Fields<RunConfirmationScreen>& layout) {
+    layout.Required("nameText", &RunConfirmationScreen::nameText);
+    layout.Handler("OnButtonCompleteNowClicked", &RunConfirmationScreen::OnButtonCompleteNowClicked);
+    layout.Handler("OnButtonPlayPracticeInsteadClicked", &RunConfirmationScreen::OnButtonPlayPracticeInsteadClicked);
+    layout.Handler("OnButtonCloseClicked", &RunConfirmationScreen::OnButtonCloseClicked);
+}
+
+void RunConfirmationScreen::OnCreate() {
+    GetComponent<QXL_BaseWindow>()->reopened.Subscribe(this, &RunConfirmationScreen::OnEnable);
+}
+
+void RunConfirmationScreen::OnEnable() {
+    TopBar::Hide();
+    nameText->SetText(Title());
+}
+
+void RunConfirmationScreen::OnButtonCompleteNowClicked() {
+    CloseOwnWindow();
+    LoadPlayScene(true);
+}
+
+void RunConfirmationScreen::OnButtonCloseClicked() {
+    AudioWrapper::I().PlaySfx("back");
+    CloseOwnWindow();
+    Windows::Open(WindowNames::kLobbyScreen);
+    TopBar::ShowAbove(LobbyScreen::Find()->GetNode());
+}
+
+void RunConfirmationScreen::LoadPlayScene(bool isOfficial) const {
+    Choose(isOfficial);
+    TransitionManager::I().SetWexorType(wexorType);
+    Scene::Load(TransitionManager::kPlaySceneName);
+}
+
+void RunConfirmationScreen::CloseOwnWindow() const {
+    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow());
+}
+
+void OfficialRunConfirmationScreen::Describe(Fields<OfficialRunConfirmationScreen>& layout) {
+    layout.Include<RunConfirmationScreen>();
+}
+
+std::string OfficialRunConfirmationScreen::Title() const {
+    return NameTags::DisplayName(wexor.header.name);
+}
+
+void OfficialRunConfirmationScreen::Choose(bool isOfficial) const {
+    TransitionManager::I().SetWexor(wexor);
+    TransitionManager::I().SetPlayType(isOfficial ? PlayTypes::Official : PlayTypes::Practice);
+}
+
+void ArcadeOfficialRunConfirmationScreen::Describe(Fields<ArcadeOfficialRunConfirmationScreen>& layout) {
+    layout.Include<RunConfirmationScreen>();
+}
+
+void ArcadeOfficialRunConfirmationScreen::Choose(bool isOfficial) const {
+    TransitionManager::I().SetTournament(tournament);
+    TransitionManager::I().SetPlayType(isOfficial ? PlayTypes::ArcadeTournament_Official
+                                                  : PlayTypes::ArcadeTournament_Practice);
+}
+
+}  // namespace zelto

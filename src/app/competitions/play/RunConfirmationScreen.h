@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/LobbyTileTypes.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Component.h"
+#include "server/records/ApiDataWexor.h"
+
+namespace zelto {
+
+class Label;
+template <class T>
+class Fields;
+
+/// Asks, in the main scene, whether a run is to be official. The tile that opens it has made all checks.
+class RunConfirmationScreen : public Component {
+public:
+    static void Describe(Fields<RunConfirmationScreen>& layout);
+
+    void SetWexorType(LobbyTileTypes type) { wexorType = type; }
+
+protected:
+    virtual std::string Title() const = 0;
+    /// Tells `TransitionManager` what is played, and how.
+    virtual void Choose(bool isOfficial) const = 0;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnButtonCompleteNowClicked();
+    void OnButtonPlayPracticeInsteadClicked() { LoadPlayScene(false); }
+    void OnButtonCloseClicked();
+    void LoadPlayScene(bool isOfficial) const;
+    void CloseOwnWindow() const;
+
+    Ref<Label> nameText;
+    LobbyTileTypes wexorType = LobbyTileTypes::Normal;
+};
+
+/// For a competition.
+class OfficialRunConfirmationScreen final : public RunConfirmationScreen {
+public:
+    static void Describe(Fields<OfficialRunConfirmationScreen>& layout);
+
+    void SetWexor(ZeltoBuilder::ApiDataWexor value) { wexor = std::move(value); }
+
+private:
+    std::string Title() const override;
+    void Choose(bool isOfficial) const override;
+
+    ZeltoBuilder::ApiDataWexor wexor;
+};
+
+/// For a tournament.
+class ArcadeOfficialRunConfirmationScreen final : public RunConfirmationScreen {
+public:
+    static void Describe(Fields<ArcadeOfficialRunConfirmationScreen>& layout);
+
+    void SetTournament(Json value) { tournament = std::move(value); }
+
+private:
+    std::string Title() const override { return tournament["title"].AsString(); }
+    void Choose(bool isOfficial) const override;
+
+    Json tournament;
+};
+
+}  // namespace zelto

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Task.h"
+
+/// Entering the current run with the server, which takes its price. Each entry answers whether the run may start, and
+/// books what was paid even if the play scene is gone by then.
+namespace zelto::RunEntry {
+
+/// Posts the record that the run's score will replace, and keeps its id in `UserData::currentScoreId`.
+Task<bool> EnterCompetition(bool costsLife);
+Task<bool> EnterTournament();
+/// At the chosen bet tier.
+Task<bool> EnterStage();
+
+/// Books extra lives that the server has taken.
+void SpendLives(int count);
+
+}  // namespace zelto::RunEntry

@@ -1,0 +1,107 @@
+#include "app/competitions/play/ScoreScreen.h"
+
+#include "app/competitions/play/CurrentRun.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/PlaySceneManager.h"
+#include "app/lobby/TopBar.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/library/ResourceManager.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Format.h"
+#include "platform/core/Random.h"
+#include "platform/layout/Fields.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kMessagesPerPlace = 8;
+constexpr int kPicturesPerPlace = 5;
+constexpr float kExitVolume = 0.7f;
+
+int DrawUpTo(int highest) {
+    return Service<Random>().Range(1, highest + 1);
+}
+
+}  // namespace
+
+void ScoreScreen::Describe(Fields<ScoreScreen>& layout) {
+    layout.Required("scoreText", &ScoreScreen::scoreText);
+    layout.Optional("scoreEmojiText", &ScoreScreen::scoreEmojiText);
+    layout.Optional("scoreEmojiImage", &ScoreScreen::scoreEmojiImage);
+    layout.Handler("OnPracticeAgainClicked", &ScoreScreen::OnPracticeAgainClicked);
+    layout.Handler("OnButtonExitClicked", &ScoreScreen::OnButtonExitClicked);
+}
+
+void ScoreScreen::OnEnable() {
+    if (!soundPlayer) {
+        soundPlayer = Node::Create("Sound", &GetNode()).AddComponent<AudioSource>();
+        soundPlayer->SetClip(ResourceManager::GetSfx("score-screen"));
+    }
+    if (scoreEmojiImage) {
+        scoreEmojiImage->SetActive(false);
+        scoreEmojiText->SetText("");
+    }
+    if (CurrentRun::IsOnArcadeTrack()) TopBar::ShowAbove(GetNode());
+    Appear();
+    PlayManager::I().ApplyGameMute();
+    MixpanelWrapper::I().OnScoreScreenDisplayed(scores, CurrentRun::GameName(), NameOf(CurrentRun::PlayType()));
+}
+
+Routine ScoreScreen::Appear() {
+    SetLocked(true);
+    co_await EndOfFrame();  // The source is enabled after the window.
+    if (!UserData::I().GetSoundsMute()) soundPlayer->Play();
+    co_await Until([this] { return GetComponent<QXL_BaseWindow>()->State() == QXL_WindowStates::Open; });
+    SetLocked(false);
+}
+
+void ScoreScreen::SetScore(float value) {
+    scores = value;
+    scoreText->SetText(ToText(value));
+}
+
+void ScoreScreen::ShowEmoji(int place) {
+    scoreEmojiText->SetText(Localization::GetString(Format("lbl_score_{0}_{1}", place, DrawUpTo(kMessagesPerPlace))));
+    scoreEmojiImage->SetSprite(Sprite::Load(Format("Emojis/{0}/{1}", place, DrawUpTo(kPicturesPerPlace))));
+    scoreEmojiImage->SetActive(true);
+}
+
+void ScoreScreen::SetLocked(bool locked) {
+    GetComponent<CanvasGroup>()->SetInteractable(!locked);
+}
+
+void ScoreScreen::CloseAndReplay() {
+    SetLocked(true);
+    TopBar::Hide();
+    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow(), [] { PlayManager::I().Replay(); });
+}
+
+Task<bool> ScoreScreen::ReplayAfter(Task<bool> entry) {
+    SetLocked(true);
+    const bool entered = co_await entry;
+    entered ? CloseAndReplay() : SetLocked(false);
+    co_return entered;
+}
+
+void ScoreScreen::OnPracticeAgainClicked() {
+    AudioWrapper::I().PlaySfx("restart");
+    CloseAndReplay();
+}
+
+void ScoreScreen::OnButtonExitClicked() {
+    AudioWrapper::I().PlaySfx("exit-score", kExitVolume);
+    Leave();
+}
+
+void ScoreScreen::Leave() {
+    PlaySceneManager::I().TransitFromGame();
+}
+
+}  // namespace zelto

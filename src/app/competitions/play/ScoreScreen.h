@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zelto {
+
+class AudioSource;
+class Image;
+class Label;
+template <class T>
+class Fields;
+
+/// What the score windows of competitions, tournaments and stages share. It sits on the window's own node, and a
+/// subclass calls the base's `OnEnable` from its own. assets/layouts/pieces/Score.xml has the looks.
+class ScoreScreen : public Component {
+public:
+    static void Describe(Fields<ScoreScreen>& layout);
+
+protected:
+    /// Plays the window's sound, hides the emoji and reports the showing. After a stage or a
+    /// tournament it also shows the top bar.
+    void OnEnable() override;
+
+    float Score() const { return scores; }
+    /// Keeps and shows it. Call it before the window opens.
+    void SetScore(float value);
+    /// Draws one of the messages and one of the pictures of a place: 0, 10, ... or 90, the best.
+    void ShowEmoji(int place);
+
+    /// Locks the window against further presses, closes it and then starts the next run.
+    void CloseAndReplay();
+    /// `CloseAndReplay` if `entry`, one of `RunEntry`, succeeds. The window is locked meanwhile, so nothing is paid
+    /// twice. Answers whether it succeeded.
+    Task<bool> ReplayAfter(Task<bool> entry);
+
+    // Handlers that every layout can bind.
+    void OnPracticeAgainClicked();
+    void OnButtonExitClicked();
+    /// What the exit button does after its sound: by default, go back to the main scene.
+    virtual void Leave();
+
+private:
+    /// Plays the sound, and keeps the window locked while it opens: the last taps of a game must not buy another run.
+    Routine Appear();
+    void SetLocked(bool locked);
+
+    Ref<Label> scoreText;
+    /// Optional, as a pair.
+    Ref<Label> scoreEmojiText;
+    Ref<Image> scoreEmojiImage;
+    Ref<AudioSource> soundPlayer;
+    float scores = 0;
+};
+
+}  // namespace zelto

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/LocalSingletonBehaviour.h"
+#include "platform/core/Event.h"
+
+namespace zelto {
+
+class WEnvironmentManager;
+namespace ZeltoBuilder {
+struct ApiDataWexor;
+}
+
+/// Drives the engine through the runs of the play scene's game (docs/playing.md). Entries are paid before it is asked.
+class PlayManager final : public LocalSingletonBehaviour<PlayManager> {
+public:
+    /// Adds the engine to the scene. Call it once, before anything else.
+    void InitK();
+    /// Ends in `ShowPlayScreen`. Ignored while another load is under way.
+    void LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd);
+    /// Has the pre-play window offer to play, or to load again.
+    void ShowPlayScreen(bool success);
+
+    /// Starts a run, or resumes the paused one.
+    void Play();
+    void Pause();
+    /// Starts a new run from the beginning.
+    void Replay();
+    /// Stops the game, and leaves it paused.
+    void Exit();
+    void ResetGame();
+    /// Opens the score window of the play type. The game goes on behind it.
+    void ShowScores(float value);
+    /// Gives the game's sounds the player's setting.
+    void ApplyGameMute();
+
+    /// The last load succeeded.
+    bool IsLoaded() const { return isLoaded; }
+    /// A run is under way, paused or not.
+    bool IsRunned() const { return isRunned; }
+    /// The game has been started since the last reset.
+    bool IsPlayed() const { return isPlayed; }
+
+    /// A past game is over. It has no score window.
+    Event<> onPastGameGameOver;
+
+private:
+    void Run();
+    void Resume();
+    void TurnUpright();
+    void ShowArcadeScores(float value);
+
+    Ref<WEnvironmentManager> environment;
+    bool isLoading = false;
+    bool isLoaded = false;
+    bool isRunned = false;
+    bool isPlayed = false;
+};
+
+}  // namespace zelto

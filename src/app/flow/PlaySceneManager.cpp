@@ -1,0 +1,130 @@
+#include "app/flow/PlaySceneManager.h"
+
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/PrePlayScreen.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/store/StoreTab.h"
+#include "app/rewards/ranks/BadgesManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/AssetsManager.h"
+#include "foundation/ObjectCopier.h"
+#include "platform/graphics/Screen.h"
+#include "platform/layout/Fields.h"
+#include "platform/physics/ColliderRaycaster.h"
+#include "platform/scene/Time.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksManager.h"
+#include "server/rest/ApiRequest.h"
+#include "ui/windows/WindowNames.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace ZeltoBuilder;
+
+/// Lets the pre-play window finish opening before the load takes up the frame.
+constexpr float kLoadDelay = 1;
+
+/// Of the chosen stage or tournament.
+std::string ChosenGameId() {
+    const TransitionManager& choice = TransitionManager::I();
+    const Json& record = CurrentRun::Is(PlayTypes::Arcade) ? choice.CurrentStage() : choice.CurrentTournamnet();
+    const std::string id = record["wexorID"].AsString();
+    return id.empty() ? record["wexorId"].AsString() : id;
+}
+
+}  // namespace
+
+void PlaySceneManager::Describe(Fields<PlaySceneManager>& layout) {
+    layout.Optional("controlObjects", &PlaySceneManager::controlObjects);
+    layout.Handler("CloseStore", &PlaySceneManager::CloseStore);
+}
+
+void PlaySceneManager::Start() {
+    SetCopyWexorsForStore();
+    if (const auto storeScreen = Windows::Get<StoreTab>(WindowNames::kStoreScreen)) storeScreen->Init({});
+    BadgesManager::I().ClearAssets();
+    AssetsManager::I().SetGameMode(true);
+    AssetsManager::I().SetForceProduction(CurrentRun::IsOnArcadeTrack());
+    TransitToGame();
+}
+
+void PlaySceneManager::OnEnable() {
+    GamesparksManager::I().onPurchaseSuccess.Subscribe(
+        this, [](const std::string& reply) { GamesparksManager::I().TryUpdateUserInfosFromResponse(reply); });
+}
+
+void PlaySceneManager::OnDisable() {
+    if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
+}
+
+void PlaySceneManager::DoDestroy() {
+    // Here rather than in `TransitFromGame`, since the loader and links leave the scene without it.
+    Time::SetScale(1);
+    Screen::I().SetOrientation(ScreenOrientation::Portrait);
+    AssetsManager::I().SetGameMode(false);
+    AssetsManager::I().SetForceProduction(false);
+}
+
+void PlaySceneManager::TransitToGame() {
+    if (!CurrentRun::IsOnArcadeTrack()) currentWexor = TransitionManager::I().CurrentWexor();
+    PlayManager::I().InitK();
+    SetActiveControlObjects(true);
+    PrePlayScreen::Current().Open();
+    WaitForGame();
+}
+
+Routine PlaySceneManager::WaitForGame() {
+    if (!currentWexor && CurrentRun::IsOnArcadeTrack()) co_await FetchGame();
+
+    PlayManager& playManager = PlayManager::I();
+    if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
+    PrePlayScreen::Current().SetWexor(*currentWexor);
+    co_await Seconds(kLoadDelay);
+    playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
+}
+
+Task<> PlaySceneManager::FetchGame() {
+    const HTTPReply reply = co_await ApiRequest::WexorDataAsync("/wexors/" + ChosenGameId(), true);
+    if (!Succeeded(reply)) co_return;
+    auto game = ApiDataWexor::Create(reply->DataAsText());
+    if (game && !game->data.empty()) currentWexor = std::move(game);
+}
+
+void PlaySceneManager::TransitFromGame() {
+    QXL_WindowManager::I().CloseAllWindow();
+    PlayManager::I().ResetGame();
+    SetActiveRaycasters(false);
+    SetActiveControlObjects(false);
+    Scene::Load(TransitionManager::MAIN_SCENE_NAME);
+}
+
+void PlaySceneManager::OnAppFocus(bool focused) {
+    if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    TransitFromGame();
+    TransitionManager::I().LoadMainScreen();  // The competition may have ended meanwhile.
+    const UserData& user = UserData::I();
+    MixpanelWrapper::I().OnGameStopped(user.UserID(), CurrentRun::Game().header.url, user.PlatformSignIn());
+}
+
+void PlaySceneManager::SetActiveRaycasters(bool value) {
+    for (auto* raycaster : Scene::FindComponents<ColliderRaycaster>()) raycaster->SetEnabled(value);
+}
+
+void PlaySceneManager::SetActiveControlObjects(bool value) {
+    for (const auto& node : controlObjects) node->SetActive(value);
+}
+
+void PlaySceneManager::SetCopyWexorsForStore() {
+    const auto storeScreen = Windows::Get<StoreTab>(WindowNames::kStoreScreen);
+    if (storeScreen) storeScreen->SetWexors(ObjectCopier::Clone(CompetitonWexors::I().StoreWexors()));
+}
+
+void PlaySceneManager::CloseStore() {
+    Windows::CloseForwards(WindowNames::kStoreScreen);
+}
+
+}  // namespace zelto

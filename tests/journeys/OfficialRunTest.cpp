@@ -1,0 +1,267 @@
+#include "app/competitions/play/GameScreen.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/PlaySceneManager.h"
+#include "content/AssetsManager.h"
+#include "engine/core/WEnvironmentManager.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/Toggle.h"
+#include "server/UserData.h"
+#include "support/Reports.h"
+#include "support/app/JourneyTest.h"
+
+namespace zelto {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+constexpr const char* kGame = "cloud-hopper-1";
+constexpr const char* kGameUrl = "/wexors/cloud-hopper-1";
+constexpr const char* kEntry = "POST /api/scores";
+constexpr const char* kScoreUpdate = "PATCH /api/scores";
+
+class OfficialRunTest : public JourneyTest {
+protected:
+    OfficialRunTest() {
+        ServeTinyGame(2350);
+        LaunchToLobby();
+    }
+
+    std::vector<int> StoredScores() const {
+        std::vector<int> values;
+        for (const Json& score : server.Documents("scores", "user.href=" + player.href + "&_sort=value").Items()) {
+            values.push_back(score["value"].AsInt());
+        }
+        return values;
+    }
+
+    /// As the server counts them; the app must agree.
+    int Lives() const {
+        const int lives = server.Balance(player.id, "hard_currency_2");
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives);
+        return lives;
+    }
+
+    void WaitForScore() {
+        WaitForWindow("GameScoreScreen");
+        Settle();
+    }
+
+    void PlayToScore() {
+        OpenPlayScene(PlayTypes::Official, kGame);
+        PlayRun();
+        WaitForScore();
+    }
+
+    /// Taps the button again while its entry is under way; nor may it take a tap while its window closes.
+    void Hammer(const std::string& button) {
+        server.Inject({.pattern = kEntry, .kind = Fault::Kind::Hang});
+        ui.Tap(button);
+        ui.TapAt(Ui::CentreOf(ui.Get(button)));
+        server.ClearFaults();
+        WaitUntil([&] { return !ui.Shows(button) || ui.CanTap(button); }, "the window to close");
+        EXPECT_FALSE(ui.CanTap(button));
+    }
+};
+
+TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
+    ui.Tap("TabBar/Compete");
+    ui.Tap("competitionPlayButton");
+    WaitForWindow("OfficialRunConfirmationScreen");
+    EXPECT_FALSE(ui.Shows("TopBar"));
+    Snapshot("OfficialRunConfirmationScreen");
+    ui.Tap("OfficialRunConfirmationScreen/Close");
+    ui.Settle();
+    EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
+
+    ui.Tap("competitionPlayButton");
+    ui.Tap("OfficialRunConfirmationScreen/btn_compete_now");
+    WaitForWindow("PlayOfficialScreen");
+    EXPECT_TRUE(ui.Shows("Cloud Hopper"));
+    EXPECT_FALSE(ui.Shows("playButton"));
+    Snapshot("PlayOfficialScreen-loading");
+    WaitForPlayButton();
+    Snapshot("PlayOfficialScreen");
+
+    StartRun();
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    FinishRun();
+    WaitForScore();
+    EXPECT_TRUE(ui.Shows("2350"));
+    EXPECT_TRUE(ui.Shows("Ahead of 90% of players"));
+    EXPECT_TRUE(ui.Shows("footerContenderPanel"));
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_EQ(UserData::I().currentScoreId, "");
+    EXPECT_EQ(Lives(), 5);
+    RunFor(0.6);
+    Snapshot("GameScoreScreen");
+
+    ui.Tap("Leave");
+    WaitForWindow("NowWhatScreen");
+    EXPECT_TRUE(ui.ShowsPart("04:59:"));
+    Snapshot("NowWhatScreen");
+    ui.Tap("Love it");
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().GetUserRating(kGameUrl), 3);
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST_F(OfficialRunTest, EachFurtherRunCostsOneLifeHoweverOftenItIsTapped) {
+    PlayToScore();
+    Hammer("extraLifeButton");
+    FinishRun(300);
+    WaitForScore();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(ui.Shows("Costs 1 life · you have 4"));
+    EXPECT_TRUE(ui.Shows("footerOfficialRunPanel"));
+    EXPECT_FALSE(ui.Shows("confettiEffect"));
+    RunFor(0.5);
+    Snapshot("GameScoreScreen-low");
+    ui.Tap("Leave");
+    ui.Tap("Not for me");
+    WaitForLobby();
+
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    Hammer("playButton");
+    FinishRun(900);
+    WaitForScore();
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_THAT(StoredScores(), ElementsAre(300, 900, 2350));
+
+    // The stored rating is shown, and does not send itself.
+    ui.Tap("Leave");
+    WaitForWindow("NowWhatScreen");
+    Snapshot("NowWhatScreen-rated");
+    EXPECT_TRUE(ui.Get<Toggle>("stars").IsOn());
+    EXPECT_EQ(Scene::CurrentName(), "PlayScene");
+}
+
+TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Drop, Fault::Kind::Rubbish}) {
+        server.Inject({.pattern = kEntry, .kind = kind});
+        ui.Tap("playButton");
+        Settle();
+        EXPECT_FALSE(PlayManager::I().IsRunned());
+        EXPECT_FALSE(UserData::I().HasUserScores(kGameUrl));
+    }
+    PlayRun();
+    WaitForScore();
+    EXPECT_EQ(Lives(), 5);
+
+    server.Inject({.pattern = kEntry});
+    ui.Tap("extraLifeButton");
+    Settle();
+    EXPECT_TRUE(ui.CanTap("extraLifeButton") && ui.CanTap("Leave"));
+    EXPECT_EQ(Lives(), 5);
+
+    const int entries = server.Count(kEntry);
+    UserData::I().CurrentUser().SetLives(0);
+    WaitForText("Get 1 more · you have 0");
+    ui.Tap("extraLifeButton");
+    Settle();
+    EXPECT_EQ(server.Count(kEntry), entries);
+}
+
+TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
+    server.Inject({.pattern = kScoreUpdate});
+    PlayToScore();
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    EXPECT_NE(UserData::I().currentScoreId, "");
+
+    WEnvironmentManager::GetInstance()->CallLeaderboardSending(70);
+    Settle();
+    WEnvironmentManager::GetInstance()->CallLeaderboardSending(80);
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(70));
+    EXPECT_EQ(server.Count(kScoreUpdate), 2);
+}
+
+TEST_F(OfficialRunTest, TheLateReplyToAScoreDoesNotForgetTheNextEntry) {
+    server.Inject({.pattern = kScoreUpdate, .kind = Fault::Kind::Hang});
+    PlayToScore();
+    ui.Tap("extraLifeButton");
+    Settle();
+    server.ClearFaults();
+    FinishRun(400);
+    WaitForScore();
+    EXPECT_THAT(StoredScores(), ElementsAre(400, 2350));
+}
+
+TEST_F(OfficialRunTest, APausedRunResumesWithoutAnotherEntryAndAsksBeforeItIsLeft) {
+    OpenPlayScene(PlayTypes::Official, kGame);
+    StartRun();
+    GameScreen::OnButtonPauseClicked();
+    ui.Tap("exitButton");
+    WaitForWindow("ExitPlayConfirmationScreen");
+    Snapshot("ExitPlayConfirmationScreen");
+    ui.Tap("Keep playing");
+    StartRun();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(server.Count(kEntry), 1);
+    EXPECT_EQ(server.Count(kScoreUpdate), 0) << "The taps during the pause reached the game";
+
+    GameScreen::OnButtonPauseClicked();
+    ui.Tap("exitButton");
+    ui.Tap("Leave anyway");
+    WaitForLobby();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(OfficialRunTest, ComingBackToTheAppEndsTheRun) {
+    OpenPlayScene(PlayTypes::Official, kGame);
+    StartRun();
+    Service<Application>().SetFocused(false);
+    RunFrames(2);
+    EXPECT_TRUE(PlayManager::I().IsRunned());
+    Service<Application>().SetFocused(true);
+    WaitForLobby();
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    const std::vector<Json> events = Reports("analytics", "Track");
+    const auto stopped =
+        std::ranges::find(events, "Game-stopped", [](const Json& event) { return event["name"].AsString(); });
+    ASSERT_NE(stopped, events.end());
+    EXPECT_EQ((*stopped)["properties"]["GameID"].AsString(), kGameUrl);
+}
+
+TEST_F(OfficialRunTest, TheAppStartsAfreshWhenTheCompetitionEndsBeforeTheRating) {
+    PlayToScore();
+    ui.Tap("Leave");
+    WaitForWindow("NowWhatScreen");
+    AdvanceCalendar(5h);
+    WaitForScene("StartLoader");
+    WaitForLobby();
+    EXPECT_FALSE(ZeltoBuilder::AssetsManager::I().GameMode());
+}
+
+TEST_F(OfficialRunTest, RepliesThatComeAfterTheSceneHasGoneAreStillBooked) {
+    server.Inject({.pattern = kScoreUpdate, .kind = Fault::Kind::Hang});
+    server.Inject({.pattern = "/stats", .kind = Fault::Kind::Hang});
+    PlayToScore();
+    EXPECT_FALSE(ui.CanTap("Leave"));
+    Snapshot("GameScoreScreen-waiting");
+    PlaySceneManager::I().TransitFromGame();
+    WaitForLobby();
+    server.ClearFaults();
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_EQ(UserData::I().currentScoreId, "");
+
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    server.Inject({.pattern = kEntry, .kind = Fault::Kind::Hang});
+    ui.Tap("playButton");
+    PlaySceneManager::I().TransitFromGame();
+    WaitForLobby();
+    server.ClearFaults();
+    Settle();
+    EXPECT_EQ(Lives(), 4);
+}
+
+}  // namespace
+}  // namespace zelto
