@@ -4,7 +4,9 @@
 #include "app/competitions/leaderboards/BoardRow.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/leaderboards/TierPrizes.h"
+#include "app/lobby/tiles/LobbyTile.h"
 #include "platform/core/Format.h"
+#include "platform/core/Preferences.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
@@ -149,6 +151,37 @@ TEST_F(LeaderboardsTest, TheHintShowsOnceAndPagingWrapsThroughTheMonthPage) {
 
     OpenBoard("/wexors/promo-1");
     EXPECT_TRUE(Board().IsMonth());
+}
+
+TEST_F(LeaderboardsTest, AnUnverifiedPlayerGetsNoMonthPageAndNoProfiles) {
+    Service<Preferences>().SetString("userToken", "");
+    Service<Preferences>().SetInt("IsVerificationSkipped", 1);
+    Service<Preferences>().SetString("lang", "ru");
+    LaunchToLobby();
+    OpenBoard(kCloudHopper);
+    Tap("Prev");
+    Snapshot("LeaderboardScreen-russian");
+    EXPECT_EQ(Board().Index(), LeaderboardScreen::MonthIndex() - 1);
+    Tap("Next");
+    EXPECT_EQ(Board().Index(), 0);
+
+    Tap("pages/" + Rows().at(0)->UserName());
+    EXPECT_FALSE(Windows::IsOpen("UserProfilePanel"));
+}
+
+TEST_F(LeaderboardsTest, AFeedTileOpensItsOwnPageWithoutTheTopBar) {
+    server.Remove("tournaments", "");
+    server.Remove("banners", "");
+    LaunchToLobby();
+    UserData::I().leaderboardHintShowed = true;
+    Tap("TabBar/Compete");
+    auto* tile = ui.Get("FeedTab/Brick Storm").GetComponentInParent<LobbyTile>();
+    ui.Tap(*tile->GetNode().FindDescendant("Leaderboard"));
+    WaitForWindow("LeaderboardScreen");
+    EXPECT_EQ(ui.Text("LeaderboardScreen/titleText"), "Brick Storm");
+    EXPECT_FALSE(ui.Shows("TopBar"));
+    Tap("LeaderboardScreen/Back");
+    EXPECT_TRUE(ui.Shows("TopBar"));
 }
 
 TEST_F(LeaderboardsTest, LateAndFailedRepliesLeaveThePageOnShowAlone) {

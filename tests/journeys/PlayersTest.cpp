@@ -174,6 +174,7 @@ TEST_F(PlayersTest, AnUnreadableAddressBookCanBeTriedAgain) {
     WriteContacts("rubbish");
     OpenPlayers();
     Tap("btn_connect_contacts");
+    Snapshot("PlayersScreen-no-contacts");
     EXPECT_TRUE(ui.Shows("lbl_no_contacts_found"));
 
     WriteContacts(R"([{"firstName": "Ann", "phoneNumber": "5"}])");
