@@ -8,6 +8,9 @@
 #include "platform/layout/ComponentRegistry.h"
 #include "ui/effects/FXCurrency.h"
 #include "ui/widgets/ZB_Button.h"
+#include "ui/widgets/ZB_Dropdown.h"
+#include "ui/widgets/ZB_InputField.h"
+#include "ui/widgets/ZB_Slider.h"
 #include "ui/widgets/ZB_Toggle.h"
 #include "ui/windows/FixScrollRect.h"
 #include "ui/windows/InputFieldMask.h"
@@ -17,6 +20,11 @@
 #include "ui/windows/QXL_WindowManager.h"
 #include "ui/windows/SmartRectResizer.h"
 #include "ui/windows/TopBarHider.h"
+#include "ui/windows/demo/DemoWindowManager.h"
+#include "ui/windows/demo/QXL_WindowClipScenario.h"
+#include "ui/windows/pages/ZB_Window.h"
+#include "ui/windows/pages/ZB_WindowManager.h"
+#include "ui/windows/pages/ZB_WindowPage.h"
 
 namespace zelto {
 
@@ -43,6 +51,17 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ZB_ToggleGroup>();
     registry.Add<ZB_ToggleImage>();
     registry.Add<TopBarHider>();
+    registry.Add<DropdownItem>();
+    registry.Add<ZB_Dropdown>();
+    registry.Add<ZB_InputField>();
+    registry.Add<ZB_Slider>();
+    registry.Add<ZB_Window>();
+    registry.Add<ZB_WindowEvents>();
+    registry.Add<ZB_WindowManager>();
+    registry.Add<ZB_WindowPage>();
+    registry.Add<DemoWindowManager>();
+    registry.Add<QXL_WindowClipScenario>();
+    registry.Add<QXL_WindowInspector>();
 }
 
 }  // namespace zelto

@@ -2,6 +2,7 @@
 #include "app/flow/PlayManager.h"
 #include "app/flow/PlaySceneInit.h"
 #include "app/flow/PlaySceneManager.h"
+#include "app/flow/developer/TestGamesparksPanel.h"
 #include "app/flow/startup/ForceUpdatePanel.h"
 #include "app/flow/startup/LoadingScreen.h"
 #include "app/flow/startup/MainSceneInit.h"
@@ -23,6 +24,8 @@ void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<PlayManager>();
     registry.Add<PlaySceneInit>();
     registry.Add<PlaySceneManager>();
+    registry.Add<GSTestPurchaseButtonItem>();
+    registry.Add<TestGamesparksPanel>();
 }
 
 }  // namespace zelto

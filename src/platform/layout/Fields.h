@@ -110,11 +110,15 @@ public:
         };
     }
 
-    /// An event, with at most one argument, to which the attribute `name` binds handlers.
+    /// An event, with at most one argument, to which the attribute `name` binds handlers. They get the argument if it
+    /// is a plain value.
     template <class Owner, class... Args>
     void Signal(const char* name, Event<Args...> Owner::*event) {
         type.fields[name].connect = [event](Component& self, BoundHandler handler) {
-            (Self(self).*event).Subscribe(&self, [handler](Args... arguments) { handler(EventValue(arguments...)); });
+            (Self(self).*event).Subscribe(&self, [handler]([[maybe_unused]] Args... arguments) {
+                if constexpr (std::is_constructible_v<EventValue, Args...>) return handler(EventValue(arguments...));
+                handler({});
+            });
         };
     }
 
