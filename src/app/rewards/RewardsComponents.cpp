@@ -8,8 +8,10 @@
 #include "app/rewards/celebrations/RewardSouveinerItem.h"
 #include "app/rewards/celebrations/RewardSouvenirScreen.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/prizes/BackpackScreen.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "app/rewards/prizes/PrizeItem.h"
+#include "app/rewards/prizes/PrizeSetItem.h"
 #include "app/rewards/quests/QuestCompleteItem.h"
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/QuestItemReward.h"
@@ -28,6 +30,8 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<ArcadeStageCompletedScreen>();
     registry.Add<PrizeAppearAnimation>();
     registry.Add<PrizeItem>();
+    registry.Add<BackpackScreen>();
+    registry.Add<PrizeSetItem>();
     registry.Add<QuestCompleteItem>();
     registry.Add<QuestItem>();
     registry.Add<QuestItemReward>();
