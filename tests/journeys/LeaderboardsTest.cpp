@@ -5,6 +5,7 @@
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/leaderboards/TierPrizes.h"
 #include "app/lobby/tiles/LobbyTile.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/widgets/Label.h"
@@ -90,7 +91,7 @@ TEST_F(LeaderboardsTest, AFullBoardShowsPrizesAndThePlayersOwnRow) {
     ASSERT_EQ(rows.size(), 99);
     EXPECT_EQ(ui.Text("LeaderboardScreen/titleText"), "Cloud Hopper");
     EXPECT_EQ(ui.Text("gameTypeText"), "MAIN GAME");
-    EXPECT_EQ(ui.Text("scoresTop20Text"), Format("Score {0} to reach the top 20%",
+    EXPECT_EQ(ui.Text("scoresTop20Text"), Format(Localization::GetString("lbl_score_for_top_20"),
                                                  CompetitonWexors::I().LeaderboardDecilePositions_Top20(kCloudHopper)));
     EXPECT_FALSE(ui.Shows("fetchingScoresText"));
     EXPECT_EQ(TextOf(rows[0], "prizeTextMesh"), "$100.00");
