@@ -49,15 +49,20 @@ void ScoreScreen::OnEnable() {
         scoreEmojiText->SetText("");
     }
     if (CurrentRun::IsOnArcadeTrack()) TopBar::ShowAbove(GetNode());
-    Appear();
+    LockWhileOpening();
+    PlaySound();
     PlayManager::I().ApplyGameMute();
     MixpanelWrapper::I().OnScoreScreenDisplayed(scores, CurrentRun::GameName(), NameOf(CurrentRun::PlayType()));
 }
 
-Routine ScoreScreen::Appear() {
-    SetLocked(true);
+Routine ScoreScreen::PlaySound() {
     co_await EndOfFrame();  // The source is enabled after the window.
     if (!UserData::I().GetSoundsMute()) soundPlayer->Play();
+}
+
+Routine ScoreScreen::LockWhileOpening() {
+    SetLocked(true);
+    co_await EndOfFrame();  // The window starts to open after it is enabled.
     co_await Until([this] { return GetComponent<QXL_BaseWindow>()->State() == QXL_WindowStates::Open; });
     SetLocked(false);
 }

@@ -11,7 +11,8 @@ template <class T>
 class Fields;
 
 /// What the score windows of competitions, tournaments and stages share. It sits on the window's own node, and a
-/// subclass calls the base's `OnEnable` from its own. assets/layouts/pieces/Score.xml has the looks.
+/// subclass calls the base's `OnEnable`, or at least `LockWhileOpening`, from its own. assets/layouts/pieces/Score.xml
+/// has the looks.
 class ScoreScreen : public Component {
 public:
     static void Describe(Fields<ScoreScreen>& layout);
@@ -27,6 +28,8 @@ protected:
     /// Draws one of the messages and one of the pictures of a place: 0, 10, ... or 90, the best.
     void ShowEmoji(int place);
 
+    /// The last taps of a game must not buy another run.
+    Routine LockWhileOpening();
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
     /// `CloseAndReplay` if `entry`, one of `RunEntry`, succeeds. The window is locked meanwhile, so nothing is paid
@@ -40,8 +43,7 @@ protected:
     virtual void Leave();
 
 private:
-    /// Plays the sound, and keeps the window locked while it opens: the last taps of a game must not buy another run.
-    Routine Appear();
+    Routine PlaySound();
     void SetLocked(bool locked);
 
     Ref<Label> scoreText;

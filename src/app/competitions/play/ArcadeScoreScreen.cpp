@@ -1,0 +1,156 @@
+#include "app/competitions/play/ArcadeScoreScreen.h"
+
+#include "app/competitions/play/BetScalingBlock.h"
+#include "app/competitions/play/QuestSlot.h"
+#include "app/competitions/play/RunEntry.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/TopBar.h"
+#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/items/Payout.h"
+#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/rewards/prizes/PrizeAppearAnimation.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "ui/effects/Tween.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr Vec3 kTicketFolded(0, 1, 1);
+constexpr float kTicketDelay = 0.35f;
+constexpr int kMostTicketIcons = 100;
+
+/// Ahead of the backend's word, and without changing the level; the top level has no progress.
+void AddExperience(int experience) {
+    GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (config.UserInfos()["xpInfos"]["currentLevelDeltaXP"].AsInt() != 0) config.AddUserLevelProgress(experience);
+}
+
+void ReportReward(const char* currencyType, int amount) {
+    const Json& stage = TransitionManager::I().CurrentStage();
+    MixpanelWrapper::I().OnGameEndRewardReceive(UserData::I().UserID(), UserData::I().PlatformSignIn(), currencyType,
+                                                amount, stage["stageRef"].AsString(), stage["wexorID"].AsString());
+}
+
+}  // namespace
+
+void ArcadeScoreScreen::Describe(Fields<ArcadeScoreScreen>& layout) {
+    layout.Include<ScoreScreen>();
+    layout.Required("ticketsValue", &ArcadeScoreScreen::ticketsValue);
+    layout.Required("perkTicketBonusText", &ArcadeScoreScreen::perkTicketBonusText);
+    layout.Required("ticket", &ArcadeScoreScreen::ticket);
+    layout.Required("fxCurrencyParent", &ArcadeScoreScreen::fxCurrencyParent);
+    layout.Required("fxCurrencyPrefab", &ArcadeScoreScreen::fxCurrencyPrefab);
+    layout.Optional("ticketAnimationDuration", &ArcadeScoreScreen::ticketAnimationDuration);
+    layout.Required("questSlots", &ArcadeScoreScreen::questSlots);
+    layout.Required("prizeAppearAnimation", &ArcadeScoreScreen::prizeAppearAnimation);
+    layout.Required("betScalingBlock", &ArcadeScoreScreen::betScalingBlock);
+    layout.Required("costItem", &ArcadeScoreScreen::costItem);
+    layout.Required("playAgainButton", &ArcadeScoreScreen::playAgainButton);
+    layout.Required("moreTokensButton", &ArcadeScoreScreen::moreTokensButton);
+    layout.Required("clickBlocker", &ArcadeScoreScreen::clickBlocker);
+    layout.Handler("OnPlayAgainClicked", &ArcadeScoreScreen::OnPlayAgainClicked);
+    layout.Handler("OnMoreTokensClicked", &ArcadeScoreScreen::OnMoreTokensClicked);
+}
+
+Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, float nbrOfEpic, float nbrOfLegendary,
+                               std::function<void()> callback) {
+    betScalingBlock->onBetUpdated.Resubscribe(this, &ArcadeScoreScreen::UpdateButtonPlayAgain);
+    betScalingBlock->Init();
+    SetScore(value);
+    const Json stage = TransitionManager::I().CurrentStage();
+    const std::string stageRef = stage["stageRef"].AsString();
+    MixpanelWrapper::I().OnGameEndScoreReceive(UserData::I().UserID(), UserData::I().PlatformSignIn(), ToInt(value),
+                                               stageRef, stage["wexorID"].AsString());
+    BackpackPrizeUtils::I().CacheUserInventory();
+
+    result = co_await ArcadeRunResult::Send(
+        {stageRef, ToInt(value), ToInt(nbrOfCommon), ToInt(nbrOfRare), ToInt(nbrOfEpic), ToInt(nbrOfLegendary)});
+    unlocks = {};
+    ShowResult();
+    callback();
+    StopRoutine("IEAnimateArcadeScoreScreen");
+    IEAnimateArcadeScoreScreen();
+}
+
+void ArcadeScoreScreen::ShowResult() {
+    const Json& stage = TransitionManager::I().CurrentStage();
+    const int tickets = result.Reply()["ticketsReward"].AsInt();
+    ticketsValue->SetText(ToText(tickets));
+    perkTicketBonusText->SetText(
+        Format(Localization::GetString("lbl_perk_ticket_bonus"), result.Reply()["perkBonusTickets"].AsInt()));
+
+    if (const Ref<TopBar> bar = TopBar::Find()) {
+        bar->noUpdateOnEnable = true;
+        bar->UpdateUserValues();
+    }
+    AddExperience(stage["baseXP"].AsInt());
+    PrepareMissionUnlock();
+    ReportReward("ticket", tickets);
+    ReportReward("xp", stage["baseXP"].AsInt());
+
+    costItem->Init(stage["costType"]["currency"].AsString(), stage["costType"]["amount"].AsInt());
+    UpdateButtonPlayAgain();
+}
+
+void ArcadeScoreScreen::OnEnable() {
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, &ArcadeScoreScreen::UpdateButtonPlayAgain);
+    TopBar::ShowAbove(GetNode());
+    clickBlocker->SetActive(false);
+    LockWhileOpening();
+    PlayManager::I().ApplyGameMute();
+    ticket->SetLocalScale(kTicketFolded);
+    for (const Ref<QuestSlot>& slot : questSlots) slot->ShowActiveQuest();
+}
+
+void ArcadeScoreScreen::OnDisable() {
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+    fxCurrencyParent->DestroyChildren();
+    result.ApplyPlayerState();
+}
+
+void ArcadeScoreScreen::UpdateButtonPlayAgain() {
+    const bool canPay = GamesparksConfigUpdater::I().GetCurrencyAmount(costItem->currency) >= costItem->value;
+    playAgainButton->SetActive(canPay);
+    moreTokensButton->SetActive(!canPay);
+}
+
+Routine ArcadeScoreScreen::IEAnimateArcadeScoreScreen() {
+    co_await IEAnimation(result.Reply()["ticketsReward"].AsInt());
+    for (const Ref<QuestSlot>& slot : questSlots) {
+        co_await slot->IEAnimationQuest(result.Reply()["questsUpdateInfos"], result.StateRevision());
+    }
+    RecordQuestRewards();
+    result.ApplyPlayerState();
+    co_await PostScreenHandler();
+}
+
+Routine ArcadeScoreScreen::IEAnimation(int tickets) {
+    co_await Until([] { return !Windows::IsOpen(WindowNames::kArcadeXPLevelCompletedScreen); });
+    co_await Seconds(kTicketDelay);
+    if (const auto payout = Payout::Create(GamesparksCurrencyHelper::kTicketCode, tickets, result.StateRevision())) {
+        payout->Burst(fxCurrencyPrefab, *fxCurrencyParent, kMostTicketIcons);
+    }
+    co_await TweenScale(*this, ticket, kTicketFolded, Vec3(1), ticketAnimationDuration);
+    AudioWrapper::I().PlaySfx("score-screen");
+}
+
+Task<> ArcadeScoreScreen::OnPlayAgainClicked() {
+    AudioWrapper::I().PlaySfx("inserting-coin");
+    clickBlocker->SetActive(true);
+    if (!co_await ReplayAfter(RunEntry::EnterStage())) clickBlocker->SetActive(false);
+}
+
+void ArcadeScoreScreen::OnMoreTokensClicked() {
+    Windows::OpenModal(WindowNames::kStoreScreen);
+}
+
+}  // namespace zelto

@@ -1,0 +1,344 @@
+#include "app/lobby/TopBar.h"
+#include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
+#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/rewards/prizes/PrizeAppearAnimation.h"
+#include "app/rewards/prizes/PrizeItem.h"
+#include "engine/core/environment/WatchedParameters.h"
+#include "engine/core/protocol/WValue.h"
+#include "foundation/Localization.h"
+#include "platform/widgets/Image.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
+#include "support/Reports.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace WindowNames;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Kind = sandbox::Fault::Kind;
+
+constexpr char kStars[] = "NbrOfCommon";
+constexpr char kSendScore[] = "SEND_SCORE_4";
+
+class ArcadeRewardsTest : public JourneyTest {
+protected:
+    /// `userInfos` is merged into the state that the player starts with.
+    void LaunchWith(int starsPerRun, const std::string& userInfos = "") {
+        sandbox::project::Project game = TinyGame(1840);
+        game.AddNumber(kStars);
+        stars = starsPerRun;
+        server.ReplaceProjects(game.Text());
+        LaunchToLobby();
+        if (userInfos.empty()) return;
+        server.Patch("players", player.id, R"({"userInfos": )" + userInfos + "}");
+        Await(GamesparksConfigUpdater::I().ForceUpdateConfig());
+    }
+
+    void PlayStage(const std::string& stageRef) {
+        OpenPlayScene(PlayTypes::Arcade, stageRef);
+        StartRun();
+        CollectAndFinish();
+    }
+
+    void CollectAndFinish() {
+        RunFor(0.2);
+        if (stars > 0) WatchedParameters::OverrideGlobalParameterValues(kStars, stars);
+        FinishRun();
+        WaitForWindow(kArcadeScoreScreen);
+        RunFrames(2);
+    }
+
+    void PlayAgain() {
+        ui.Tap("playAgainButton");
+        WaitUntilClosed(kArcadeScoreScreen);
+        ExpectStateOfServer();
+        CollectAndFinish();
+    }
+
+    /// Until tickets and quests have been shown, and the reply's player state is taken.
+    void WaitForQuests() {
+        const auto revision = [] { return GamesparksConfigUpdater::I().PlayerStateRevision(); };
+        WaitUntil([&, before = revision()] { return revision() != before; }, "the end of the quests", 30);
+    }
+
+    void WaitUntilClosed(const std::string& window) {
+        WaitUntil([&] { return !Windows::IsOpen(window); }, "the closing of " + window);
+    }
+
+    void Dismiss(const std::string& window, const std::string& button) {
+        WaitForWindow(window);
+        ui.Tap(window + "/" + button);
+        WaitUntilClosed(window);
+    }
+
+    void ClaimLevel() { Dismiss(kArcadeXPLevelCompletedScreen, "claimButton"); }
+
+    void Leave() {
+        ui.Tap("ArcadeScoreScreen/exitButton");
+        WaitForLobby();
+    }
+
+    Json ServerState() { return server.Document("players", player.id)["userInfos"]; }
+
+    void ExpectStateOfServer() {
+        const Json known = GamesparksConfigUpdater::I().UserInfos(), stored = ServerState();
+        for (const char* code : {"soft_currency_1", "soft_currency_2", "hard_currency_1"}) {
+            EXPECT_EQ(known["currencyInfos"][code].AsInt(), stored["currencyInfos"][code].AsInt()) << code;
+        }
+        for (const char* member : {"userInventoryInfos", "userMissionProgressInfos"}) {
+            EXPECT_EQ(known[member].Dump(), stored[member].Dump());
+        }
+    }
+
+    void ExpectTopBarOfServer(const std::string& step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(ui.Shows(kTopBar));
+        EXPECT_EQ(TopBar::Find()->Tokens(), ServerState()["currencyInfos"]["soft_currency_1"].AsInt());
+        EXPECT_EQ(TopBar::Find()->Tickets(), ServerState()["currencyInfos"]["soft_currency_2"].AsInt());
+        EXPECT_EQ(TopBar::Find()->Level(), ServerState()["xpInfos"]["level"].AsInt());
+        ExpectStateOfServer();
+    }
+
+    static int Reported(const std::string& event) {
+        return std::ranges::count(Reports("analytics", "Track"), Json(event), [](const Json& call) { return call["name"]; });
+    }
+
+    void PlayFirstStage();
+    void PlaySecondStage();
+    void PlayThirdStage();
+
+    /// The common collectibles that the next run picks up.
+    int stars = 0;
+};
+
+void ArcadeRewardsTest::PlayFirstStage() {
+    PlayStage("1");
+    EXPECT_EQ(ui.Text("scoreText"), "1840");
+    EXPECT_EQ(ui.Text("ticketsValue"), "40");
+    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("Collect 3 Stars 0/3"));
+    EXPECT_THAT(ui.Text("SideQuest/questItem"), HasSubstr("Collect 5 Stars in one run Unachieved 0/5"));
+    EXPECT_EQ(TopBar::Find()->Tickets(), 100);
+    EXPECT_FALSE(ui.CanTap("BetUp"));
+    RunFor(1);
+    Snapshot("ArcadeScoreScreen-tickets");
+    RunFor(3.2);
+    EXPECT_EQ(TopBar::Find()->Tickets(), 140);
+    Snapshot("ArcadeScoreScreen-quest");
+
+    WaitForQuests();
+    ExpectTopBarOfServer("both quests");
+    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("Collect 80 tickets 0/80"));
+    EXPECT_EQ(Reported("quest_complete"), 2);
+    EXPECT_EQ(Reported("quest_activate"), 2);
+    RunFor(1.2);
+    Snapshot("ArcadeScoreScreen-prize");
+    WaitUntil([] { return BackpackPrizeUtils::I().NewPrizes().contains("prize_balloon"); }, "the prize");
+    RunFor(1);
+    Snapshot("ArcadeScoreScreen");
+
+    PlayAgain();
+    WaitForWindow(kArcadeXPLevelCompletedScreen);
+    EXPECT_EQ(ui.Text("levelText"), "2");
+    EXPECT_THAT(ui.Texts("winItemContent"), ::testing::UnorderedElementsAre("10", "20", "2"));
+    RunFor(0.5);
+    Snapshot(kArcadeXPLevelCompletedScreen);
+    ClaimLevel();
+    ExpectTopBarOfServer("the level");
+
+    PlayAgain();
+    WaitForWindow(kArcadeStageCompletedScreen);
+    EXPECT_FALSE(ui.Shows(kTopBar));
+    RunFor(2);
+    EXPECT_FALSE(ui.Shows("btn_reward_continue"));
+    Snapshot("ArcadeStageCompletedScreen-drum-roll");
+    RunFor(2.6);
+    EXPECT_TRUE(ui.Get<Image>("thumbnailImage").GetSprite());
+    Snapshot(kArcadeStageCompletedScreen);
+    Dismiss(kArcadeStageCompletedScreen, "btn_reward_continue");
+
+    WaitForWindow(kRewardSouvenirScreen);
+    RunFor(0.4);
+    EXPECT_EQ(ui.Text("unlockedSouvenirNameText"), Localization::GetString("lbl_souvenir_kite"));
+    EXPECT_EQ(ui.Texts("souvenirParent").size(), 3);
+    Snapshot(kRewardSouvenirScreen);
+    Dismiss(kRewardSouvenirScreen, "btn_awesome");
+    ExpectTopBarOfServer("the first stage");
+    EXPECT_TRUE(ui.Shows("lbl_main_quests_completed"));
+    Leave();
+}
+
+void ArcadeRewardsTest::PlaySecondStage() {
+    PlayStage("2");
+    WaitForQuests();
+    ExpectTopBarOfServer("the second stage's first run");
+
+    ui.Tap("BetUp");
+    EXPECT_EQ(ui.Text("BetCost"), "10");
+    EXPECT_EQ(ui.Text("BetWin"), "2.0x");
+    EXPECT_FALSE(ui.CanTap("BetUp"));
+    Snapshot("ArcadeScoreScreen-bet");
+    const int tokens = TopBar::Find()->Tokens();
+    PlayAgain();
+    EXPECT_EQ(TopBar::Find()->Tokens(), tokens - 10);
+    EXPECT_EQ(ui.Text("ticketsValue"), "100");
+    EXPECT_EQ(ui.Text("BetWin"), "1.0x");
+
+    // The chain does not wait for the level's window, which is still there afterwards.
+    Dismiss(kArcadeStageCompletedScreen, "btn_reward_continue");
+    Dismiss(kRewardSouvenirScreen, "btn_awesome");
+    ClaimLevel();
+    ExpectTopBarOfServer("the second stage");
+    Leave();
+}
+
+void ArcadeRewardsTest::PlayThirdStage() {
+    PlayStage("3");
+    WaitForWindow(kPrizeSetCompleteScreen);
+    RunFor(0.5);
+    EXPECT_EQ(ui.Text("ticketBonus"), "+10 tickets on every run");
+    EXPECT_EQ(ui.Texts("PrizeSetCompleteScreen/prizeContent").size(), 3);
+    Snapshot(kPrizeSetCompleteScreen);
+    ui.Tap("btn_awesome");
+    RunFor(0.3);
+    Snapshot("PrizeSetCompleteScreen-leaving");
+    WaitUntilClosed(kPrizeSetCompleteScreen);
+    ExpectTopBarOfServer("the prize set");
+
+    ui.Tap("BetUp");
+    PlayAgain();
+    EXPECT_EQ(ui.Text("ticketsValue"), "130");
+    EXPECT_EQ(ui.Text("perkTicketBonusText"), "Prize set bonus: 10");
+    Dismiss(kRewardSouvenirScreen, "btn_awesome");
+    WaitForWindow(kMissionCompleteScreen);
+    RunFor(1.2);
+    EXPECT_EQ(ui.Text("missionNumberText"), "Mission 2 unlocked!");
+    Snapshot(kMissionCompleteScreen);
+    ui.Tap("btn_mission_go");
+    WaitForLobby();
+}
+
+TEST_F(ArcadeRewardsTest, ANewPlayerWinsEveryRewardOfTheFirstMission) {
+    LaunchWith(8);
+    PlayFirstStage();
+    PlaySecondStage();
+    PlayThirdStage();
+    EXPECT_EQ(UserData::I().CurrentMission(), 2);
+    EXPECT_EQ(Reported("mission_activate"), 1);
+    ExpectTopBarOfServer("the mission");
+}
+
+TEST_F(ArcadeRewardsTest, AScoreSentThreeTimesIsPaidOnce) {
+    LaunchWith(0);
+    ExpectError("response with errors");
+    server.Inject({.pattern = kSendScore, .kind = Kind::LoseReply, .times = 2});
+    PlayStage("1");
+    WaitForQuests();
+
+    EXPECT_EQ(server.Count(kSendScore), 3);
+    EXPECT_EQ(Reported("send_score_error"), 2);
+    EXPECT_EQ(TopBar::Find()->Tickets(), 140);
+    ExpectTopBarOfServer("the third attempt");
+}
+
+TEST_F(ArcadeRewardsTest, WithoutTheBackendTheWindowOpensEmptyHandedAndStaysUsable) {
+    LaunchWith(8);
+    ExpectError("response with errors");
+    server.Inject({.pattern = kSendScore, .kind = Kind::Drop, .times = sandbox::Fault::kAlways});
+    PlayStage("1");
+    RunFor(4);
+    EXPECT_EQ(server.Count(kSendScore), 3);
+    EXPECT_EQ(ui.Text("ticketsValue"), "0");
+    EXPECT_EQ(TopBar::Find()->Tickets(), 100);
+    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("0/3"));
+
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Kind::Drop});
+    ui.Tap("playAgainButton");
+    RunFor(1);
+    EXPECT_TRUE(ui.CanTap("playAgainButton"));
+    Leave();
+}
+
+TEST_F(ArcadeRewardsTest, PlayingAgainInTheMiddleOfAQuestKeepsThePaymentAndStartsTheNextResultClean) {
+    LaunchWith(8);
+    PlayStage("1");
+    RunFor(7.5);
+    ASSERT_NE(ui.Get("MainQuest/questCompleteItem").LocalPosition().x, 0);
+    stars = 0;
+    PlayAgain();
+    EXPECT_THAT(LastRequest(kSendScore).body, HasSubstr(R"("NbrOfCommon":0)"));
+    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("0/80"));
+    EXPECT_EQ(ui.Get("MainQuest/questItem").LocalPosition().x, 0);
+    ClaimLevel();
+    ExpectTopBarOfServer("the second run");
+}
+
+TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreRewardsAddedOnTop) {
+    LaunchWith(8, R"({"currencyInfos": {"soft_currency_1": 8}, "xpInfos": {"nbrOfXpsInThatLevel": 30}})");
+    Localization::I().LoadLocalization("ru");
+    PlayStage("1");
+    EXPECT_FALSE(ui.Shows("playAgainButton"));
+    EXPECT_TRUE(ui.CanTap("moreTokensButton"));
+    RunFor(0.2);
+    Snapshot("ArcadeScoreScreen-no-tokens-ru");
+
+    GamesparksManager& backend = GamesparksManager::I();
+    backend.TryUpdateUserInfosFromResponse(Await(backend.PurchaseInternalM4("shopPurchase_010", 0)).json);
+    EXPECT_TRUE(ui.Shows("playAgainButton"));
+    WaitUntil([] { return Windows::IsOpen(kArcadeXPLevelCompletedScreen); }, "the level", 30);
+    ClaimLevel();
+    ExpectTopBarOfServer("the claim");
+}
+
+TEST_F(ArcadeRewardsTest, AMissionThatTheConfigurationLacksIsNotAnnounced) {
+    LaunchWith(0);
+    Json missions = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Missions).Clone();
+    ASSERT_TRUE(missions["missions"].RemoveAt(1));
+    GamesparksConfigUpdater::I().SetMissionConfigJson(missions.Dump());
+    AnswerNext(kSendScore, R"({"scriptData": {"levelUpReward": [], "missionUnlockReward": [{"item": "box_1"}]}})");
+    PlayStage("1");
+    ClaimLevel();
+    RunFor(1);
+    EXPECT_FALSE(Windows::IsOpen(kMissionCompleteScreen));
+    EXPECT_EQ(UserData::I().CurrentMission(), 1);
+}
+
+TEST_F(ArcadeRewardsTest, APrizeSetShowsOnlyItsOwnPrizesHoweverOftenItIsFilled) {
+    LaunchWith(0, R"({"userInventoryInfos": {"prizes": [{"item": "prize_sun", "amount": 2}]}})");
+    const auto window = Windows::Get<PrizeSetCompleteScreen>(kPrizeSetCompleteScreen);
+    window->Init(*GamesparksConfigUpdater::I().GetPrizeSetWithPrizeSetRef("set_space"));
+    window->Init(Json::Parse(R"({"perk": "unknown", "prizeReq": ["prize_sun", "prize_unknown", "prize_soda"]})"));
+    Windows::Open(kPrizeSetCompleteScreen);
+    Settle();
+    ui.Settle();
+
+    Node& prizes = ui.Get("PrizeSetCompleteScreen/prizeContent");
+    ASSERT_EQ(prizes.ChildCount(), 2);
+    EXPECT_THAT(ui.Texts("PrizeSetCompleteScreen/prizeContent"),
+                ElementsAre("2", Localization::GetString("lbl_prize_sun"), Localization::GetString("lbl_prize_soda")));
+    EXPECT_EQ(prizes.Child(0).GetComponentInChildren<Image>()->Grey(), 0);
+    EXPECT_EQ(prizes.Child(1).GetComponentInChildren<Image>()->Grey(), 1);
+}
+
+TEST_F(ArcadeRewardsTest, PrizesArriveInTurnEvenWithNoWayToGoAndOnlyNewOnesAreFlagged) {
+    LaunchWith(0, R"({"userInventoryInfos": {"prizes": [{"item": "prize_sun", "amount": 1}]}})");
+    BackpackPrizeUtils::I().CacheUserInventory();
+    auto& animation = Template::FromXml("<PrizeAppear/>").Instantiate<PrizeAppearAnimation>(ui.Get(kLobbyScreen));
+    EXPECT_FALSE(animation.AnimationIsPlaying());
+    RunFrame();
+    animation.GetNode().Find("backpackButtonPoint")->SetPosition(animation.GetNode().Position());
+
+    animation.StartPlayAnimation(Json::Parse(R"([{"prizeRef": "prize_sun"}, {"prizeRef": "prize_soda"}])"));
+    RunFor(0.6);
+    EXPECT_EQ(animation.GetNode().GetComponentsInChildren<PrizeItem>().size(), 1);
+    RunFor(1.5);
+    EXPECT_FALSE(animation.AnimationIsPlaying());
+    EXPECT_THAT(BackpackPrizeUtils::I().NewPrizes(), ElementsAre("prize_soda"));
+}
+
+}  // namespace
+}  // namespace zelto
