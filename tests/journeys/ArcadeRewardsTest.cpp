@@ -105,7 +105,8 @@ protected:
     }
 
     static int Reported(const std::string& event) {
-        return std::ranges::count(Reports("analytics", "Track"), Json(event), [](const Json& call) { return call["name"]; });
+        return std::ranges::count(Reports("analytics", "Track"), Json(event),
+                                  [](const Json& call) { return call["name"]; });
     }
 
     void PlayFirstStage();

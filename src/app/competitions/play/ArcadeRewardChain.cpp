@@ -77,7 +77,8 @@ Routine ArcadeScoreScreen::PostScreenHandler() {
     if (const Json rewards = result.Reply()["levelUpReward"]; rewards.IsArray()) {
         co_await UntilNotLeaving();
         Windows::Open(kArcadeXPLevelCompletedScreen);
-        Windows::Get<ArcadeXPLevelCompletedScreen>(kArcadeXPLevelCompletedScreen)->Init(rewards, result.StateRevision());
+        Windows::Get<ArcadeXPLevelCompletedScreen>(kArcadeXPLevelCompletedScreen)
+            ->Init(rewards, result.StateRevision());
     }
     if (unlocks.unlockedPrize) {
         co_await prizeAppearAnimation->StartPlayAnimation(Json::Array({*unlocks.unlockedPrize}));
