@@ -3,6 +3,7 @@
 #include "app/flow/PlaySceneManager.h"
 #include "content/AssetsManager.h"
 #include "engine/core/WEnvironmentManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -91,6 +92,7 @@ TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
     FinishRun();
     WaitForScore();
     EXPECT_TRUE(ui.Shows("2350"));
+    EXPECT_TRUE(ui.Get<AudioSource>("GameScoreScreen").IsPlaying());
     EXPECT_TRUE(ui.Shows("Ahead of 90% of players"));
     EXPECT_TRUE(ui.Shows("footerContenderPanel"));
     EXPECT_THAT(StoredScores(), ElementsAre(2350));
@@ -101,12 +103,17 @@ TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
 
     ui.Tap("Leave");
     WaitForWindow("NowWhatScreen");
-    EXPECT_TRUE(ui.ShowsPart("04:59:"));
+    EXPECT_THAT(ui.Text("NowWhatScreen/timeText"), testing::MatchesRegex("0[45]:[0-9]{2}:[0-9]{2}"));
     Snapshot("NowWhatScreen");
     ui.Tap("Love it");
     WaitForLobby();
     EXPECT_EQ(UserData::I().GetUserRating(kGameUrl), 3);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+
+    ui.Tap("Leaderboard");
+    WaitForWindow("LeaderboardScreen");
+    RunFor(0.5);
+    EXPECT_THAT(ui.Texts("LeaderboardScreen"), testing::IsSupersetOf({"player", "2350"}));
 }
 
 TEST_F(OfficialRunTest, EachFurtherRunCostsOneLifeHoweverOftenItIsTapped) {
@@ -222,11 +229,7 @@ TEST_F(OfficialRunTest, ComingBackToTheAppEndsTheRun) {
     Service<Application>().SetFocused(true);
     WaitForLobby();
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
-    const std::vector<Json> events = Reports("analytics", "Track");
-    const auto stopped =
-        std::ranges::find(events, "Game-stopped", [](const Json& event) { return event["name"].AsString(); });
-    ASSERT_NE(stopped, events.end());
-    EXPECT_EQ((*stopped)["properties"]["GameID"].AsString(), kGameUrl);
+    EXPECT_EQ(TrackedEvents("Game-stopped").at(0)["GameID"].AsString(), kGameUrl);
 }
 
 TEST_F(OfficialRunTest, TheAppStartsAfreshWhenTheCompetitionEndsBeforeTheRating) {

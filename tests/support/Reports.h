@@ -20,4 +20,13 @@ inline std::vector<Json> Reports(std::string_view name, std::string_view call = 
     return records;
 }
 
+/// The properties of each analytics event of that name, the oldest first.
+inline std::vector<Json> TrackedEvents(std::string_view name) {
+    std::vector<Json> events;
+    for (const Json& record : Reports("analytics", "Track")) {
+        if (record["name"].AsString() == name) events.push_back(record["properties"]);
+    }
+    return events;
+}
+
 }  // namespace zelto

@@ -47,6 +47,7 @@ void GameScoreScreen::Describe(Fields<GameScoreScreen>& layout) {
     layout.Required("footerOfficialRunPanel", &GameScoreScreen::footerOfficialRunPanel);
     layout.Required("footerContenderPanel", &GameScoreScreen::footerContenderPanel);
     layout.Required("confettiEffect", &GameScoreScreen::confettiEffect);
+    layout.Required("placePanel", &GameScoreScreen::placePanel);
     layout.Required("spinner", &GameScoreScreen::spinner);
     layout.Required("submitPanel", &GameScoreScreen::submitPanel);
     layout.Handler("OnButtonExtraClicked", &GameScoreScreen::OnButtonExtraClicked);
@@ -73,6 +74,7 @@ void GameScoreScreen::OnEnable() {
 
 Routine GameScoreScreen::LoadPlace() {
     SetButtonsInteractable(false);
+    placePanel->SetActive(true);
     spinner->SetActive(true);
     const std::string description = CurrentRun::Game().header.description;
     scoresTop20Text->SetText(description);
@@ -85,6 +87,7 @@ Routine GameScoreScreen::LoadPlace() {
     StopRoutine("IETop20ScoresCountText");
     if (description.empty()) scoresTop20Text->SetText(isKnown ? Top20Text() : "");
     if (isKnown) ShowPlace();
+    placePanel->SetActive(isKnown);
     spinner->SetActive(false);
     SetButtonsInteractable(true);
 }

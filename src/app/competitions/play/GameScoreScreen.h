@@ -31,7 +31,7 @@ private:
 
     Ref<Label> placeText, scoresTop20Text, extraLifeText;
     Ref<Button> extraLifeButton, practiceAgainButton, exitButton;
-    Ref<Node> footerOfficialRunPanel, footerContenderPanel, confettiEffect, spinner;
+    Ref<Node> footerOfficialRunPanel, footerContenderPanel, confettiEffect, placePanel, spinner;
     Ref<PracticeSubmitPanel> submitPanel;
     int shownLives = 0;
 };

@@ -1,0 +1,183 @@
+#include "app/competitions/play/GameScreen.h"
+#include "app/competitions/play/RunConfirmationScreen.h"
+#include "app/flow/PlayManager.h"
+#include "app/flow/TransitionManager.h"
+#include "engine/core/WEnvironmentManager.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/Texture.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "server/UserData.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using sandbox::Fault;
+
+constexpr const char* kTokens = "soft_currency_1";
+constexpr const char* kGameFetch = "GET /api/wexors";
+
+class PlaySceneTest : public JourneyTest {
+protected:
+    void LaunchWith(const sandbox::project::Project& game) {
+        server.ReplaceProjects(game.Text());
+        LaunchToLobby();
+    }
+
+    static sandbox::project::Project LandscapeGame() {
+        sandbox::project::Project game = TinyGame(40);
+        game.System().Set("Orientation", "Landscape");
+        return game;
+    }
+
+    static bool IsUpright() { return Screen::I().Orientation() == ScreenOrientation::Portrait; }
+};
+
+TEST_F(PlaySceneTest, ALandscapeGameTurnsTheScreenOnlyWhileItIsInView) {
+    LaunchWith(LandscapeGame());
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    WaitForPlayButton();
+    EXPECT_TRUE(IsUpright());
+    StartRun();
+    EXPECT_FALSE(IsUpright());
+
+    GameScreen::OnButtonPauseClicked();
+    EXPECT_TRUE(IsUpright());
+    StartRun();
+    EXPECT_FALSE(IsUpright());
+
+    FinishRun();
+    WaitForWindow("GameScoreScreen");
+    EXPECT_TRUE(IsUpright());
+    ui.Tap("Practice again");
+    WaitUntil([] { return !IsUpright(); }, "the replay");
+
+    TransitionManager::I().LoadStartLoaderScreen();
+    WaitForLobby();
+    EXPECT_TRUE(IsUpright());
+}
+
+TEST_F(PlaySceneTest, APastGameEndsWithItsOwnButtonAndSendsNothing) {
+    LaunchWith(LandscapeGame());
+    OpenPlayScene(PlayTypes::PastGame, "free-play-1");
+    StartRun();
+    EXPECT_FALSE(ui.Shows("exitButton") || ui.Shows("pauseButton"));
+    FinishRun();
+    ui.WaitFor("GameScreen/exitButton");
+    Snapshot("GameScreen");
+    ui.Tap("GameScreen/exitButton");
+    WaitForWindow("PlayPastGameScreen");
+    EXPECT_TRUE(IsUpright());
+    EXPECT_FALSE(ui.Shows("playButton"));
+    Snapshot("PlayPastGameScreen");
+
+    ui.Tap("replayButton");
+    FinishRun();
+    ui.Tap("GameScreen/exitButton");
+    ui.Tap("PlayPastGameScreen/exitButton");
+    WaitForLobby();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(server.Documents("scores", "user.href=" + player.href).IsEmpty());
+}
+
+TEST_F(PlaySceneTest, AProjectWhosePictureDoesNotArriveIsLoadedAgain) {
+    ExpectError("The game cannot be loaded");
+    const std::string picture = server.PutFile("ball.png", Texture::Create(8, 8)->EncodePng());
+    server.Patch("assets", "ball",
+                 Json::Object({{"url", "/assets/ball"},
+                               {"asset_type", "image"},
+                               {"image_url", picture},
+                               {"payload", Json::Object({{"texture_url", picture}}).Dump()},
+                               {"updated_at", "2020-01-01T00:00:00.000000"}})
+                     .Dump());
+    sandbox::project::Project game = TinyGame(40);
+    game.AddAsset("Sprite", "ball");
+    LaunchWith(game);
+
+    server.Inject({.pattern = "/storage/ball.png"});
+    OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
+    ui.WaitFor("loadAgainButton");
+    EXPECT_FALSE(ui.Shows("playButton") || ui.Shows("spinner"));
+    Snapshot("PlayOfficialScreen-failed");
+    ui.Tap("loadAgainButton");
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+}
+
+TEST_F(PlaySceneTest, AStageIsFetchedAgainPaidOnceAndSurvivesALossOfFocus) {
+    LaunchWith(TinyGame(40));
+    const int tokens = server.Balance(player.id, kTokens);
+    server.Inject({.pattern = kGameFetch});
+    server.Inject({.pattern = kGameFetch, .kind = Fault::Kind::Rubbish});
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    ui.Tap("loadAgainButton");
+    ui.Tap("loadAgainButton");
+    WaitForPlayButton();
+    EXPECT_TRUE(ui.Shows("TopBar"));
+    Snapshot("PlayArcadeGameScreen");
+
+    ExpectError("response with errors");
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4"});
+    ui.Tap("playButton");
+    RunFor(0.7);
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    StartRun();
+    EXPECT_FALSE(ui.Shows("TopBar"));
+    Service<Application>().SetFocused(false);
+    Service<Application>().SetFocused(true);
+    RunFor(0.7);
+    GameScreen::OnButtonPauseClicked();
+    StartRun();
+    EXPECT_EQ(server.Balance(player.id, kTokens), tokens - 5);
+    FinishRun();
+    WaitForWindow("ArcadeScoreScreen");
+    EXPECT_TRUE(ui.Shows("TopBar"));
+}
+
+TEST_F(PlaySceneTest, ATournamentRunStartsOnlyOnceItsEntryIsPaid) {
+    LaunchWith(TinyGame(40));
+    Windows::Get<ArcadeOfficialRunConfirmationScreen>("ArcadeOfficialRunConfirmationScreen")
+        ->SetTournament(server.Document("tournaments", "sky-cup-1"));
+    Windows::Open("ArcadeOfficialRunConfirmationScreen");
+    ui.Settle();
+    Snapshot("ArcadeOfficialRunConfirmationScreen");  // Without a cover.
+    ui.Tap("ArcadeOfficialRunConfirmationScreen/btn_compete_now");
+    WaitForPlayButton();
+
+    ExpectError("response with errors");
+    server.SetBalance(player.id, kTokens, 9);
+    ui.Tap("playButton");
+    Settle();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    server.SetBalance(player.id, kTokens, 10);
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    EXPECT_EQ(server.Balance(player.id, kTokens), 0);
+}
+
+TEST_F(PlaySceneTest, ItCanBeLeftAtAnyMomentOfTheLoad) {
+    sandbox::project::Project game = TinyGame(40);
+    game.AddAsset("Sprite", "slow");
+    LaunchWith(game);
+    for (const char* held : {kGameFetch, "/api/assets"}) {
+        SCOPED_TRACE(held);
+        server.Inject({.pattern = held, .kind = Fault::Kind::Hang});
+        OpenPlayScene(PlayTypes::ArcadeTournament_Practice, "sky-cup-1");
+        WaitUntil([&] { return server.Held().count > 0; }, "the request");
+        ui.Tap("exitButton");
+        WaitForLobby();
+        server.ClearFaults();
+        RunFor(1.5);
+        EXPECT_EQ(Scene::CurrentName(), "Main");
+        EXPECT_EQ(WEnvironmentManager::GetInstance(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zelto
