@@ -7,6 +7,7 @@
 
 #include "app/flow/App.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Activity.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     parser.add_option("LINK", options.link, "A link to open; an app already running on this data takes it over");
     CLI11_PARSE(parser, argc, argv);
 
+    // The terminal is where a newcomer looks for the sandbox's SMS code, so routine lines stay out of it.
+    zelto::Log::SetPrintLevel(std::getenv("ZELTO_VERBOSE") ? zelto::LogLevel::Info : zelto::LogLevel::Warning);
     std::signal(SIGPIPE, SIG_IGN);  // A closed connection is an error to handle, not a reason to die.
     try {
         zelto::Run(options);
