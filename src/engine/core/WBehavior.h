@@ -30,7 +30,9 @@ public:
 
     const BehaviorClass& Class() const { return *behaviorClass; }
     const std::string& BehaviorClassName() const { return behaviorClass->className; }
-    bool HasAttribute(int flags) const { return (behaviorClass->attributeMask & flags) == flags; }
+    bool HasAttribute(int flags) const { return ((behaviorClass->attributeMask | ownAttributes) & flags) == flags; }
+    /// Adds to its class's attributes, for this behaviour alone.
+    void AddAttribute(int flags) { ownAttributes |= flags; }
     /// The class's, until a record is read.
     const WVersion& Version() const { return storedVersion.empty() ? behaviorClass->version : storedVersion; }
 
@@ -184,6 +186,7 @@ private:
     static WValue Resolve(const WValue& link);
 
     bool setup = false;
+    int ownAttributes = BehaviorAttribute::Undefined;
     const BehaviorClass* behaviorClass = nullptr;
     /// On the same node; cleared when that object is freed.
     WObject* thisObject = nullptr;

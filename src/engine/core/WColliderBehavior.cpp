@@ -78,6 +78,15 @@ std::vector<Collider*> WColliderBehavior::Colliders() const {
     return colliders;
 }
 
+std::optional<Rect> WColliderBehavior::ColliderBounds() const {
+    std::optional<Rect> all;
+    for (Collider* collider : Colliders()) {
+        const Rect own = collider->Bounds();
+        all = all ? Rect::FromCorners(glm::min(all->Min(), own.Min()), glm::max(all->Max(), own.Max())) : own;
+    }
+    return all;
+}
+
 void WColliderBehavior::UpdateColliderSolid() {
     for (Collider* collider : Colliders()) collider->SetTrigger(!GetBool("Solid"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     Collider* ObjectCollider() const { return objectCollider.Get(); }
     /// Its own collider, or on the owner of a group the copies.
     std::vector<Collider*> Colliders() const;
+    /// The upright rectangle of the world around all of those; nothing without any.
+    std::optional<Rect> ColliderBounds() const;
 
     bool IsSolid(bool solid) const;
     /// Whether a contact with `other` began since the rules last ran.

@@ -11,20 +11,27 @@ namespace zelto {
 /// The members of the object group that the behaviour's object owns, in order; none unless it owns one.
 inline std::vector<WSceneObject*> GroupMembersOf(const WBehavior& behavior) {
     auto* environment = WBaseEnviromentManager::GetInstance();
-    const WObjectGroup* group =
-        environment ? environment->GroupManager().GroupForOwnerNode(behavior.GetNode()) : nullptr;
+    const auto* owner = behavior.GetComponent<WSceneObject>();
+    // Not by the group's id, which a fresh clone shares with its model.
+    const WObjectGroup* group = environment && owner ? environment->GroupManager().GroupOwnedBy(*owner) : nullptr;
     return group ? group->groupObjects : std::vector<WSceneObject*>();
 }
 
-/// Of each of those members, its first behaviour of the very class of `behavior`, if it has one.
+/// The first behaviour on `object` of the very class of `behavior`, or null.
+template <class T>
+T* TwinOn(const WSceneObject& object, const T& behavior) {
+    for (T* other : object.GetNode().GetComponents<T>()) {
+        if (typeid(*other) == typeid(behavior)) return other;
+    }
+    return nullptr;
+}
+
+/// The twins of `behavior` on those members of its group that have one.
 template <class T>
 std::vector<T*> TwinsOnGroupMembers(const T& behavior) {
     std::vector<T*> twins;
     for (const WSceneObject* member : GroupMembersOf(behavior)) {
-        const auto candidates = member->GetNode().GetComponents<T>();
-        const auto twin =
-            std::ranges::find_if(candidates, [&](const T* other) { return typeid(*other) == typeid(behavior); });
-        if (twin != candidates.end()) twins.push_back(*twin);
+        if (T* twin = TwinOn(*member, behavior)) twins.push_back(twin);
     }
     return twins;
 }

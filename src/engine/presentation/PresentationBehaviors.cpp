@@ -14,7 +14,10 @@
 #include "engine/presentation/labels/WTimerLabelBehavior.h"
 #include "engine/presentation/numbers/WCounterBehavior.h"
 #include "engine/presentation/numbers/WRandomBehavior.h"
+#include "engine/presentation/particles/ParticleEffects.h"
 #include "engine/presentation/sound/WSoundBehavior.h"
+#include "engine/presentation/transitions/WFadeBehavior.h"
+#include "engine/presentation/transitions/WTransitionBehavior.h"
 #include "platform/core/Services.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "platform/text/WorldLabel.h"
@@ -49,6 +52,9 @@ void RegisterPresentationBehaviors(ComponentHelper& classes) {
     classes.Register<WTextInputBehavior>("WTextInputBehavior");
     classes.Register<WCounterBehavior>("WCounterBehavior");
     classes.Register<WRandomBehavior>("WRandomBehavior");
+    classes.Register<WFadeBehavior>("WFadeBehavior");
+    classes.Register<WTransitionBehavior>("WTransitionBehavior");
+    RegisterParticleEffects(classes);
 }
 
 }  // namespace zelto

@@ -6,6 +6,7 @@
 
 #include "engine/core/WBehavior.h"
 #include "engine/core/WSceneObject.h"
+#include "platform/core/Format.h"
 
 /// Turns a typed member function or lambda into one that takes a `WValue`.
 namespace zelto::detail {
@@ -22,8 +23,13 @@ struct ExactParameter {
 };
 
 template <>
-struct Parameter<int> : ExactParameter<int> {
+struct Parameter<int> {
     static constexpr std::string_view kType = "int";
+    /// Any number, truncated.
+    static void Pass(const WValue& value, auto use) {
+        if (const int* whole = value.If<int>()) return use(*whole);
+        if (const float* number = value.If<float>()) use(ToInt(*number));
+    }
 };
 template <>
 struct Parameter<bool> : ExactParameter<bool> {

@@ -44,16 +44,6 @@ KeyCode JumpKeyOf(std::string_view control) {
     return KeyCode::None;
 }
 
-/// The size of the world rectangle around all of them.
-Vec2 JointSize(const std::vector<Collider*>& colliders) {
-    Rect all = colliders.front()->Bounds();
-    for (Collider* collider : std::span(colliders).subspan(1)) {
-        const Rect bounds = collider->Bounds();
-        all = Rect::FromCorners(glm::min(all.Min(), bounds.Min()), glm::max(all.Max(), bounds.Max()));
-    }
-    return all.Size();
-}
-
 }  // namespace
 
 void WJumpBehavior::Describe(BehaviorTable& table) {
@@ -119,9 +109,9 @@ void WJumpBehavior::PhysicsStep() {
     startJumpTimer += Time::kFixedStep;
     if (startJumpTimer <= kTakeOffSeconds) return;
 
-    const auto colliders = base.Colliders();
-    if (colliders.empty()) return;
-    const Vec2 size = JointSize(colliders);
+    const auto bounds = base.ColliderBounds();
+    if (!bounds) return;
+    const Vec2 size = bounds->Size();
     const Vec3 position = GetNode().Position();
     const float reach = size.x / 2 - kRayInset;
     const Outline outline{{position.x - reach, position.x + reach}, position.y, size.y};
