@@ -68,6 +68,7 @@ void Image::Describe(Fields<Image>& layout) {
     layout.Choice("fit", &Image::fit, "stretch contain cover sliced");
     layout.Optional("sliceScale", &Image::sliceScale);
     layout.Optional("hideWhenEmpty", &Image::hideWhenEmpty);
+    layout.Optional("borderFades", &Image::borderFades);
     layout.Optional("radius", &Image::radii);
     layout.Optional("gradient", &Image::gradientEnd);
     layout.Choice("gradientTo", &Image::gradientDirection, "bottom right edge");

@@ -54,7 +54,8 @@ void Image::Draw(DrawList& list, float opacity) {
     } else if (filled.width > 0 && !hideWhenEmpty && fit != ImageFit::Contain) {
         DrawShape(list, filled, paint);
     }
-    if (border > 0) list.DrawBox({.rect = rect, .radii = radii, .stroke = border}, Times(paint, borderColor));
+    const Color line = borderFades ? borderColor.WithAlpha(borderColor.a * GetColor().a) : borderColor;
+    if (border > 0) list.DrawBox({.rect = rect, .radii = radii, .stroke = border}, Times(paint, line));
 }
 
 void Image::DrawShape(DrawList& list, Rect rect, const Paint& paint) const {

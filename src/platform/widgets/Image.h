@@ -59,6 +59,8 @@ private:
     GradientDirection gradientDirection = GradientDirection::Down;
     float border = 0;
     Color borderColor;
+    /// The border takes on the alpha of the colour too.
+    bool borderFades = false;
     Color edgeColor = Color::Clear();
     /// Shows where the fill does not reach.
     Color trackColor = Color::Clear();

@@ -6,12 +6,12 @@
 namespace zelto::EffectSettings {
 namespace {
 
-/// A property labelled "lbl_dsp_<key>" and its action labelled "lbl_dsp_set_<key>", with the same default.
+/// A property and the action that sets it, with the same default and options.
 template <class T>
-void AddSettable(BehaviorTable& table, const std::string& name, std::string action, Gui gui, const std::string& key,
-                 T value, const WOptions& options = {}) {
-    table.AddProperty(name, gui, "lbl_dsp_" + key, value, options);
-    table.AddAction(std::move(action), Sets<T>(name), gui, "lbl_dsp_set_" + key, value, options);
+void AddSettable(BehaviorTable& table, const std::string& name, std::string action, Gui gui, std::string label,
+                 std::string actionLabel, T value, const WOptions& options = {}) {
+    table.AddProperty(name, gui, std::move(label), value, options);
+    table.AddAction(std::move(action), Sets<T>(name), gui, std::move(actionLabel), value, options);
 }
 
 WOptions OffsetOptions() {
@@ -26,7 +26,7 @@ void AddDuration(BehaviorTable& table, std::string label, std::string actionLabe
 }  // namespace
 
 void Active(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Active", "SetEffectActive", Gui::Bool, "active", true);
+    AddSettable(table, "Active", "SetEffectActive", Gui::Bool, "lbl_dsp_active", "lbl_dsp_set_active", true);
 }
 
 void ActiveWithoutAction(BehaviorTable& table, const EffectKind&) {
@@ -38,7 +38,7 @@ void ActiveOnStart(BehaviorTable& table, const EffectKind&) {
 }
 
 void Looping(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Looping", "SetLooping", Gui::Bool, "looping_part", true);
+    AddSettable(table, "Looping", "SetLooping", Gui::Bool, "lbl_dsp_looping_part", "lbl_dsp_set_looping_part", true);
 }
 
 void RunEffect(BehaviorTable& table, const EffectKind&) {
@@ -48,12 +48,13 @@ void RunEffect(BehaviorTable& table, const EffectKind&) {
 void Effect(BehaviorTable& table, const EffectKind& kind) {
     std::vector<std::string> prettyNames;
     for (const auto& choice : kind.templates) prettyNames.push_back(choice.prettyName);
-    AddSettable(table, "Effect", "SetWhichParticle", Gui::List, "effect", prettyNames.front(),
-                WOptions::List(prettyNames));
+    AddSettable(table, "Effect", "SetWhichParticle", Gui::List, "lbl_dsp_effect", "lbl_dsp_set_effect",
+                prettyNames.front(), WOptions::List(prettyNames));
 }
 
 void Offset(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Offset", "SetOffset", Gui::Vector3, "offset", Vec3(0), OffsetOptions());
+    AddSettable(table, "Offset", "SetOffset", Gui::Vector3, "lbl_dsp_offset", "lbl_dsp_set_offset", Vec3(0),
+                OffsetOptions());
 }
 
 void OffsetWithoutAction(BehaviorTable& table, const EffectKind&) {
@@ -61,15 +62,16 @@ void OffsetWithoutAction(BehaviorTable& table, const EffectKind&) {
 }
 
 void OffsetWithoutOptions(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Offset", "SetOffset", Gui::Vector3, "offset", Vec3(0));
+    AddSettable(table, "Offset", "SetOffset", Gui::Vector3, "lbl_dsp_offset", "lbl_dsp_set_offset", Vec3(0));
 }
 
 void FlowDirection(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Flow Direction", "SetFlowDirection", Gui::Angle, "flow_dir", 90.0f);
+    AddSettable(table, "Flow Direction", "SetFlowDirection", Gui::Angle, "lbl_dsp_flow_dir", "lbl_dsp_set_flow_dir",
+                90.0f);
 }
 
 void Width(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Width", "SetWidth", Gui::Slider, "width", 8.0f);
+    AddSettable(table, "Width", "SetWidth", Gui::Slider, "lbl_dsp_width", "lbl_dsp_set_width", 8.0f);
 }
 
 void Size(BehaviorTable& table, const EffectKind&) {
@@ -82,8 +84,8 @@ void DepthIndex(BehaviorTable& table, const EffectKind&) {
 }
 
 void SortOrder(BehaviorTable& table, const EffectKind&) {
-    AddSettable<std::string>(table, "SortOrder", "SetSortOrder", Gui::List, "visual_order", "In Front",
-                             WOptions::List({"Behind", "In Front"}));
+    AddSettable<std::string>(table, "SortOrder", "SetSortOrder", Gui::List, "lbl_dsp_visual_order",
+                             "lbl_dsp_set_visual_order", "In Front", WOptions::List({"Behind", "In Front"}));
 }
 
 void Glow(BehaviorTable& table, const EffectKind&) {
@@ -91,11 +93,12 @@ void Glow(BehaviorTable& table, const EffectKind&) {
 }
 
 void Tint(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Color", "SetColor", Gui::Color, "color", Color::White());
+    AddSettable(table, "Color", "SetColor", Gui::Color, "lbl_dsp_color", "lbl_dsp_set_color", Color::White());
 }
 
 void NumberOfParticles(BehaviorTable& table, const EffectKind&) {
-    AddSettable(table, "Number Of Particles", "SetNumberOfParticles", Gui::Slider, "num_part", 50.0f);
+    AddSettable(table, "Number Of Particles", "SetNumberOfParticles", Gui::Slider, "lbl_dsp_num_part",
+                "lbl_dsp_set_num_part", 50.0f);
 }
 
 void Intensity(BehaviorTable& table, const EffectKind&) {
@@ -118,18 +121,26 @@ void Frequency(BehaviorTable& table, const EffectKind&) {
 
 void EmitterDesign(BehaviorTable& table, const EffectKind&) {
     constexpr Color defaultColor{0, 0, 1, 1};
-    AddSettable(table, "Affected By Gravity", "SetAffectedByGravity", Gui::Bool, "gravity_part", false);
-    AddSettable(table, "Color", "SetColor", Gui::Color, "starting_color", defaultColor);
+    AddSettable(table, "Affected By Gravity", "SetAffectedByGravity", Gui::Bool, "lbl_dsp_gravity_part",
+                "lbl_dsp_set_gravity_part", false);
+    AddSettable(table, "Color", "SetColor", Gui::Color, "lbl_dsp_starting_color", "lbl_dsp_set_starting_color",
+                defaultColor);
     table.AddProperty("Ending Color", Gui::ToggleParticlesColor, "lbl_dsp_ending_color_part", defaultColor);
     table.AddAction("SetEndingColor", Sets<Color>("Ending Color"), Gui::Color, "lbl_dsp_set_ending_color_part",
                     defaultColor);
-    AddSettable(table, "Size Of Particles", "SetSizeOfParticles", Gui::Slider, "starting_size_part", 8.0f);
-    AddSettable(table, "Ending Size Of Particles", "SetEndingSizeOfParticles", Gui::Slider, "ending_size_part", 15.0f);
-    AddSettable(table, "Lifetime Of Particles", "SetLifetimeOfParticles", Gui::Slider, "lifetime_part", 59.0f);
-    AddSettable(table, "Number Of Particles", "SetNumberOfParticles", Gui::Slider, "num_part", 9.0f);
-    AddSettable(table, "Speed Of Particles", "SetSpeedOfParticles", Gui::Slider, "speed_part", 33.0f);
-    AddSettable(table, "Emission Arc Size", "SetEmissionArcSize", Gui::Slider, "emission_arc_size", 3.0f);
-    AddSettable(table, "Glow", "SetGlow", Gui::Bool, "glow_part", false);
+    AddSettable(table, "Size Of Particles", "SetSizeOfParticles", Gui::Slider, "lbl_dsp_starting_size_part",
+                "lbl_dsp_set_starting_size_part", 8.0f);
+    AddSettable(table, "Ending Size Of Particles", "SetEndingSizeOfParticles", Gui::Slider, "lbl_dsp_ending_size_part",
+                "lbl_dsp_set_ending_size_part", 15.0f);
+    AddSettable(table, "Lifetime Of Particles", "SetLifetimeOfParticles", Gui::Slider, "lbl_dsp_lifetime_part",
+                "lbl_dsp_set_lifetime_part", 59.0f);
+    AddSettable(table, "Number Of Particles", "SetNumberOfParticles", Gui::Slider, "lbl_dsp_num_part",
+                "lbl_dsp_set_num_part", 9.0f);
+    AddSettable(table, "Speed Of Particles", "SetSpeedOfParticles", Gui::Slider, "lbl_dsp_speed_part",
+                "lbl_dsp_set_speed_part", 33.0f);
+    AddSettable(table, "Emission Arc Size", "SetEmissionArcSize", Gui::Slider, "lbl_dsp_emission_arc_size",
+                "lbl_dsp_set_emission_arc_size", 3.0f);
+    AddSettable(table, "Glow", "SetGlow", Gui::Bool, "lbl_dsp_glow_part", "lbl_dsp_set_glow_part", false);
 }
 
 }  // namespace zelto::EffectSettings

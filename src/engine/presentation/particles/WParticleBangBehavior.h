@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WSavedStateManager.h"
 #include "engine/presentation/particles/WParticleBaseBehavior.h"
 
 namespace zelto {
@@ -17,7 +18,8 @@ private:
     void OnDisable() override { DisableAllEmitters(); }
 
     void EffectChosen(bool isNew) override {
-        if (isNew) PlayAllEmitters();
+        // Played during the load, it would still be on screen when the run starts.
+        if (isNew && !WSavedStateManager::IsLoadingProject()) PlayAllEmitters();
     }
 };
 
