@@ -19,13 +19,14 @@ ComponentHelper::ComponentHelper() {
     RegisterPresentationBehaviors(*this);
 }
 
-void ComponentHelper::Add(std::string className, std::type_index type, void (*describe)(BehaviorTable&),
+void ComponentHelper::Add(std::string className, std::type_index type, bool ticks, void (*describe)(BehaviorTable&),
                           std::unique_ptr<WBehavior> (*make)()) {
     const auto [place, isNew] = knownComponents.try_emplace(className);
     if (!isNew) return;
     Entry& entry = place->second;
     entry.describe = describe;
     entry.make = make;
+    entry.behaviorClass.ticks = ticks;
     entry.behaviorClass.className = std::move(className);
     entriesByType.emplace(type, &entry);
 }

@@ -20,7 +20,12 @@ public:
     /// `T` has a default constructor and `static void Describe(BehaviorTable&)`, which runs when it is first used.
     template <class T>
     void Register(std::string className) {
-        Add(std::move(className), typeid(T), &T::Describe,
+        // The address of an inherited member is typed by the class that declares it.
+        constexpr bool kInheritsTicks = requires {
+            { &T::EventManagerTick } -> std::same_as<void (WBehavior::*)()>;
+            { &T::EventManagerLateTick } -> std::same_as<void (WBehavior::*)()>;
+        };
+        Add(std::move(className), typeid(T), !kInheritsTicks, &T::Describe,
             []() -> std::unique_ptr<WBehavior> { return std::make_unique<T>(); });
     }
 
@@ -42,7 +47,7 @@ private:
         BehaviorClass behaviorClass;
     };
 
-    void Add(std::string className, std::type_index type, void (*describe)(BehaviorTable&),
+    void Add(std::string className, std::type_index type, bool ticks, void (*describe)(BehaviorTable&),
              std::unique_ptr<WBehavior> (*make)());
 
     std::map<std::string, Entry, std::less<>> knownComponents;

@@ -8,7 +8,6 @@
 #include "platform/core/Strings.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/LineRenderer.h"
-#include "platform/scene/Time.h"
 
 namespace zelto {
 namespace {
@@ -20,6 +19,8 @@ constexpr float kLargestScale = 999;
 void WBaseBehavior::BehaviorSetup() {
     WColliderBehavior::BehaviorSetup();
     InitProperty("Name", GetNode().Name());
+    objectLifetime = Environment().Clock().StartStopwatch();
+    if (Object() && Object()->FirstBehavior() == this) GetNode().SetMoveListener(*this);
 }
 
 std::string WBaseBehavior::Name() const {
@@ -41,6 +42,8 @@ bool WBaseBehavior::IsPlacedByGroup() const {
 void WBaseBehavior::PropertyUpdated(WName name) {
     WColliderBehavior::PropertyUpdated(name);
     if (name == "Name" && Object()) Environment().Listed().Refile(*Object());
+    // The node may not take the value as it is.
+    if (name == "Position" || name == "Rotation" || name == "Scale") OnMoved();
     if (IsPlacedByGroup()) return;
 
     if (name == "Position") {
@@ -62,7 +65,11 @@ void WBaseBehavior::PropertyUpdated(WName name) {
 }
 
 void WBaseBehavior::SetPosition(Vec3 position) {
-    if (StoreProperty("Position", position) && !IsPlacedByGroup()) ApplyPosition(position);
+    if (!StoreProperty("Position", position)) return;
+    const bool wasIgnoring = std::exchange(ignoresMoves, true);
+    if (!IsPlacedByGroup()) ApplyPosition(position);
+    ignoresMoves = wasIgnoring;
+    if (GetNode().LocalPosition() != position) OnMoved();
 }
 
 void WBaseBehavior::ApplyPosition(Vec3 position) {
@@ -143,6 +150,24 @@ void WBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& from, const Camer
     if (!ThisObject().GetBehaviorByClassName("WJoinBehavior")) WUtils::SetLayerOfTree(node, layer);
 }
 
+void WBaseBehavior::OnMoved() {
+    if (!std::exchange(ignoresMoves, true) && IsAlive()) Environment().CopyPlacementLater(*this);
+}
+
+void WBaseBehavior::OnParentChanged() {
+    const Node* parent = GetNode().Parent();
+    if (auto* above = parent ? parent->GetComponent<WBaseBehavior>() : nullptr) above->hasObjectsBelow = true;
+}
+
+void WBaseBehavior::CatchUpWithNode() {
+    ignoresMoves = false;
+    CopyPlacement();
+    for (int index = 0; hasObjectsBelow && index < GetNode().ChildCount(); ++index) {
+        // Their "Rotation" is in the world, so it changes with this node's.
+        if (auto* below = GetNode().Child(index).GetComponent<WBaseBehavior>()) below->SetBasePropertiesToCurrentState();
+    }
+}
+
 void WBaseBehavior::CopyPlacement() {
     const Node& node = GetNode();
     SetPosition(node.LocalPosition());
@@ -165,22 +190,22 @@ void WBaseBehavior::SetRender(bool enabled) {
 void WBaseBehavior::RuntimeToggledLogic() {
     WColliderBehavior::RuntimeToggledLogic();
     if (!behaviorRunning) SetRender(true);
-    objectLifetime = 0;
+    objectLifetime = Environment().Clock().StartStopwatch();
 }
 
-void WBaseBehavior::EventManagerTick() {
-    touch.updateClicked = std::exchange(touch.clicked, false);
-    touch.updateClickRelease = std::exchange(touch.clickReleased, false);
-    objectLifetime += Time::Delta();
+void WBaseBehavior::PrepareForOutOfPool(WBehavior&) {
+    objectLifetime = Environment().Clock().StartStopwatch();
 }
 
 void WBaseBehavior::OnPointerDown(const PointerEvent&) {
-    if (behaviorRunning) touch.clicked = touch.pressed = true;
+    if (!behaviorRunning) return;
+    touch.pressed = true;
+    touch.downInPass = Environment().Clock().PassesBegun() + 1;
 }
 
 void WBaseBehavior::OnPointerUp(const PointerEvent&) {
     touch.pressed = false;
-    touch.clickReleased = true;
+    touch.upInPass = Environment().Clock().PassesBegun() + 1;
 }
 
 void WBaseBehavior::OnDisable() {

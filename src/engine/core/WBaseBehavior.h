@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/WColliderBehavior.h"
+#include "engine/core/environment/RunClock.h"
 #include "platform/core/Event.h"
 #include "platform/widgets/PointerEvent.h"
 
@@ -15,7 +16,7 @@ class Camera;
 /// The behaviour "Base" that every scene object has: its name, object class, placement, visibility and layer, the
 /// touch conditions, and the general actions and conditions.
 ///
-/// It applies its properties to the node, and at the end of each frame copies the node's placement back into them.
+/// It applies its properties to the node, and at the end of each frame copies back what else has moved the node.
 /// While its object is a member of a group, properties are stored but not applied.
 class WBaseBehavior final : public WColliderBehavior, public PressHandler {
 public:
@@ -30,6 +31,8 @@ public:
 
     /// Copies the placement of this object's node, and of the objects below it, into their properties.
     void SetBasePropertiesToCurrentState();
+    /// The same at the end of a frame in which the node has moved.
+    void CatchUpWithNode();
     /// Switches everything on and below the node that draws, except lines.
     void SetRender(bool enabled);
     /// Puts the node on `layer` under `parent`; outside a load it keeps its place on screen.
@@ -41,17 +44,19 @@ public:
     void PropertyUpdated(WName name) override;
     void ObjectAddedToScene() override { SetBasePropertiesToCurrentState(); }
     void ObjectAddedToScene(const std::string&, const std::string&) override { SetBasePropertiesToCurrentState(); }
-    void EventManagerTick() override;
-    void PrepareForOutOfPool(WBehavior&) override { objectLifetime = 0; }
+    
+    void PrepareForOutOfPool(WBehavior&) override;
 
     /// Raised after "Scale" is applied to the node.
     Event<> onRescale;
 
 private:
-    /// The pointer, as events report it and as the rules of this frame see it.
-    struct TouchFlags {
-        bool clicked = false, pressed = false, clickReleased = false;
-        bool updateClicked = false, updateClickRelease = false;
+    /// The pointer on this object, and the passes of the rules that see its last press and its last release.
+    struct TouchState {
+        static constexpr std::uint64_t kNever = -1;
+
+        bool pressed = false;
+        std::uint64_t downInPass = kNever, upInPass = kNever;
     };
 
     static void DescribeProperties(BehaviorTable& table);
@@ -61,7 +66,8 @@ private:
 
     void BehaviorSetup() override;
     void RuntimeToggledLogic() override;
-    void LateUpdate() override { CopyPlacement(); }
+    void OnMoved() override;
+    void OnParentChanged() override;
     void OnDisable() override;
 
     bool IsPlacedByGroup() const;
@@ -85,8 +91,12 @@ private:
     void RemoveClone();
     bool IsSeen(bool seen);
 
-    float objectLifetime = 0;
-    TouchFlags touch;
+    /// Set while a copy of the placement is due, or is not needed because this behaviour is the mover.
+    bool ignoresMoves = false;
+    /// Whether another object has ever been put under this one.
+    bool hasObjectsBelow = false;
+    RunClock::Stopwatch objectLifetime;
+    TouchState touch;
     /// An angle and the world rotation that it stands for.
     mutable float knownAngle = 0;
     mutable Quat knownRotation = kNoRotation;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/WBaseBehavior.h"
 #include "engine/core/WConstants.h"
 #include "engine/core/WSceneObject.h"
 #include "engine/core/environment/WindowResizeListener.h"
@@ -42,6 +43,19 @@ void WBaseEnviromentManager::OnDestroy() {
     // Objects that outlast the environment must not point into it.
     objectClasses.Clear();
     groupManager.ForgetAll();
+}
+
+void WBaseEnviromentManager::CopyPlacementLater(WBaseBehavior& base) {
+    moved.emplace_back(base);
+}
+
+void WBaseEnviromentManager::LateUpdate() {
+    // What moves again meanwhile waits for the next frame.
+    const std::size_t count = moved.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (WBaseBehavior* base = moved[i].Get()) Contain([&] { base->CatchUpWithNode(); });
+    }
+    moved.erase(moved.begin(), moved.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 template <class T>

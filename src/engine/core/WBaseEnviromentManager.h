@@ -9,6 +9,7 @@
 #include "engine/core/environment/ObjectClassTable.h"
 #include "engine/core/environment/ObjectList.h"
 #include "engine/core/environment/ObjectsPoolManager.h"
+#include "engine/core/environment/RunClock.h"
 #include "engine/core/environment/SceneDisplay.h"
 #include "engine/core/environment/WatchedParameters.h"
 #include "engine/core/groups/WGroupManager.h"
@@ -18,6 +19,7 @@
 namespace zelto {
 
 class Camera;
+class WBaseBehavior;
 class WCameraBehavior;
 class WEventManager;
 class WInputBehavior;
@@ -118,6 +120,9 @@ public:
     // Running
 
     bool IsRunning() const { return isRunning; }
+    RunClock& Clock() { return clock; }
+    /// Has the node's placement copied into the behaviour's properties in this frame's late update.
+    void CopyPlacementLater(WBaseBehavior& base);
     /// Saves every object's properties and starts the game.
     void Run();
     /// Destroys the clones and restores the properties. Safe when stopped, and from inside a rule.
@@ -160,6 +165,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     template <class T>
     T& AddFixedObject(std::string name);
     void InitialState();
@@ -178,6 +184,8 @@ private:
     ObjectsPoolManager pools{*this};
     SceneDisplay display;
     WatchedParameters watched;
+    RunClock clock;
+    std::vector<Ref<WBaseBehavior>> moved;
 
     Ref<Node> rootObject, uiObjects;
     Ref<Camera> sceneCamera, uiCamera;

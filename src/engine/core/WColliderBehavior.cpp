@@ -2,6 +2,7 @@
 
 #include "content/library/MaterialManager.h"
 #include "engine/core/BehaviorTable.h"
+#include "engine/core/WBaseEnviromentManager.h"
 #include "platform/core/Format.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/Body.h"
@@ -133,7 +134,7 @@ void WColliderBehavior::RuntimeToggledLogic() {
 }
 
 bool WColliderBehavior::CollidedWithObject(WObject& other) const {
-    return collidedWithObject.Contains(other.GetNode());
+    return collidedWithObject.Contains(other.GetNode()) && collidedAfterPass == Environment().Clock().PassesEnded();
 }
 
 bool WColliderBehavior::IsTouchingObject(WObject& other) const {
@@ -141,6 +142,8 @@ bool WColliderBehavior::IsTouchingObject(WObject& other) const {
 }
 
 void WColliderBehavior::OnContactBegan(const Contact& contact) {
+    const std::uint64_t passesEnded = Environment().Clock().PassesEnded();
+    if (std::exchange(collidedAfterPass, passesEnded) != passesEnded) collidedWithObject.Clear();
     if (contact.otherNode) collidedWithObject.Add(*contact.otherNode);
     OnContactStayed(contact);
 }

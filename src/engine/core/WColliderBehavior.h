@@ -46,7 +46,7 @@ public:
     bool IsChildOfGroup() const;
 
     void PropertyUpdated(WName name) override;
-    void EventManagerLateTick() override { collidedWithObject.Clear(); }
+    
 
     /// Keeps `UpdateCollider` from doing anything. Set on clones that leave a pool.
     bool IsColliderUpdateDisabled = false;
@@ -78,6 +78,8 @@ private:
     void OnContactEnded(const Contact& contact);
 
     ContactList collidedWithObject;
+    /// That list holds only until the next pass of the rules ends; this many had ended when it was begun.
+    std::uint64_t collidedAfterPass = 0;
     ContactList touchingObject;
     Ref<Collider> objectCollider;
     std::vector<Ref<Collider>> groupColliders;

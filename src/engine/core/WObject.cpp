@@ -21,8 +21,8 @@ void WObject::OnCreate() {
 }
 
 void WObject::OnDestroy() {
-    shownCount = 0;
-    hasAdopted = false;
+    Show(0);
+    adopted.clear();
     if (auto* environment = WBaseEnviromentManager::GetInstance()) environment->Forget(*this);
 }
 
@@ -31,11 +31,17 @@ void WObject::SetName(const std::string& name) {
     if (auto* environment = WBaseEnviromentManager::GetInstance()) environment->Listed().Refile(*this);
 }
 
+void WObject::Show(std::size_t count) {
+    shownCount = static_cast<std::uint32_t>(count);
+    first = count > 0 ? behaviors.front() : NamedBehavior{};
+}
+
 void WObject::Attach(WBehavior& behavior) {
     behavior.thisObject = this;
     dependants.push_back(&behavior);
     behaviors.push_back({behavior.nameKey, &behavior});
-    if (!isRunning) shownCount = static_cast<std::uint32_t>(behaviors.size());
+    if (!isRunning) Show(behaviors.size());
+    if (behavior.Class().ticks) TicksChanged();
     if (!sprite && behavior.BehaviorClassName() == "WSpriteBehavior") sprite = &behavior;
     if (behavior.HasProperty("Depth Index")) DepthChanged();
 }
@@ -43,9 +49,10 @@ void WObject::Attach(WBehavior& behavior) {
 void WObject::Detach(WBehavior& behavior) {
     const auto place = std::ranges::find(behaviors, &behavior, &NamedBehavior::behavior);
     if (place == behaviors.end()) return;
-    if (place - behaviors.begin() < shownCount) --shownCount;
+    const bool wasShown = place - behaviors.begin() < shownCount;
     const WName name = place->name;
     behaviors.erase(place);
+    Show(shownCount - wasShown);
     if (sprite == &behavior) sprite = nullptr;
     if (!IsAlive()) return;
     BehaviorNameLost(name);
@@ -61,6 +68,7 @@ void WObject::BehaviorRenamed(WBehavior& behavior, WName oldName) {
     const auto place = std::ranges::find(behaviors, &behavior, &NamedBehavior::behavior);
     if (isRunning || place == behaviors.end()) return;
     place->name = behavior.nameKey;
+    Show(shownCount);
     BehaviorNameLost(oldName);
 }
 
@@ -141,7 +149,7 @@ std::vector<Ref<WBehavior>> WObject::BehaviorsOfPlainChildren() const {
 
 void WObject::SetRuntime(bool isRunningFlag) {
     for (NamedBehavior& entry : behaviors) entry.name = entry.behavior->nameKey;
-    shownCount = static_cast<std::uint32_t>(behaviors.size());
+    Show(behaviors.size());
     isRunning = isRunningFlag;
     DepthChanged();
     SetRuntimeDerivied(isRunningFlag);
@@ -149,7 +157,7 @@ void WObject::SetRuntime(bool isRunningFlag) {
     const auto own = Behaviors();
     std::vector<Ref<WBehavior>> toggled = BehaviorsOfPlainChildren();
     adopted = isRunningFlag ? toggled : std::vector<Ref<WBehavior>>();
-    hasAdopted = !adopted.empty();
+    TicksChanged();
     toggled.insert(toggled.begin(), own.begin(), own.end());
     for (const auto& behavior : toggled) {
         if (behavior) Contain([&] { behavior->SetRuntime(isRunningFlag); });
@@ -164,9 +172,18 @@ void WObject::ResetObjectState() {
     for (std::size_t i = 0; i < shownCount; ++i) behaviors[i].behavior->RollbackState();
 }
 
-inline void WObject::Tick(void (WBehavior::*hook)()) {
+bool WObject::Ticks() const {
+    return !adopted.empty() ||
+           std::ranges::any_of(behaviors, [](const NamedBehavior& entry) { return entry.behavior->Class().ticks; });
+}
+
+void WObject::TicksChanged() {
+    if (auto* environment = WBaseEnviromentManager::GetInstance()) environment->Listed().RefileTicks(*this);
+}
+
+void WObject::Tick(void (WBehavior::*hook)()) {
     for (std::size_t i = 0; i < shownCount; ++i) Contain([&] { (behaviors[i].behavior->*hook)(); });
-    for (std::size_t i = 0; hasAdopted && i < adopted.size(); ++i) {
+    for (std::size_t i = 0; i < adopted.size(); ++i) {
         if (WBehavior* behavior = adopted[i].Get()) Contain([&] { (behavior->*hook)(); });
     }
 }

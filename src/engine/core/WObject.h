@@ -37,8 +37,11 @@ public:
     /// In the order they were added. The list is a copy.
     std::vector<WBehavior*> Behaviors() const;
     std::size_t BehaviorCount() const { return behaviors.size(); }
+    /// On a scene object, its Base behaviour; null without any.
+    WBehavior* FirstBehavior() const { return first.behavior; }
     /// These answer the first match, or null.
     WBehavior* GetBehaviorByName(WName behaviorName) const {
+        if (first.name == behaviorName) return first.behavior;
         for (std::size_t i = 0; i < shownCount; ++i) {
             if (behaviors[i].name == behaviorName) return behaviors[i].behavior;
         }
@@ -94,6 +97,7 @@ private:
         WBehavior* behavior;
     };
 
+    void Show(std::size_t count);
     void Attach(WBehavior& behavior);
     /// Hides a destroyed behaviour from lookups. It still knows its object until `Release`.
     void Detach(WBehavior& behavior);
@@ -101,16 +105,20 @@ private:
     void BehaviorRenamed(WBehavior& behavior, WName oldName);
     void DepthChanged();
     std::vector<Ref<WBehavior>> BehaviorsOfPlainChildren() const;
+    bool Ticks() const;
+    void TicksChanged();
     void Tick(void (WBehavior::*hook)());
 
     bool isRunning = false;
-    /// During a run: whether `adopted` has any.
-    bool hasAdopted = false;
-    /// The first `shownCount` are those that lookups see.
+    
+    /// Lookups see that many of `behaviors`.
     std::uint32_t shownCount = 0;
-    std::vector<NamedBehavior> behaviors;
+    /// A copy of the first of those, which spares most rules the trip to the list.
+    NamedBehavior first{};
+
     WObjectGroup* group = nullptr;
     WBehavior* sprite = nullptr;
+    std::vector<NamedBehavior> behaviors;
     /// All behaviours whose `thisObject` is this one, the destroyed ones included.
     std::vector<WBehavior*> dependants;
     /// The behaviours of child nodes that are no objects themselves; they run with this one.
@@ -122,6 +130,7 @@ private:
         WName name;
         std::optional<int> depth;
         bool isClone = false;
+        bool ticks = false;
     } listing;
 };
 

@@ -27,6 +27,16 @@ int CollisionGroupOf(int layer) {
 
 }  // namespace
 
+void Body::SetKinematic(bool kinematic) {
+    settings.kinematic = kinematic;
+    PhysicsWorld::Stir();
+}
+
+void Body::SetFullKinematicContacts(bool full) {
+    fullKinematicContacts = full;
+    PhysicsWorld::Stir();
+}
+
 void Body::SetMass(float mass) {
     settings.mass = Limits::Within(mass, Limits::kLeastMass, Limits::kMass);
 }
@@ -45,10 +55,12 @@ void Body::SetGravityScale(float scale) {
 
 void Body::SetVelocity(Vec2 velocity) {
     motion.velocity = Limits::Within(velocity, Limits::kSpeed);
+    PhysicsWorld::Stir();
 }
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
     motion.spin = Limits::Within(glm::radians(degreesPerSecond), Limits::kSpin);
+    PhysicsWorld::Stir();
 }
 
 Vec2 Body::Position() {
@@ -76,10 +88,12 @@ void Body::AddTorque(float torque) {
 
 void Body::MovePosition(Vec2 position) {
     requests.position = Limits::Within(position, Limits::kPosition);
+    PhysicsWorld::Stir();
 }
 
 void Body::MoveRotation(float degrees) {
     requests.angle = Limits::Within(glm::radians(degrees), Limits::kAngle);
+    PhysicsWorld::Stir();
 }
 
 void Body::OnEnable() {

@@ -20,7 +20,7 @@ public:
     /// A kinematic body, the default, moves by its velocity alone; a dynamic one also feels gravity, forces, contacts
     /// and joints.
     bool IsKinematic() const { return settings.kinematic; }
-    void SetKinematic(bool kinematic) { settings.kinematic = kinematic; }
+    void SetKinematic(bool kinematic);
 
     float Mass() const { return settings.mass; }
     void SetMass(float mass);
@@ -38,7 +38,7 @@ public:
 
     /// Whether, while kinematic, it reports solid contacts with other kinematic bodies. Triggers always report.
     bool FullKinematicContacts() const { return fullKinematicContacts; }
-    void SetFullKinematicContacts(bool full) { fullKinematicContacts = full; }
+    void SetFullKinematicContacts(bool full);
 
     Vec2 Velocity() const { return motion.velocity; }
     void SetVelocity(Vec2 velocity);

@@ -61,6 +61,7 @@ const ShapeSet& Collider::Shapes() {
 
 void Collider::Invalidate() {
     if (body) ++body->colliderRevision;
+    PhysicsWorld::Stir();
 }
 
 void BoxCollider::AddShape(ShapeSet& shapes) const {

@@ -76,6 +76,8 @@ protected:
     virtual void OnParentChanged() {}
     /// A child of the node came, went or changed its place.
     virtual void OnChildrenChanged() {}
+    /// The node's own placement or its parent changed; only for the node's `SetMoveListener`. Must not throw.
+    virtual void OnMoved() {}
 
 private:
     friend class FrameHook;

@@ -190,6 +190,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void Node::Discard(Component& component) {
+    if (moveListener == &component) moveListener = nullptr;
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     scene.deadComponents.push_back(std::move(*place));
     components.erase(place);

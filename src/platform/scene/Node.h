@@ -171,6 +171,9 @@ public:
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 value) { Place(localScale, value); }
 
+    /// Names the one component of this node whose `OnMoved` is called.
+    void SetMoveListener(Component& listener) { moveListener = &listener; }
+
     const Placement& World() const {
         if (worldIsStale) RefreshWorld();
         return world;
@@ -243,6 +246,7 @@ private:
     bool survivesLoads = false;
     bool marked = false;
     bool ending = false;
+    Component* moveListener = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
     mutable Placement world;

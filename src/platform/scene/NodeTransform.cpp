@@ -37,6 +37,7 @@ void Node::SetWorld(const Placement& placement) {
 void Node::Moved() {
     if (activeInHierarchy) ++scene.revision;
     MarkWorldStale();
+    if (moveListener) moveListener->OnMoved();
 }
 
 void Node::MarkWorldStale() {

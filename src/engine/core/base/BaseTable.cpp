@@ -115,7 +115,8 @@ void WBaseBehavior::DescribeProperties(BehaviorTable& table) {
 void WBaseBehavior::DescribeMoves(BehaviorTable& table) {
     const auto speeds = WOptions::Range(-10, 10, 0.01f, "m/s");
 
-    // For each direction: a speed factor, the action that changes it, a step, and a step for each second.
+    // Each direction has a speed factor, the action that changes it, a step and a step for each second: "MoveSpeedUp",
+    // "ChangeMoveSpeedUp", "MoveUp" and "MoveUpOverTime"; "TranslateSpeedUp", ... "TranslateUpOverTime".
     const auto addFamily = [&]<auto kStep>(std::string_view verb, std::string_view lowerVerb, auto keyOf) {
         for (const Direction& direction : kDirections) {
             const std::string factorName = fmt::format("{}Speed{}", verb, direction.name);
@@ -190,9 +191,12 @@ void WBaseBehavior::DescribeConditions(BehaviorTable& table) {
     const auto height = [](Vec2 size) { return size.y; };
     const auto angleAbove = [](Self& self, float degrees) { return self.Angle() > degrees; };
     const auto angleBelow = [](Self& self, float degrees) { return self.Angle() < degrees; };
-    const auto flag = [](bool TouchFlags::*which) { return [which](Self& self) { return self.touch.*which; }; };
-    const auto older = [](Self& self, float seconds) { return self.objectLifetime > seconds; };
-    const auto younger = [](Self& self, float seconds) { return self.objectLifetime < seconds; };
+    const auto isNow = [](std::uint64_t TouchState::*pass) {
+        return [pass](Self& self) { return self.touch.*pass == self.Environment().Clock().PassesBegun(); };
+    };
+    const auto isHeld = [](Self& self) { return self.touch.pressed; };
+    const auto older = [](Self& self, float seconds) { return *self.objectLifetime > seconds; };
+    const auto younger = [](Self& self, float seconds) { return *self.objectLifetime < seconds; };
 
     table.Category("Position");
     table.AddCondition("IsAboveObject", LiesFromObject<kY, More>(), Gui::List, "lbl_dsp_is_above", {}, others);
@@ -207,9 +211,9 @@ void WBaseBehavior::DescribeConditions(BehaviorTable& table) {
     table.AddCondition("IsAngleGreaterThan", angleAbove, Gui::Number, "lbl_dsp_is_gr");
     table.AddCondition("IsAngleLessThan", angleBelow, Gui::Number, "lbl_dsp_is_ls");
     table.Category("Sensing");
-    table.AddCondition("TouchDown", flag(&TouchFlags::updateClicked), Gui::None, "lbl_dsp_touch_down");
-    table.AddCondition("TouchHeld", flag(&TouchFlags::pressed), Gui::None, "lbl_dsp_touch_held");
-    table.AddCondition("TouchUp", flag(&TouchFlags::updateClickRelease), Gui::None, "lbl_dsp_touch_up");
+    table.AddCondition("TouchDown", isNow(&TouchState::downInPass), Gui::None, "lbl_dsp_touch_down");
+    table.AddCondition("TouchHeld", isHeld, Gui::None, "lbl_dsp_touch_held");
+    table.AddCondition("TouchUp", isNow(&TouchState::upInPass), Gui::None, "lbl_dsp_touch_up");
     table.AddCondition("IsSeen", &Self::IsSeen, Gui::Bool, "lbl_dsp_seen");
     table.AddCondition("IsHidden", Equals<bool>("Hidden"), Gui::Bool, "lbl_dsp_hidden").In("Appearance");
     table.Category("Size");

@@ -33,6 +33,7 @@ void ObjectList::Add(WObject& object) {
     objects.push_back(&object);
     FileName(object);
     RefileDepth(object);
+    RefileTicks(object);
 }
 
 void ObjectList::Remove(WObject& object) {
@@ -40,6 +41,7 @@ void ObjectList::Remove(WObject& object) {
     UnfileName(object);
     UnfileDepth(object);
     objects.erase(PlaceIn(objects, object));
+    if (object.listing.ticks) ticking.erase(PlaceIn(ticking, object));
     cloneCount -= object.listing.isClone;
     object.listing = {};
 }
@@ -57,6 +59,12 @@ void ObjectList::RefileDepth(WObject& object) {
     UnfileDepth(object);
     object.listing.depth = depth;
     if (depth) ++depths[*depth];
+}
+
+void ObjectList::RefileTicks(WObject& object) {
+    if (!Contains(object) || object.listing.ticks || !object.Ticks()) return;
+    object.listing.ticks = true;
+    ticking.insert(PlaceIn(ticking, object), &object);
 }
 
 void ObjectList::FileName(WObject& object) {

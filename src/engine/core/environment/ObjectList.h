@@ -16,6 +16,8 @@ class WObject;
 class ObjectList {
 public:
     const std::vector<WObject*>& All() const { return objects; }
+    /// Those among them that have something to do in `EventManagerTick` or `EventManagerLateTick`.
+    const std::vector<WObject*>& Ticking() const { return ticking; }
     static bool Contains(const WObject& object);
     /// The first of that name; null for the empty name.
     WObject* Find(WName name) const;
@@ -28,9 +30,10 @@ public:
     /// These do nothing to an object that is listed already, or not listed.
     void Add(WObject& object);
     void Remove(WObject& object);
-    /// The object's name, or its depth, may have changed.
+    /// The object's name, its depth, or whether it ticks may have changed.
     void Refile(WObject& object);
     void RefileDepth(WObject& object);
+    void RefileTicks(WObject& object);
 
 private:
     static std::vector<WObject*>::iterator PlaceIn(std::vector<WObject*>& list, const WObject& object);
@@ -38,7 +41,7 @@ private:
     void UnfileName(WObject& object);
     void UnfileDepth(WObject& object);
 
-    std::vector<WObject*> objects;
+    std::vector<WObject*> objects, ticking;
     /// Each in list order.
     std::unordered_map<WName, std::vector<WObject*>> namesakes;
     /// How many objects have each highest depth.

@@ -74,6 +74,8 @@ public:
     std::string defaultName = "behavior";
     int attributeMask = BehaviorAttribute::Undefined;
     WVersion version;
+    /// Whether it overrides `EventManagerTick` or `EventManagerLateTick`.
+    bool ticks = false;
     std::map<std::string, std::string, std::less<>> categoryIconTexturePath;
     /// Both in the order of registration.
     std::deque<WProperty> properties;

@@ -10,7 +10,26 @@
 
 namespace zelto {
 
+namespace {
+
 using LogicalOperator = WEventBlockLogicalOp::LogicalOperator;
+
+/// Asks the processor for the members that a walk reaches next; a large class does not fit its near caches.
+void FetchAhead(const std::vector<WSceneObject*>& members, std::size_t current) {
+    constexpr std::size_t kStep = 6;
+    if (current + 2 * kStep >= members.size()) return;
+    const auto fetch = [](const void* object) {
+        constexpr std::size_t kCacheLine = 64;
+        __builtin_prefetch(object);
+        __builtin_prefetch(static_cast<const char*>(object) + kCacheLine);
+    };
+    fetch(members[current + 2 * kStep]);
+    const WSceneObject& nearer = *members[current + kStep];
+    fetch(&nearer.GetNode());
+    if (const WBehavior* base = nearer.FirstBehavior()) fetch(base);
+}
+
+}  // namespace
 
 /// Calls a phrase's method, looking it up once for all the behaviours of one class.
 class RuleEvaluator::Caller {
@@ -133,6 +152,7 @@ void RuleEvaluator::RunOnClass(Caller& caller) {
     const auto& members = objectClass->Members();
     const WValue& argument = phrase.Argument();
     for (std::size_t i = 0, steps = members.size(); i < steps && i < members.size(); ++i) {
+        FetchAhead(members, i);
         WSceneObject& member = *members[i];
         WBehavior* behavior = member.IsInPlay() ? caller.BehaviorOf(member) : nullptr;
         if (!behavior) continue;

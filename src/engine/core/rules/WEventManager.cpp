@@ -8,6 +8,7 @@
 #include "engine/core/protocol/ProjectError.h"
 #include "platform/core/Services.h"
 #include "platform/scene/FramePhases.h"
+#include "platform/scene/Time.h"
 
 namespace zelto {
 namespace {
@@ -40,7 +41,8 @@ void WEventManager::EvaluateFrame() {
     if (!environment || !environment->IsRunning() || environment->IsPaused()) return;
 
     // All three walks go by position, since what they call may change the lists.
-    const auto& objects = environment->Objects();
+    const auto& objects = environment->Listed().Ticking();
+    environment->Clock().BeginPass(Time::Delta());
     for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->EventManagerTick();
 
     if (std::exchange(sentencesAreStale, false)) sentences = Events();
@@ -50,6 +52,7 @@ void WEventManager::EvaluateFrame() {
     }
 
     for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->EventManagerLateTick();
+    environment->Clock().EndPass();
 }
 
 const WEventManager::Sentences& WEventManager::Events() {

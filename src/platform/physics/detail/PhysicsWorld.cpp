@@ -90,6 +90,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Add(Body& body) {
     // No steps run while time stands still, yet bodies may come and go.
     if (removedCount > entries.size() / 2) DropRemovedBodies();
+    atRest = false;
     body.slot = entries.size();
     entries.push_back({&body});
 }
@@ -132,7 +133,12 @@ void PhysicsWorld::ForEachCollider(const std::function<void(Collider&, const Sha
     }
 }
 
+void PhysicsWorld::Stir() {
+    if (auto* world = FindService<PhysicsWorld>()) world->atRest = false;
+}
+
 void PhysicsWorld::Step(float seconds) {
+    if (atRest) return;
     if (removedCount > 0) DropRemovedBodies();
     Prepare(seconds);
     const int subSteps = CountSubSteps(seconds);
@@ -192,6 +198,7 @@ void PhysicsWorld::Prepare(float seconds) {
         if (!entry.copy) entry.copy = std::make_unique<SolverBody>(body, solver->Ground());
         entry.copy->Push(seconds);
     }
+    atRest = !solving && !sensing && stepping.empty();
     PrepareJoints();
 }
 

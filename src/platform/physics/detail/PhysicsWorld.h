@@ -34,6 +34,8 @@ public:
     void ForEachCollider(const std::function<void(Collider&, const ShapeSet&, const Pose&)>& visit);
 
     void Step(float seconds);
+    /// A body may have come to move or to sense. Until then, steps of a world in which none does cost nothing.
+    static void Stir();
 
 private:
     class Solver;
@@ -61,6 +63,7 @@ private:
     std::size_t removedCount = 0;
     std::list<SolverJoint> joints;
     std::uint32_t lastContactId = 0;
+    bool atRest = false;
 
     /// Of the step under way: whether any body is dynamic, the bodies that take part, and the kinematic bodies among
     /// which contacts have to be looked for.
