@@ -164,7 +164,8 @@ void WBaseBehavior::CatchUpWithNode() {
     CopyPlacement();
     for (int index = 0; hasObjectsBelow && index < GetNode().ChildCount(); ++index) {
         // Their "Rotation" is in the world, so it changes with this node's.
-        if (auto* below = GetNode().Child(index).GetComponent<WBaseBehavior>()) below->SetBasePropertiesToCurrentState();
+        if (auto* below = GetNode().Child(index).GetComponent<WBaseBehavior>())
+            below->SetBasePropertiesToCurrentState();
     }
 }
 

@@ -44,7 +44,7 @@ public:
     void PropertyUpdated(WName name) override;
     void ObjectAddedToScene() override { SetBasePropertiesToCurrentState(); }
     void ObjectAddedToScene(const std::string&, const std::string&) override { SetBasePropertiesToCurrentState(); }
-    
+
     void PrepareForOutOfPool(WBehavior&) override;
 
     /// Raised after "Scale" is applied to the node.

@@ -46,7 +46,6 @@ public:
     bool IsChildOfGroup() const;
 
     void PropertyUpdated(WName name) override;
-    
 
     /// Keeps `UpdateCollider` from doing anything. Set on clones that leave a pool.
     bool IsColliderUpdateDisabled = false;

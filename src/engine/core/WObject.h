@@ -110,7 +110,7 @@ private:
     void Tick(void (WBehavior::*hook)());
 
     bool isRunning = false;
-    
+
     /// Lookups see that many of `behaviors`.
     std::uint32_t shownCount = 0;
     /// A copy of the first of those, which spares most rules the trip to the list.
