@@ -12,9 +12,7 @@ enum class Ranking { HighestScore, LowestTime };
 struct GameAsset {
     std::string id;    ///< Unique among all games. A sound's has no hyphen.
     std::string type;  ///< "image", "gif" or "sound".
-    /// Its key in the bucket. `Art` finds the bytes under that name in sandbox/art, unless `make` is set.
-    std::string key;
-    std::function<std::string()> make;  ///< Called at the first download.
+    std::string key;   ///< Its key in the bucket, which `Art` knows.
 };
 
 struct SampleGame {

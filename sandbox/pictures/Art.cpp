@@ -3,7 +3,7 @@
 #include "platform/core/Folders.h"
 #include "platform/graphics/ImageCodecs.h"
 #include "sandbox/core/Text.h"
-#include "sandbox/games/SampleGames.h"
+#include "sandbox/pictures/Animation.h"
 #include "sandbox/pictures/Avatar.h"
 
 namespace sandbox {
@@ -18,10 +18,14 @@ constexpr std::pair<const char*, const char*> kContentTypes[] = {{".png", "image
                                                                  {".jpeg", "image/jpeg"}, {".gif", "image/gif"},
                                                                  {".wav", "audio/wav"},   {".ogg", "audio/ogg"}};
 
-std::string Rasterise(const std::string& svg) {
-    const auto picture = zelto::ImageCodecs::RasteriseSvg(svg, 0);
+zelto::TexturePtr Draw(const std::string& svg) {
+    auto picture = zelto::ImageCodecs::RasteriseSvg(svg, 0);
     if (!picture) throw std::runtime_error("a drawing cannot be read");
-    return zelto::ImageCodecs::EncodePng(*picture);
+    return picture;
+}
+
+std::string Rasterise(const std::string& svg) {
+    return zelto::ImageCodecs::EncodePng(*Draw(svg));
 }
 
 std::optional<std::string> MakeAvatar(const std::string& key) {
@@ -39,16 +43,13 @@ std::optional<std::string> MakeFromFile(const std::string& key) {
         if (!entry.is_regular_file()) continue;
         if (file.filename() == key) return ReadFile(file);
         if (file.extension() == ".svg" && file.stem().string() + ".png" == key) return Rasterise(ReadFile(file));
+        if (file.extension() == ".svg" && file.stem().string() + ".gif" == key)
+            return AnimateStrip(*Draw(ReadFile(file)));
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Make(const std::string& key) {
-    for (const SampleGame& game : SampleGames()) {
-        for (const GameAsset& asset : game.assets) {
-            if (asset.key == key && asset.make) return asset.make();
-        }
-    }
     if (auto avatar = MakeAvatar(key)) return avatar;
     return MakeFromFile(key);
 }

@@ -9,8 +9,8 @@ namespace sandbox {
 
 /// The bucket's built-in files, each made when it is first asked for. Thread-safe.
 ///
-/// A key is the name of a file anywhere below sandbox/art, with "x.png" drawn from "x.svg" at the size that it states;
-/// or "avatar-N.png"; or the key of a game asset that makes its own bytes.
+/// A key is the name of a file anywhere below sandbox/art, with "x.png" drawn from "x.svg" at the size that it states
+/// and "x.gif" from the frames that "x.svg" has side by side; or "avatar-N.png".
 class Art {
 public:
     std::optional<std::string> Find(const std::string& key);

@@ -92,4 +92,9 @@ Rule Rule::Do(const Phrase& action) const {
     return *this;
 }
 
+Rule Rule::Do(const Actions& actions) const {
+    for (const Phrase& action : actions) Do(action);
+    return *this;
+}
+
 }  // namespace sandbox::project

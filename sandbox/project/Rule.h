@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/project/Value.h"
 
@@ -36,6 +37,9 @@ private:
     Json record;
 };
 
+/// Phrases that belong together, in order.
+using Actions = std::vector<Phrase>;
+
 /// The targets of a phrase. One object:
 Phrase On(std::string_view object, std::string_view behavior = "Base");
 /// Every active member of a class.
@@ -64,6 +68,7 @@ public:
     Rule Else() const { return Logic("Else"); }
     Rule Logic(std::string_view logicalOperator) const;
     Rule Do(const Phrase& action) const;
+    Rule Do(const Actions& actions) const;
 
     const Json& Record() const { return record; }
 

@@ -143,4 +143,43 @@ std::vector<Score> Music() {
     return {main};
 }
 
+std::vector<Score> SampleGameMusic() {
+    struct Loop {
+        const char* name;
+        float beat;
+        Instrument lead;
+        /// One for each bar of four beats; the tune has two notes to a beat.
+        std::vector<float> roots;
+        std::vector<float> tune;
+    };
+    const Loop loops[] = {
+        {"musicsky", .46, Mallet, {-12, -19, -15, -17}, {12, 16, 19, 16, 24, 19, 16, 19, 17, 21, 24,
+                                                         21, 17, 12, 17, 21, 16, 21, 24, 21, 16, 12,
+                                                         16, 21, 19, 23, 26, 23, 19, 17, 16, 14}},
+        {"musicneon", .42, Chip, {-15, -19, -12, -17}, {9, 16, 12, 16, 9, 16, 14, 12, 9, 17, 12, 17, 9,  17, 16, 12,
+                                                        7, 16, 12, 16, 7, 16, 19, 16, 7, 14, 11, 14, 19, 17, 14, 11}},
+        {"musicspace", .44, Bell, {-15, -15, -19, -20}, {9, 16, 21, 16, 23, 16, 21, 16, 9, 16, 21, 16, 24, 23, 21, 16,
+                                                         5, 12, 21, 12, 24, 12, 21, 12, 4, 11, 19, 11, 23, 19, 16, 11}},
+        {"musicdusk", .54, Pluck, {-19, -12, -22, -17}, {17, 12, 9,  12, 17, 19, 21, 17, 16, 12, 7,
+                                                         12, 16, 17, 19, 16, 14, 9,  5,  9,  14, 16,
+                                                         17, 14, 11, 14, 19, 14, 11, 7,  11, 14}},
+        {"musicrush", .38, Mallet, {-12, -15, -22, -17}, {19, 12, 19, 12, 19, 12, 21, 19, 21, 12, 21,
+                                                          12, 21, 12, 23, 21, 21, 14, 21, 14, 21, 14,
+                                                          24, 21, 23, 14, 23, 14, 26, 24, 23, 21}},
+    };
+
+    std::vector<Score> scores;
+    for (const auto& [name, beat, lead, roots, tune] : loops) {
+        Score& score = scores.emplace_back(Score{name, {{lead, tune, beat, beat / 2, 0, 0, .4}}});
+        for (const float root : roots) {
+            const float start = score.loopLength;
+            score.phrases.push_back({Pad, {root + 12, root + 19}, 5 * beat, 0, start, 0, .25});
+            score.phrases.push_back({Pluck, {root, root + 12, root, root + 7}, beat, beat, start, 0, .7});
+            score.phrases.push_back({Burst, {52, 52, 52, 52}, .05, beat, start + beat / 2, 0, .08});
+            score.loopLength += 4 * beat;
+        }
+    }
+    return scores;
+}
+
 }  // namespace zelto::sounds

@@ -12,5 +12,7 @@ std::vector<Score> InterfaceEffects();
 std::vector<Score> GameEffects();
 std::vector<Score> EditorEffects();
 std::vector<Score> Music();
+/// The loops of the sandbox's sample games.
+std::vector<Score> SampleGameMusic();
 
 }  // namespace zelto::sounds

@@ -1,4 +1,4 @@
-// Writes the built-in sounds as Ogg Vorbis files. Usage: zelto-sounds ASSETS_FOLDER
+// Writes the built-in sounds and the sample games' music as Ogg Vorbis files. Usage: zelto-sounds PROJECT_FOLDER
 
 #include <fmt/core.h>
 
@@ -27,11 +27,14 @@ bool WriteOgg(const std::filesystem::path& file, const std::vector<float>& sampl
 
 int main(int argumentCount, char** arguments) {
     if (argumentCount != 2) {
-        fmt::print(stderr, "Usage: zelto-sounds ASSETS_FOLDER\n");
+        fmt::print(stderr, "Usage: zelto-sounds PROJECT_FOLDER\n");
         return 2;
     }
-    const std::pair<const char*, std::vector<Score>> folders[] = {
-        {"Sfx", InterfaceEffects()}, {"Sfx", GameEffects()}, {"Sound", EditorEffects()}, {"Music", Music()}};
+    const std::pair<const char*, std::vector<Score>> folders[] = {{"assets/Sfx", InterfaceEffects()},
+                                                                  {"assets/Sfx", GameEffects()},
+                                                                  {"assets/Sound", EditorEffects()},
+                                                                  {"assets/Music", Music()},
+                                                                  {"sandbox/art/games/music", SampleGameMusic()}};
     for (const auto& [name, scores] : folders) {
         const auto folder = std::filesystem::path(arguments[1]) / name;
         std::filesystem::create_directories(folder);
