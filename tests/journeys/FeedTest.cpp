@@ -55,12 +55,6 @@ protected:
         return *picked;
     }
 
-    /// Changes a competition on the server, as its maker would.
-    void Edit(const std::string& id, const std::string& key, const std::string& value) {
-        AdvanceCalendar(1min);
-        server.Patch("wexors", id, Json::Object({{key, value}, {"updated_at", DateTime::UtcNow().ToString()}}).Dump());
-    }
-
     void RefreshCatalogue() {
         CompetitionWexorsUpdater::I().TryUpdateWexors();
         Settle();

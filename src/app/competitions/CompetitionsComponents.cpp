@@ -32,12 +32,17 @@
 #include "app/competitions/play/BetScalingBlock.h"
 #include "app/competitions/play/QuestSlot.h"
 #include "app/flow/AppComponents.h"
+#include "app/competitions/tournaments/PrizeExplanationPanel.h"
+#include "app/competitions/tournaments/TournamentTierItem.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<PrizeExplanationPanel>();
+    registry.Add<TournamentTierItem>();
+    registry.Add<TournamentTierPrizeItem>();
     registry.Add<QuestSlot>();
     registry.Add<BetScalingBlock>();
     registry.Add<ArcadeLeaderboardItem>();

@@ -16,12 +16,28 @@
 #include "app/lobby/tiles/LobbySubOnlyTileItem.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyTileTimerBar.h"
+#include "app/lobby/store/ArcadeMoreTokenPanel.h"
+#include "app/lobby/store/LobbyGridGroupItem.h"
+#include "app/lobby/store/PaymentPanels.h"
+#include "app/lobby/store/StorePurchaseTiles.h"
+#include "app/lobby/tiles/TournamentNormalTileItem.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterLobbyComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<ArcadeMoreTokenPanel>();
+    registry.Add<LobbyGridGroupItem>();
+    registry.Add<ConfirmPaymentPanel>();
+    registry.Add<ConfirmBoxPanel>();
+    registry.Add<FailedPaymentPanel>();
+    registry.Add<InsufficientFundsPanel>();
+    registry.Add<StoreInnerPurchaseTileItem>();
+    registry.Add<StoreBoxPurchaseTileItem>();
+    registry.Add<TournamentNormalTileItem>();
+    registry.Add<TournamentLockOverlay>();
+    registry.Add<UnlockTournamentPopOver>();
     registry.Add<LobbyScreen>();
     registry.Add<LobbyTabButton>();
     registry.Add<TopBar>();

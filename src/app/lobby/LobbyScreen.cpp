@@ -69,8 +69,8 @@ void LobbyScreen::Describe(Fields<LobbyScreen>& layout) {
     layout.Required("userWinButton", &LobbyScreen::userWinButton);
     layout.Required("winText", &LobbyScreen::winText);
     layout.Required("profileBackground", &LobbyScreen::profileBackground);
-    layout.Optional("prizeAppearAnimation", &LobbyScreen::prizeAppearAnimation);
-    layout.Optional("prizeAppearAnimationForBackpack", &LobbyScreen::prizeAppearAnimationForBackpack);
+    layout.Required("prizeAppearAnimation", &LobbyScreen::prizeAppearAnimation);
+    layout.Required("prizeAppearAnimationForBackpack", &LobbyScreen::prizeAppearAnimationForBackpack);
     layout.Handler("OnClickTab", static_cast<void (LobbyScreen::*)(int)>(&LobbyScreen::OnClickTab));
     layout.Handler("OnButtonCompeteClicked", &LobbyScreen::OnButtonCompeteClicked);
     layout.Handler("OnButtonUnverifiedWantsToVerifyClicked", &AltLoginScreen::VerifyNow);

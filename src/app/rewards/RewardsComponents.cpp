@@ -16,12 +16,16 @@
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
+#include "app/rewards/prizes/BoxTrade.h"
+#include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 
 void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<BoxTrade>();
+    registry.Add<ClaimMysteryBoxPanel>();
     registry.Add<RewardSouvenirScreen>();
     registry.Add<RewardSouveinerItem>();
     registry.Add<PrizeSetCompleteScreen>();

@@ -5,6 +5,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Selectable.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
@@ -49,6 +50,11 @@ void QXL_UGUIWindow::Describe(Fields<QXL_UGUIWindow>& layout) {
         window.state = ParsedValue<bool>(text) ? QXL_WindowStates::Open : QXL_WindowStates::Close;
     });
     layout.Handler("Close", static_cast<void (QXL_UGUIWindow::*)(int)>(&QXL_UGUIWindow::Close));
+    layout.Handler("OpenModal", &QXL_UGUIWindow::OpenModal);
+}
+
+void QXL_UGUIWindow::OpenModal(const std::string& window) {
+    Windows::OpenModal(window);
 }
 
 void QXL_UGUIWindow::Open(bool force, bool modal, bool invertingClip, WindowAction onStart, WindowAction onFinish) {

@@ -29,6 +29,8 @@ public:
     float GetMaxTimeAnim() const { return MaxTime(); }
 
 private:
+    /// For layouts: opens another window over this one.
+    void OpenModal(const std::string& window);
     Routine RunOpen(bool force, bool modal, bool invertingClip, WindowAction onStart, WindowAction onFinish);
     Routine RunClose(bool force, bool invertingClip, WindowAction onStart, WindowAction onFinish, bool disable);
 

@@ -2,6 +2,7 @@
 
 #include "app/flow/App.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/lobby/TopBar.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
@@ -59,6 +60,16 @@ void JourneyTest::WaitUntil(const std::function<bool()>& condition, const std::s
     if (RunUntil(condition, seconds)) return;
     throw std::runtime_error(fmt::format("Waited in vain for {}. Scene {} shows: {}", what, Scene::CurrentName(),
                                          Strings::Join(ui.Texts(), " | ")));
+}
+
+void JourneyTest::Edit(const std::string& id, const std::string& key, const std::string& value) {
+    AdvanceCalendar(std::chrono::minutes(1));
+    server.Patch("wexors", id, Json::Object({{key, value}, {"updated_at", DateTime::UtcNow().ToString()}}).Dump());
+}
+
+void JourneyTest::ExpectWalletOfServer(const std::string& when) {
+    EXPECT_EQ(TopBar::Find()->Tokens(), server.Balance(player.id, "soft_currency_1")) << when;
+    EXPECT_EQ(TopBar::Find()->Tickets(), server.Balance(player.id, "soft_currency_2")) << when;
 }
 
 }  // namespace zelto

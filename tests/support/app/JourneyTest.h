@@ -33,6 +33,11 @@ protected:
     void WaitForText(const std::string& text);
     void WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 20);
 
+    /// Changes a member of a game or tile on the server, as its maker would.
+    void Edit(const std::string& id, const std::string& key, const std::string& value);
+    /// Expects the top bar to show the tokens and tickets that the server holds.
+    void ExpectWalletOfServer(const std::string& when);
+
     // Runs
 
     /// An upright game that ends with `score` at a tap, or by itself after `seconds` if that is above 0. It is open to

@@ -3,6 +3,7 @@
 #include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
 #include "app/competitions/leaderboards/BoardList.h"
 #include "app/competitions/leaderboards/TierPrizes.h"
+#include "app/competitions/tournaments/PrizeExplanationPanel.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/windows/WindowNames.h"
@@ -42,6 +43,7 @@ void ArcadeTournamentLeaderboardScreen::OnButtonBackClicked() {
 
 void ArcadeTournamentLeaderboardScreen::OnButtonPrizeTiersClicked() {
     OnButtonBackClicked();
+    Windows::Get<PrizeExplanationPanel>(WindowNames::kPrizeExplanationPanel)->Init(tournamentRef, gameName, tiersJson);
     Windows::Open(WindowNames::kPrizeExplanationPanel);
 }
 

@@ -1,17 +1,40 @@
 #pragma once
 
+#include <optional>
+
 #include "app/competitions/play/ScoreScreen.h"
 #include "platform/layout/Fields.h"
 
 namespace zelto {
 
-/// The score of a tournament run.
+/// The score of a tournament run, with the prize tier that it reaches and what another official run costs.
 class ArcadeTournamentScoreScreen final : public ScoreScreen {
 public:
-    static void Describe(Fields<ArcadeTournamentScoreScreen>& layout) { layout.Include<ScoreScreen>(); }
+    static void Describe(Fields<ArcadeTournamentScoreScreen>& layout);
+    /// The place for `ShowEmoji` of a tier, counted from 0; 0 for what is not one of the tiers.
+    static int EmojiPlace(int tier, int tierCount);
 
-    /// Call it before the window opens.
-    void Init(float value) { SetScore(value); }
+    /// Sends the score, which goes on even if the scene ends. Call it before the window opens.
+    void Init(float value);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The answer is none when the score could not be sent.
+    Task<> ShowTier(Task<std::optional<int>> submission);
+    void ShowCost();
+    void UpdateButtonPlayAgain();
+    /// Waits for the submission first: a late try of it would use up the new entry.
+    Task<bool> EnterAgain();
+    Task<> OnOfficialAgainClicked();
+    static void OnMoreTokensClicked();
+
+    Ref<Label> qualifyTierText;
+    Ref<Node> thisIsYourOfficialRunText, practiceAgainButton, officialAgainButton, moreTokensButton, spinner;
+    Ref<Node> currencyPanel, currencyContent;
+    Template currencyTemplate;
+    Task<> showingTier;
 };
 
 }  // namespace zelto

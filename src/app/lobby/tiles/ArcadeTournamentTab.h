@@ -4,12 +4,42 @@
 
 namespace zelto {
 
-/// The tournaments and banners of the backend's configuration.
+/// The tournaments and feed banners of the backend's configuration, the lightest first.
 class ArcadeTournamentTab final : public GameListTab {
-    void BuildTiles() override {}
+public:
+    static void Describe(Fields<ArcadeTournamentTab>& layout);
+
+private:
+    void BuildTiles() override;
     bool CountsAsGame(LobbyTileTypes kind) const override {
         return kind == LobbyTileTypes::Normal || kind == LobbyTileTypes::Banner;
     }
+
+    LobbyTile& CreateTile(const Template& tileTemplate, const Json& document);
+    void CreateBanner(const Json& banner);
+    void Resort();
+
+    Template normalTile, bannerTile;
+    /// Stays below the tiles.
+    Ref<Node> footer;
+};
+
+/// Offers to enter the code of a private game.
+class TournamentLockOverlay final : public Component {
+public:
+    static void Describe(Fields<TournamentLockOverlay>& layout);
+
+private:
+    static void OnButtonEnterSecretGameClicked();
+};
+
+/// Tells how tournaments work.
+class UnlockTournamentPopOver final : public Component {
+public:
+    static void Describe(Fields<UnlockTournamentPopOver>& layout);
+
+private:
+    static void OnButtonLetsGoClicked();
 };
 
 }  // namespace zelto

@@ -2,6 +2,7 @@
 
 #include "app/lobby/LobbyScreen.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/rewards/prizes/BoxTrade.h"
 #include "app/rewards/prizes/PrizeSetItem.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
@@ -14,15 +15,6 @@ namespace {
 
 using Kind = GamesparksConfigUpdater::Kind;
 
-constexpr char kBoxItemRef[] = "shopPurchase_015";
-
-std::optional<Json> FindBoxProduct() {
-    for (const Json& item : GamesparksConfigUpdater::I().Document(Kind::Shop)["shopItems"].Items()) {
-        if (item["itemRef"].AsString() == kBoxItemRef) return item;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void BackpackScreen::Describe(Fields<BackpackScreen>& layout) {
@@ -31,9 +23,13 @@ void BackpackScreen::Describe(Fields<BackpackScreen>& layout) {
     layout.Required("missionLockTemplate", &BackpackScreen::missionLockTemplate);
     layout.Required("content", &BackpackScreen::content);
     layout.Required("getPrizesBtn", &BackpackScreen::getPrizesBtn);
-    layout.Required("spinner", &BackpackScreen::spinner);
+    layout.Required("boxTrade", &BackpackScreen::boxTrade);
     layout.Required("allTicketBonusText", &BackpackScreen::allTicketBonusText);
     layout.Handler("OnButtonCloseClicked", &BackpackScreen::OnButtonCloseClicked);
+}
+
+void BackpackScreen::OnCreate() {
+    boxTrade->onPurchaseSuccess.Subscribe(this, &BackpackScreen::Init);
 }
 
 void BackpackScreen::OnEnable() {
@@ -42,7 +38,6 @@ void BackpackScreen::OnEnable() {
 
 void BackpackScreen::Init() {
     content->DestroyChildren();
-    product = FindBoxProduct();
 
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
     const int lastUnlocked = config.GetLastMissionUnlockedNumber();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/core/Json.h"
 #include "platform/layout/Fields.h"
 
 namespace zelto {
 
+class BoxTrade;
 class Label;
 
 /// Lists the prize sets of the missions that the player has reached. In the main scene it also offers a mystery box.
@@ -18,6 +17,7 @@ public:
     void Init();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     /// Answers the ticket bonus of the mission's completed sets.
@@ -25,10 +25,9 @@ private:
     void OnButtonCloseClicked();
 
     Template missionTitleTemplate, prizeSetTemplate, missionLockTemplate;
-    Ref<Node> content, getPrizesBtn, spinner;
+    Ref<Node> content, getPrizesBtn;
     Ref<Label> allTicketBonusText;
-    /// The shop's entry of the mystery box, if it has one.
-    std::optional<Json> product;
+    Ref<BoxTrade> boxTrade;
 };
 
 }  // namespace zelto

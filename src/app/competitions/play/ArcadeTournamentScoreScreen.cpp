@@ -1,0 +1,129 @@
+#include "app/competitions/play/ArcadeTournamentScoreScreen.h"
+
+#include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/RunEntry.h"
+#include "app/competitions/tournaments/TournamentCost.h"
+#include "app/flow/TransitionManager.h"
+#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Label.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr int kMostSends = 3;
+/// The tiers spread over the places from 90 down to 10.
+constexpr int kBestPlace = 90, kPlaceStep = 10, kPlaceSteps = 8;
+
+const Json& Tournament() {
+    return TransitionManager::I().CurrentTournamnet();
+}
+
+bool IsOfficial() {
+    return CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
+}
+
+/// Answers the tier that the score reaches: from 0, or -1 for none.
+Task<std::optional<int>> SendScore(std::string tournamentRef, int score, bool isOfficial) {
+    const auto send = isOfficial ? &GamesparksManager::SendTournamentScore : &GamesparksManager::SendPracticeScore;
+    for (int attempt = 0; attempt < kMostSends; ++attempt) {
+        Log::Info("Sending scores attempt: {}", attempt);
+        const GSDataResponse reply =
+            co_await (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek());
+        if (reply.success) co_return Json::Parse(reply.json)["tier"].AsInt();
+        Log::Warning("Sending scores attempt error: {}", reply.errorsJson);
+        MixpanelWrapper::I().SendScoresError(reply.errorsJson);
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace
+
+void ArcadeTournamentScoreScreen::Describe(Fields<ArcadeTournamentScoreScreen>& layout) {
+    using Self = ArcadeTournamentScoreScreen;
+    layout.Include<ScoreScreen>();
+    layout.Required("qualifyTierText", &Self::qualifyTierText);
+    layout.Required("thisIsYourOfficialRunText", &Self::thisIsYourOfficialRunText);
+    layout.Required("practiceAgainButton", &Self::practiceAgainButton);
+    layout.Required("officialAgainButton", &Self::officialAgainButton);
+    layout.Required("moreTokensButton", &Self::moreTokensButton);
+    layout.Required("spinner", &Self::spinner);
+    layout.Required("currencyPanel", &Self::currencyPanel);
+    layout.Required("currencyContent", &Self::currencyContent);
+    layout.Required("currencyTemplate", &Self::currencyTemplate);
+    layout.Handler("OnOfficialAgainClicked", &Self::OnOfficialAgainClicked);
+    layout.Handler("OnMoreTokensClicked", &Self::OnMoreTokensClicked);
+}
+
+int ArcadeTournamentScoreScreen::EmojiPlace(int tier, int tierCount) {
+    if (tier < 0 || tier >= tierCount) return 0;
+    return kBestPlace - kPlaceStep * ((tier + 1) * kPlaceSteps / tierCount);
+}
+
+void ArcadeTournamentScoreScreen::Init(float value) {
+    SetScore(value);
+    showingTier.Stop();
+    showingTier = ShowTier(SendScore(Tournament()["tournamentRef"].AsString(), ToInt(value), IsOfficial()));
+}
+
+Task<> ArcadeTournamentScoreScreen::ShowTier(Task<std::optional<int>> submission) {
+    qualifyTierText->SetText("");
+    spinner->SetActive(true);
+    const std::optional<int> tier = co_await submission;
+    spinner->SetActive(false);
+    if (!tier) co_return;
+    ShowEmoji(EmojiPlace(*tier, static_cast<int>(Tournament()["tiers"].Size())));
+    qualifyTierText->SetText(Format(Localization::GetString("lbl_qualify_tier"), *tier + 1LL));
+}
+
+void ArcadeTournamentScoreScreen::OnEnable() {
+    ScoreScreen::OnEnable();
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, &ArcadeTournamentScoreScreen::UpdateButtonPlayAgain);
+    thisIsYourOfficialRunText->SetActive(IsOfficial());
+    practiceAgainButton->SetActive(CurrentRun::Is(PlayTypes::ArcadeTournament_Practice));
+    UpdateButtonPlayAgain();
+    ShowCost();
+}
+
+void ArcadeTournamentScoreScreen::OnDisable() {
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+}
+
+void ArcadeTournamentScoreScreen::ShowCost() {
+    currencyContent->DestroyChildren();
+    const Json costs = Tournament()["cost"];
+    for (const Json& cost : costs.Items()) {
+        currencyTemplate.Instantiate<ArcadeCurrencyItem>(*currencyContent)
+            .Init(cost["currency"].AsString(), cost["amount"].AsInt());
+    }
+    currencyPanel->SetActive(!costs.IsEmpty());
+}
+
+void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
+    const bool canPay = TournamentCost::CanPay(Tournament());
+    officialAgainButton->SetActive(IsOfficial() && canPay);
+    moreTokensButton->SetActive(IsOfficial() && !canPay);
+}
+
+Task<bool> ArcadeTournamentScoreScreen::EnterAgain() {
+    co_await Until([this] { return !showingTier.IsRunning(); });
+    co_return co_await RunEntry::EnterTournament();
+}
+
+Task<> ArcadeTournamentScoreScreen::OnOfficialAgainClicked() {
+    AudioWrapper::I().PlaySfx("play-again");
+    if (co_await ReplayAfter(EnterAgain())) CurrentRun::ReportOfficialRun();
+}
+
+void ArcadeTournamentScoreScreen::OnMoreTokensClicked() {
+    Windows::OpenModal(WindowNames::kStoreScreen);
+}
+
+}  // namespace zelto

@@ -1,0 +1,71 @@
+#include "app/lobby/store/ArcadeMoreTokenPanel.h"
+
+#include <array>
+
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "content/sound/AudioWrapper.h"
+#include "platform/core/Strings.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr std::array kOffers = {"shopPurchase_010", "shopPurchase_011", "shopPurchase_012"};
+
+}  // namespace
+
+void ArcadeMoreTokenPanel::Describe(Fields<ArcadeMoreTokenPanel>& layout) {
+    layout.Required("txtInput", &ArcadeMoreTokenPanel::txtInput);
+    layout.Required("txtOutput", &ArcadeMoreTokenPanel::txtOutput);
+    layout.Required("purchaseButton", &ArcadeMoreTokenPanel::purchaseButton);
+    layout.Required("spinner", &ArcadeMoreTokenPanel::spinner);
+    layout.Handler("OnPurchaseClick", &ArcadeMoreTokenPanel::OnPurchaseClick);
+    layout.Handler("OnCloseClick", &ArcadeMoreTokenPanel::OnCloseClick);
+}
+
+void ArcadeMoreTokenPanel::OnEnable() {
+    AudioWrapper::I().PlaySfx("pop");
+    trading = spinner->IsActive();
+    const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
+    for (const Json& item : shop["shopItems"].Items()) {
+        const auto isItem = [&item](const char* offer) { return Strings::Contains(item["itemRef"].AsString(), offer); };
+        const auto offer = std::ranges::find_if(kOffers, isItem);
+        if (offer != kOffers.end()) ShowOffer(offer - kOffers.begin(), item);
+    }
+}
+
+void ArcadeMoreTokenPanel::ShowOffer(size_t row, const Json& item) {
+    const int gems = GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode);
+    txtInput.at(row)->SetText("<b>" + item["inputAmt"].AsString() + "</b> GEMS");
+    txtOutput.at(row)->SetText(item["output"]["amount"].AsString() + " Tokens");
+    purchaseButton.at(row)->SetInteractable(gems >= item["inputAmt"].AsInt());
+}
+
+Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
+    if (std::exchange(trading, true)) co_return;
+    AudioWrapper::I().PlaySfx("finish");
+    const std::string itemRef = kOffers[row > 0 && row < std::ssize(kOffers) ? row : 0];
+
+    spinner->SetActive(true);
+    const GSDataResponse reply =
+        co_await GamesparksManager::I().PurchaseInternalM4(itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    spinner->SetActive(false);
+
+    const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
+    trading = reply.success;
+    if (!reply.success) co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
+    GamesparksConfigUpdater::I().SetUserDataJson(reply.json);
+    Windows::Close(WindowNames::kArcadeMoreTokenPanel, onSuccess);
+}
+
+void ArcadeMoreTokenPanel::OnCloseClick() {
+    AudioWrapper::I().PlaySfx("lead-tab");
+    Windows::Close(WindowNames::kArcadeMoreTokenPanel);
+}
+
+}  // namespace zelto

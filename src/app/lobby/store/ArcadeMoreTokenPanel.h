@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class Button;
+class Label;
+
+/// Trades gems for tokens: three offers, each bought with one press.
+class ArcadeMoreTokenPanel final : public Component {
+public:
+    static void Describe(Fields<ArcadeMoreTokenPanel>& layout);
+
+    /// Runs when the window has closed after a trade. It lapses with the next reply, whatever that is.
+    std::function<void()> onSuccessPurchase;
+
+private:
+    void OnEnable() override;
+
+    void ShowOffer(size_t row, const Json& item);
+    Task<> OnPurchaseClick(int row);
+    void OnCloseClick();
+
+    /// One of each for every offer.
+    std::vector<Ref<Label>> txtInput, txtOutput;
+    std::vector<Ref<Button>> purchaseButton;
+    Ref<Node> spinner;
+    /// A trade is under way, or has been made in this showing.
+    bool trading = false;
+};
+
+}  // namespace zelto

@@ -1,0 +1,79 @@
+#include "app/lobby/store/PaymentPanels.h"
+
+#include "foundation/Localization.h"
+#include "platform/widgets/Label.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+
+void PaymentQuestionPanel::Describe(Fields<PaymentQuestionPanel>& layout) {
+    layout.Handler("OnButtonOkClicked", &PaymentQuestionPanel::OnButtonOkClicked);
+    layout.Handler("OnButtonCancelClicked", &PaymentQuestionPanel::OnButtonCancelClicked);
+}
+
+void PaymentQuestionPanel::Ask(Action proceed, Action cancel) {
+    Answer(onCancel);
+    onProceed = std::move(proceed);
+    onCancel = std::move(cancel);
+    Windows::OpenModal(PanelName());
+}
+
+void PaymentQuestionPanel::OnButtonOkClicked() {
+    Answer(onProceed);
+    Windows::Close(PanelName());
+}
+
+void PaymentQuestionPanel::OnButtonCancelClicked() {
+    Answer(onCancel);
+    Windows::Close(PanelName());
+}
+
+void PaymentQuestionPanel::Answer(Action action) {
+    onProceed = onCancel = nullptr;
+    if (action) action();
+}
+
+const std::string& PaymentQuestionPanel::PanelName() const {
+    return GetComponent<QXL_BaseWindow>()->NameWindow();
+}
+
+void ConfirmPaymentPanel::Describe(Fields<ConfirmPaymentPanel>& layout) {
+    layout.Include<PaymentQuestionPanel>();
+    layout.Required("textBox1", &ConfirmPaymentPanel::textBox1);
+    layout.Required("textBox2", &ConfirmPaymentPanel::textBox2);
+}
+
+void ConfirmPaymentPanel::SetContentText(const std::string& text1, const std::string& text2) {
+    textBox1->SetText(text1);
+    textBox2->SetText(text2);
+}
+
+void ConfirmBoxPanel::Describe(Fields<ConfirmBoxPanel>& layout) {
+    layout.Include<PaymentQuestionPanel>();
+    layout.Required("bodyText", &ConfirmBoxPanel::bodyText);
+}
+
+void ConfirmBoxPanel::SetContentText(const std::string& body) {
+    bodyText->SetText(body);
+}
+
+void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
+    layout.Include<PaymentQuestionPanel>();
+    layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
+}
+
+void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {
+    layout.Required("messageText", &InsufficientFundsPanel::messageText);
+}
+
+void InsufficientFundsPanel::Init(const std::string& currency) {
+    message = currency == GamesparksCurrencyHelper::kTicketCode ? "lbl_insufficient_funds_tickets" : DEFAULT_MESSAGE;
+    ShowMessage();  // A window that is still closing is not enabled anew.
+}
+
+void InsufficientFundsPanel::ShowMessage() {
+    messageText->SetText(Localization::GetString(message));
+}
+
+}  // namespace zelto

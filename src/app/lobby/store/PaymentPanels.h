@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class Label;
+
+/// A pop-up that asks whether to go on with a purchase. Each question gets exactly one answer: it counts as cancelled
+/// when another takes its place, or the window is closed by something else.
+class PaymentQuestionPanel : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static void Describe(Fields<PaymentQuestionPanel>& layout);
+
+    /// Opens the window.
+    void Ask(Action proceed, Action cancel);
+
+protected:
+    void OnButtonOkClicked();
+
+private:
+    void OnDisable() override { Answer(onCancel); }
+
+    void OnButtonCancelClicked();
+    /// Forgets both actions, then runs this one.
+    void Answer(Action action);
+    const std::string& PanelName() const;
+
+    Action onProceed, onCancel;
+};
+
+class ConfirmPaymentPanel final : public PaymentQuestionPanel {
+public:
+    static void Describe(Fields<ConfirmPaymentPanel>& layout);
+
+    void SetContentText(const std::string& text1, const std::string& text2);
+
+private:
+    Ref<Label> textBox1, textBox2;
+};
+
+class ConfirmBoxPanel final : public PaymentQuestionPanel {
+public:
+    static void Describe(Fields<ConfirmBoxPanel>& layout);
+
+    void SetContentText(const std::string& body);
+
+private:
+    Ref<Label> bodyText;
+};
+
+/// Going on means trying again.
+class FailedPaymentPanel final : public PaymentQuestionPanel {
+public:
+    static void Describe(Fields<FailedPaymentPanel>& layout);
+};
+
+/// Tells the player that they cannot afford something.
+class InsufficientFundsPanel final : public Component {
+public:
+    static void Describe(Fields<InsufficientFundsPanel>& layout);
+
+    /// Chooses the message of the next showing, by the currency that is short.
+    void Init(const std::string& currency);
+
+private:
+    static constexpr const char* DEFAULT_MESSAGE = "lbl_insufficient_funds";
+
+    void OnEnable() override { ShowMessage(); }
+    void OnDisable() override { message = DEFAULT_MESSAGE; }
+
+    void ShowMessage();
+
+    Ref<Label> messageText;
+    /// A string key.
+    std::string message = DEFAULT_MESSAGE;
+};
+
+}  // namespace zelto

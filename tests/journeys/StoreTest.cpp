@@ -1,0 +1,271 @@
+#include "app/competitions/catalogue/CompetitionWexorsUpdater.h"
+#include "app/flow/TransitionManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/store/StoreTab.h"
+#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/rewards/prizes/PrizeAppearAnimation.h"
+#include "foundation/Localization.h"
+#include "platform/scene/Scene.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using namespace WindowNames;
+using sandbox::Fault;
+using testing::HasSubstr;
+
+constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+constexpr const char* kSeededStore =
+    "Mystery box Prizes, tokens and gems inside. 500 TICKETS "
+    "Tokens 50 TOKENS 5 GEMS 120 TOKENS 10 GEMS 300 TOKENS 20 GEMS "
+    "Extra lives 1 LIFE 4 GEMS 3 LIVES 10 GEMS 10 LIVES 30 GEMS";
+
+class StoreTest : public JourneyTest {
+protected:
+    StoreTest() { StoreSignedInPlayer(); }
+
+    void LaunchToStore() {
+        LaunchToLobby();
+        ui.Tap("TabBar/btn_tab_store");
+    }
+
+    static StoreTab& Store() { return LobbyScreen::Find()->GetStoreTab(); }
+
+    /// The texts of the list, from the top down.
+    std::string Shelves() const {
+        std::string shelves;
+        for (const std::string& text : ui.Texts("StoreTab/ScrollView")) {
+            if (!text.empty()) shelves += (shelves.empty() ? "" : " ") + text;
+        }
+        return shelves;
+    }
+
+    int Balance(const char* currency) const { return server.Balance(player.id, currency); }
+
+    void ExpectBalancesOfServer(const std::string& when) {
+        Settle();
+        ExpectWalletOfServer(when);
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode))) << when;
+        EXPECT_EQ(ui.Text("StoreTab/extraLivesText"), std::to_string(Balance(kExtraLifeCode))) << when;
+    }
+
+    void Buy(const std::string& tile) {
+        ui.Tap(tile);
+        ui.Tap("btn_payment_buy");
+    }
+
+    void OpenAndCollectBox() {
+        ui.Tap("buttonContinue");
+        ui.Tap("buttonContinue");
+        ui.Settle();
+    }
+
+    void RefreshCatalogue() {
+        CompetitionWexorsUpdater::I().TryUpdateWexors();
+        Settle();
+        WaitUntil([] { return Store().Inited(); }, "the covers");
+    }
+};
+
+TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
+    server.SetBalance(player.id, kGemCode, 15);
+    LaunchToStore();
+    EXPECT_EQ(Shelves(), kSeededStore);
+    Snapshot("StoreTab");
+
+    ui.Tap("50 TOKENS");
+    WaitForWindow(kConfirmPaymentPanel);
+    EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more Tokens"));
+    Snapshot("ConfirmPaymentPanel");
+    ui.Tap("btn_payment_cancel");
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+
+    ui.Tap("50 TOKENS");
+    WaitForWindow(kConfirmPaymentPanel);
+    const Vec2 buy = Ui::CentreOf(ui.Get("btn_payment_buy"));
+    ui.TapAt(buy);
+    ui.TapAt(buy);
+    ExpectBalancesOfServer("tokens");
+    EXPECT_EQ(Balance(kTokenCode), 110);
+
+    Buy("3 LIVES");
+    ExpectBalancesOfServer("lives");
+    EXPECT_EQ(Balance(kExtraLifeCode), 8);
+    EXPECT_EQ(Balance(kGemCode), 0);
+    EXPECT_TRUE(ui.Shows("extraNotification"));
+
+    ui.Tap("500 TICKETS");
+    WaitForWindow(kInsufficientFundsPanel);
+    EXPECT_TRUE(ui.Shows("lbl_insufficient_funds_tickets"));
+    Snapshot("InsufficientFundsPanel");
+    ui.Tap("btn_ok");
+    ui.Tap("1 LIFE");
+    WaitForWindow(kInsufficientFundsPanel);
+    EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    EXPECT_EQ(server.Count(kPurchase), 2);
+}
+
+TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
+    AllowError("response with errors");
+    LaunchToStore();
+    server.Inject({.pattern = kPurchase, .times = 3});
+    Buy("120 TOKENS");
+    WaitForWindow(kFailedPaymentPanel);
+    Snapshot("FailedPaymentPanel");
+    EXPECT_TRUE(ui.Shows("StoreTab/spinner"));
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    ExpectBalancesOfServer("the failure");
+
+    Buy("120 TOKENS");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Settle();
+        WaitForWindow(kFailedPaymentPanel);
+        ui.Tap("btn_payment_try_again");
+    }
+    ExpectBalancesOfServer("the retry");
+    EXPECT_EQ(server.Count(kPurchase), 4);
+    EXPECT_EQ(Balance(kTokenCode), 180);
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+}
+
+TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
+    server.SetBalance(player.id, kTicketCode, 600);
+    LaunchToStore();
+    ui.Tap("500 TICKETS");
+    WaitForWindow(kConfirmBoxPurchase);
+    EXPECT_TRUE(ui.ShowsPart("Trade in 500 Tickets"));
+    Snapshot("ConfirmBoxPurchase");
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang});
+    ui.Tap("btn_payment_trade");
+    Store().Init({});
+    Settle();
+    server.ClearFaults();
+
+    WaitForWindow(kClaimMysteryBoxPanel);
+    EXPECT_FALSE(ui.CanTap("buttonContinue"));
+    RunFor(1);
+    Snapshot("ClaimMysteryBoxPanel-closed");
+    ui.Tap("buttonContinue");
+    RunFor(6);
+    Snapshot("ClaimMysteryBoxPanel");
+    const auto rewards = ui.Texts("winItemContent");
+    EXPECT_EQ(rewards.at(0), std::to_string(Balance(kTokenCode) - 60));
+    EXPECT_EQ(rewards.at(1), std::to_string(Balance(kGemCode) - 30));
+
+    ui.Tap("buttonContinue");
+    ui.Settle();
+    RunFor(0.7);
+    Snapshot("StoreTab-prize");
+    WaitUntil([] { return !LobbyScreen::Find()->GetPrizeAppearAnimation()->AnimationIsPlaying(); }, "the prizes");
+    ExpectBalancesOfServer("the box");
+    EXPECT_EQ(Balance(kTicketCode), 100);
+    EXPECT_EQ(Shelves(), kSeededStore);
+
+    const std::set<std::string> won = BackpackPrizeUtils::I().NewPrizes();
+    int copies = 0;
+    for (const std::string& prize : won) copies += BackpackPrizeUtils::OwnedAmount(prize);
+    EXPECT_EQ(copies, 2);
+    ui.Tap("TopBar/Backpack");
+    WaitForWindow(kBackpackScreen);
+    EXPECT_TRUE(ui.Shows("BackpackScreen/lbl_new_prize"));
+}
+
+TEST_F(StoreTest, TheBackpackTradesForBoxesUntilOneCompletesASet) {
+    server.SetBalance(player.id, kTicketCode, 50'000);
+    LaunchToLobby();
+    ui.Tap("TopBar/Backpack");
+    const Ref<PrizeAppearAnimation> animation = LobbyScreen::Find()->PrizeAppearAnimationForBackpack();
+    for (int boxes = 0; !Windows::IsOpen(kPrizeSetCompleteScreen); ++boxes) {
+        ASSERT_LT(boxes, 20);
+        ui.Tap("getPrizesBtn");
+        ui.Tap("btn_payment_trade");
+        OpenAndCollectBox();
+        RunFor(0.7);
+        Snapshot("BackpackScreen-prize");
+        EXPECT_FALSE(Windows::IsOpen(kPrizeSetCompleteScreen));
+        WaitUntil([&] { return !animation->AnimationIsPlaying(); }, "the prizes");
+        RunFrames(2);
+    }
+    EXPECT_TRUE(ui.Shows("BackpackScreen/lbl_set_completed"));
+    EXPECT_FALSE(ui.Shows("BackpackScreen/spinner"));
+}
+
+TEST_F(StoreTest, ABoxThatIsNotCollectedStartsNoAnimation) {
+    server.SetBalance(player.id, kTicketCode, 500);
+    LaunchToStore();
+    ui.Tap("500 TICKETS");
+    ui.Tap("btn_payment_trade");
+    WaitForWindow(kClaimMysteryBoxPanel);
+    Windows::CloseAtOnce(kClaimMysteryBoxPanel);
+    EXPECT_FALSE(LobbyScreen::Find()->GetPrizeAppearAnimation()->AnimationIsPlaying());
+}
+
+TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {
+    LaunchToStore();
+    Edit("store-tokens-1", "name", "Loose[grid:1,pos:0-1][itemRef:shopPurchase_010]");
+    Edit("store-tokens-2", "name", "Sold out[grid:1,pos:1-2][itemRef:nothing]");
+    Edit("store-lives-1", "name", "One[grid:3,pos:1-1][itemRef:shopPurchase_020]");
+    RefreshCatalogue();
+    EXPECT_EQ(Shelves(),
+              "Mystery box Prizes, tokens and gems inside. 500 TICKETS 50 TOKENS 5 GEMS 300 TOKENS 20 GEMS SOLD OUT "
+              "Extra lives ONE 4 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS");
+    Snapshot("StoreTab-changed");
+    ui.Tap("SOLD OUT");
+    EXPECT_FALSE(Windows::IsOpen(kConfirmPaymentPanel));
+
+    for (const char* id : {"store-box", "store-tokens-1", "store-tokens-2", "store-lives-1"}) {
+        server.Remove("placements", std::string("_id=") + id);
+    }
+    RefreshCatalogue();
+    EXPECT_EQ(Shelves(), "Tokens 300 TOKENS 20 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS");
+}
+
+TEST_F(StoreTest, NeitherFailedCoversNorAListWithoutTilesHoldTheLobbyUp) {
+    server.Inject({.pattern = "/storage/store-", .times = Fault::kAlways});
+    AllowError("response with errors");
+    LaunchToStore();
+    EXPECT_EQ(Shelves(), kSeededStore);
+    Snapshot("StoreTab-no-covers");
+
+    const auto gems = std::make_shared<ZeltoBuilder::ApiDataWexor>();
+    gems->header.tagList = {"a:b:gems"};
+    gems->header.SetName("Gems[grid:1,pos:1-1]");
+    bool reported = false;
+    Store().SetWexors({gems});
+    Store().Init([&reported](ILobbyTab&) { reported = true; });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(Shelves(), "");
+    EXPECT_TRUE(ui.Shows("dsc_store_empty"));
+}
+
+TEST_F(StoreTest, ThePlaySceneSellsTheLifeForAnotherRunButNoBoxes) {
+    server.SetBalance(player.id, kExtraLifeCode, 0);
+    ServeTinyGame(10);
+    LaunchToLobby();
+    Localization::I().LoadLocalization("ru");
+    OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
+    PlayRun();
+    ui.Tap("extraLifeButton");
+    WaitForWindow(kStoreScreen);
+    Snapshot("StoreScreen");
+    EXPECT_FALSE(ui.Shows("500 TICKETS"));
+
+    Buy("1 LIFE");
+    Settle();
+    EXPECT_EQ(ui.Text("gemsText"), "26");
+    ui.Tap("StoreScreen/Back");
+    ui.Tap("extraLifeButton");
+    FinishRun();
+    EXPECT_EQ(Balance(kExtraLifeCode), 0);
+}
+
+}  // namespace
+}  // namespace zelto
