@@ -9,6 +9,8 @@
 #include "app/rewards/celebrations/RewardSouvenirScreen.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "app/rewards/prizes/BackpackScreen.h"
+#include "app/rewards/prizes/BoxTrade.h"
+#include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "app/rewards/prizes/PrizeItem.h"
 #include "app/rewards/prizes/PrizeSetItem.h"
@@ -16,8 +18,6 @@
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
-#include "app/rewards/prizes/BoxTrade.h"
-#include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

@@ -52,7 +52,8 @@ void StoreTab::OnClose() {
 }
 
 void StoreTab::SubscribeToUpdateEvents() {
-    for (auto* event : UpdateEvents(CompetitionWexorsUpdater::I())) event->Resubscribe(this, &StoreTab::OnWexorsChanged);
+    for (auto* event : UpdateEvents(CompetitionWexorsUpdater::I()))
+        event->Resubscribe(this, &StoreTab::OnWexorsChanged);
 }
 
 void StoreTab::UnsubscribeToUpdateEvents() {
