@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Json.h"
+#include "server/records/Collection.h"
 
 namespace zelto::ZeltoBuilder {
 
@@ -14,9 +15,9 @@ AssetData AssetData::Create(const Json& jsonData) {
             .path = jsonData["path"].AsString()};
 }
 
-std::vector<AssetData> AssetData::CreateAll(std::string_view jsonText) {
+std::vector<AssetData> AssetData::Create(const std::string& jsonText) {
     std::vector<AssetData> records;
-    for (const Json& element : Json::Parse(jsonText)["objects"].Items()) records.push_back(Create(element));
+    for (const Json& element : ObjectsOf(jsonText)) records.push_back(Create(element));
     return records;
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/AssetGroup.h"
@@ -21,7 +20,7 @@ namespace zelto::ZeltoBuilder {
 struct AssetData {
     static AssetData Create(const Json& jsonData);
     /// One record for each element of the text's "objects".
-    static std::vector<AssetData> CreateAll(std::string_view jsonText);
+    static std::vector<AssetData> Create(const std::string& jsonText);
     std::string ToJSONString() const;
 
     /// Whether it holds the content that an asset of the group `asGroup` needs.

@@ -85,6 +85,12 @@ public:
 
     // These read and write the preferences directly.
 
+    /// Notes that the stored token's phone number has passed its check.
+    void MarkPhoneVerified();
+    /// Forgets the token, here and in the preferences, and announces that nobody is signed in.
+    void DropToken();
+    /// `DropToken`, if a stored token lacks the phone's mark.
+    void DropUnverifiedToken();
     bool GetSoundsMute() const;
     bool GetGamesMute() const;
     void SetGamesMute(bool value);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kUserId = "userID";
 constexpr const char* kUserToken = "userToken";
+constexpr const char* kIsPhoneVerified = "isPayfoneVerified";
 constexpr const char* kLastUserName = "lastUserName";
 /// Holds 1 once the first launch is over.
 constexpr const char* kFirstLaunch = "firstLaunch";
@@ -108,6 +109,19 @@ void UserData::LoadUpdateCurrenciesTime() {
 void UserData::SaveUpdateCurrenciesTime() {
     Stored().SetString(kUpdateCurrenciesTime, updateCurrenciesTime.ToString());
     Stored().Flush();
+}
+
+void UserData::MarkPhoneVerified() {
+    Stored().SetInt(kIsPhoneVerified, 1);
+}
+
+void UserData::DropToken() {
+    SetUserToken("");
+    Stored().DeleteKey(kUserToken);
+}
+
+void UserData::DropUnverifiedToken() {
+    if (!IsSet(kIsPhoneVerified) && !Stored().GetString(kUserToken).empty()) DropToken();
 }
 
 bool UserData::GetSoundsMute() const {

@@ -188,6 +188,8 @@ TEST_F(AssetsManagerTest, TheQueueLoadsWhatIsStillWanted) {
 
 TEST_F(AssetsManagerTest, RegisteredPicturesAreDownloadedUntilOneArrives) {
     EXPECT_FALSE(Await(ResourceManager::GetPrizeItemSpriteAsync("prize_1")));
+    ResourceManager::AddPrizeItemReference("prize_1", "no address");
+    EXPECT_FALSE(Await(ResourceManager::GetPrizeItemSpriteAsync("prize_1")));
     ResourceManager::AddPrizeItemReference("prize_1", server.PutFile("prize", Png(4)));
     server.Inject({.pattern = "/storage/"});
     EXPECT_FALSE(Await(ResourceManager::GetPrizeItemSpriteAsync("prize_1")));

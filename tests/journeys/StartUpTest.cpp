@@ -1,9 +1,12 @@
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
+#include "support/Reports.h"
 #include "support/app/JourneyTest.h"
 
 namespace zelto {
@@ -41,6 +44,34 @@ TEST_F(StartUpTest, AnUnverifiedTokenAndAStalePrivateCodeAreForgotten) {
     EXPECT_FALSE(CompetitonWexors::I().CurrentWexors().empty());
 }
 
+TEST_F(StartUpTest, TheInstallAndTheTimingsAreReportedOnce) {
+    Launch();
+    WaitForScene("Main");
+
+    std::multimap<std::string, Json> events;
+    for (const Json& event : Reports("analytics", "Track"))
+        events.emplace(event["name"].AsString(), event["properties"]);
+    EXPECT_EQ(events.count("AF Attribution Received"), 1u);
+    ASSERT_EQ(events.count("app_loading_timings"), 1u);
+    for (const char* watch : {"SplashScreen_GoNext", "StartLoader_Start", "StartLoader_LoadLeaderboardsWexor"}) {
+        EXPECT_GT(events.find("app_loading_timings")->second[watch].AsDouble(), 0) << watch;
+    }
+}
+
+TEST_F(StartUpTest, TheCacheIsClearedWhenItsStampIsOldOrUnreadable) {
+    const auto file = Service<Folders>().data / "gif" / "old.gif";
+    const auto hoursAgo = [](double hours) { return (DateTime::Now() - TimeSpan::FromHours(hours)).ToString(); };
+    const std::pair<std::string, bool> cases[] = {{hoursAgo(71), false}, {hoursAgo(73), true}, {"once", true}};
+    for (const auto& [stamp, isDue] : cases) {
+        Files::WriteText(file, "GIF");
+        Service<Preferences>().SetString("lastClearCacheTimestamp", stamp);
+        Relaunch();
+        WaitForScene("StartLoader");
+        EXPECT_EQ(!std::filesystem::exists(file), isDue) << stamp;
+        EXPECT_EQ(Service<Preferences>().GetString("lastClearCacheTimestamp") != stamp, isDue) << stamp;
+    }
+}
+
 TEST_F(StartUpTest, OfflineItSaysSoAndStartsOnceTheConnectionIsBack) {
     StoreSignedInPlayer();
     server.Inject({.kind = Fault::Kind::Drop, .times = Fault::kAlways});
@@ -69,6 +100,19 @@ TEST_F(StartUpTest, AFailedLoadOffersAnotherPassAndKeepsThePlayer) {
         WaitForScene("Main");
         EXPECT_EQ(UserData::I().UserHref(), player.href);
     }
+}
+
+TEST_F(StartUpTest, SeveralFailuresOfOnePassNeedOneTap) {
+    StoreSignedInPlayer();
+    server.Inject({.pattern = "/api/tabs", .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    server.Inject({.pattern = "/api/users/", .kind = Fault::Kind::Drop});
+    Launch();
+    WaitForWindow("MessagePanel");
+    Settle();
+    server.ClearFaults();
+    ui.Tap("OK");
+    WaitForLobby();
+    EXPECT_EQ(server.Count("/backend/authenticate"), 1);
 }
 
 TEST_F(StartUpTest, ALoadThatNeverAnswersStartsTheLoaderAgainAfterThirtySeconds) {

@@ -166,6 +166,12 @@ TEST_F(ApiRequestTest, ValuesCannotChangeTheRequest) {
     EXPECT_EQ(server.Count(""), before);
 }
 
+TEST_F(ApiRequestTest, TheParametersOfAGetJoinItsQuery) {
+    const std::string tabs = ApiConsts::ApiUrl() + "tabs";
+    EXPECT_EQ(Sent(BestHTTPAsyncAdapter::Get(tabs, {{"a", "x&y"}, {"b", "2"}})), "GET tabs?a=x%26y&b=2");
+    EXPECT_EQ(Sent(BestHTTPAsyncAdapter::Get(tabs + "?a=1", {{"b", "2"}})), "GET tabs?a=1&b=2");
+}
+
 TEST_F(ApiRequestTest, SwitchesChooseTheEnvironment) {
     for (const char* key : {"prodApiUrl", "prodApiUrlNew", "devApiUrl", "devApiUrlNew", "devAwsUrl", "devAppKey"}) {
         Service<Settings>().Set(key, std::string(key) + "/");

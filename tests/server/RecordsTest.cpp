@@ -8,6 +8,7 @@
 #include "server/records/ApiDataTab.h"
 #include "server/records/ApiDataWexor.h"
 #include "server/records/ApiLeaderboardScore.h"
+#include "server/records/RecordText.h"
 #include "support/RuntimeTest.h"
 
 namespace zelto::ZeltoBuilder {
@@ -80,6 +81,11 @@ TEST_F(RecordsTest, ANullFrameKeepsTheOldOneAndAMissingOneClearsIt) {
     EXPECT_EQ(user.active_frame, "/assets/f");
     user.Init("{}");
     EXPECT_EQ(user.active_frame, "");
+}
+
+TEST_F(RecordsTest, AUsersTextForTheLogLeavesOutHowToReachThem) {
+    const ApiDataUser user(R"({"handle": "ann", "rank": "gold", "phone_number": "+1555", "payment_email": "a@b.c"})");
+    EXPECT_EQ(ToString(user), "user ann of rank gold with 0 extra lives");
 }
 
 TEST_F(RecordsTest, OnlyTheSignedInUsersLivesAreReported) {

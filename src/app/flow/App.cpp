@@ -4,7 +4,6 @@
 #include "app/flow/ServerWiring.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/SessionTracker.h"
-#include "app/services/reporting/AppsFlyerTrackerCallbacks.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/CrashlyticsInit.h"
 #include "app/services/reporting/ZeltoActivityWrapper.h"
@@ -27,7 +26,6 @@ void StartReporting() {
     Node& reporting = Node::Create("Reporting");
     reporting.KeepAcrossScenes();
     reporting.AddComponent<CrashlyticsInit>();
-    reporting.AddComponent<AppsFlyerTrackerCallbacks>();
     AppsFlyerWrapper::Init();
     ZeltoActivityWrapper::Init();
     SessionTracker::Init();

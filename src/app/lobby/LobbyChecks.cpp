@@ -6,6 +6,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
+#include "server/ClientVersion.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
 #include "server/rest/ApiRequest.h"
@@ -27,10 +28,7 @@ constexpr int kLaterRateTarget = 4;
 }  // namespace
 
 Task<> CheckVersion(Tracked& /*lobby*/) {
-    const HTTPReply reply = co_await ApiRequest::GetVersion().SendAsync();
-    const Json version = (Succeeded(reply) ? reply->DataAsJson() : Json())["objects"][0];
-    if (!version.IsObject()) co_return;
-    ApiConsts::SetAdminAPIVersion(version["version"].AsInt());
+    if (!co_await LoadAdminAPIVersion()) co_return;
     if (ApiConsts::IsUpdateRequired()) Windows::Open(WindowNames::kForceUpdatePanel);
 }
 

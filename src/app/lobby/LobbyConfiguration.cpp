@@ -1,8 +1,7 @@
 #include "app/lobby/LobbyConfiguration.h"
 
-#include "content/AssetsManager.h"
+#include "content/Pictures.h"
 #include "content/library/ResourceManager.h"
-#include "foundation/MathUtils.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 
@@ -13,14 +12,7 @@ using Kind = GamesparksConfigUpdater::Kind;
 
 /// Null when it cannot be had. `cacheKey` names its file.
 Task<SpritePtr> LoadPicture(std::string address, std::string cacheKey) {
-    try {
-        const auto asset = co_await ZeltoBuilder::AssetsManager::I().GetAssetDataAsync(
-            address, ZeltoBuilder::AssetGroup::kUserIcon, false, MathUtils::GetHash(cacheKey));
-        co_return Sprite::Create(asset->texture2D);
-    } catch (const std::invalid_argument& fault) {
-        Log::Warning("A picture of the configuration has no usable address: {}", fault.what());
-        co_return nullptr;
-    }
+    co_return Sprite::Create(co_await Pictures::Load(address, ZeltoBuilder::AssetGroup::kUserIcon, cacheKey));
 }
 
 Task<> LoadIcons(std::vector<Json> entries, std::string refKey, void (*add)(const std::string&, SpritePtr)) {

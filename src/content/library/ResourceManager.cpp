@@ -4,39 +4,35 @@
 
 #include <map>
 
-#include "content/AssetsManager.h"
-#include "foundation/MathUtils.h"
+#include "content/Pictures.h"
 #include "platform/core/Services.h"
 
 namespace zelto::ResourceManager {
 namespace {
 
-using ZeltoBuilder::AssetGroup;
-using ZeltoBuilder::AssetsManager;
-
 template <class Key>
-struct Pictures : Tracked {
+struct PictureTable : Tracked {
     Task<SpritePtr> Get(Key key) {
         if (const auto stored = sprites.find(key); stored != sprites.end()) co_return stored->second;
         if (!references.contains(key)) co_return nullptr;
-        const auto asset =
-            co_await AssetsManager::I().GetAssetDataAsync(references[key], AssetGroup::kUserIcon, false, CacheId(key));
-        if (!asset->texture2D) co_return nullptr;
-        co_return sprites[key] = Sprite::Create(asset->texture2D);
+        const TexturePtr texture =
+            co_await Pictures::Load(references[key], ZeltoBuilder::AssetGroup::kUserIcon, CacheKey(key));
+        if (!texture) co_return nullptr;
+        co_return sprites[key] = Sprite::Create(texture);
     }
 
     /// Items are cached by their key, mission covers by their address.
-    std::string CacheId(const std::string& item) const { return MathUtils::GetHash(item); }
-    std::string CacheId(int missionNumber) const { return MathUtils::GetHash(references.at(missionNumber)); }
+    std::string CacheKey(const std::string& item) const { return item; }
+    std::string CacheKey(int missionNumber) const { return references.at(missionNumber); }
 
     std::map<Key, SpritePtr> sprites;
     std::map<Key, std::string> references;
 };
 
 struct Tables {
-    Pictures<std::string> arcadeItems;
-    Pictures<std::string> prizeItems;
-    Pictures<int> missionCovers;
+    PictureTable<std::string> arcadeItems;
+    PictureTable<std::string> prizeItems;
+    PictureTable<int> missionCovers;
     std::map<std::string, std::string> arcadeItemNameID;
 };
 

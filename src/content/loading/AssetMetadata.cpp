@@ -1,7 +1,5 @@
 #include "content/loading/AssetMetadata.h"
 
-#include "server/rest/RequestQueue.h"
-
 namespace zelto::ZeltoBuilder {
 namespace {
 
@@ -19,13 +17,6 @@ std::optional<AssetMetadata> AssetMetadata::Parse(const HTTPAsyncResponse& reply
     const Json url = group == AssetGroup::kImagePreview ? asset["image_url"]
                                                         : Json::Parse(asset["payload"].AsString())["texture_url"];
     return AssetMetadata{*updatedAt, url.IsText() ? std::optional(url.AsString()) : std::nullopt};
-}
-
-Task<HTTPReply> SendQueued(RestRequest request) {
-    const Completion<HTTPReply> completion;
-    const auto resolve = [completion](const HTTPReply& reply) { completion.Resolve(reply); };
-    std::move(request).OnReply(&RequestQueue::I(), resolve).SendQueued();
-    return completion.GetTask();
 }
 
 }  // namespace zelto::ZeltoBuilder

@@ -5,12 +5,9 @@
 
 #include "content/AssetGroup.h"
 #include "platform/core/DateTime.h"
-#include "platform/scene/Task.h"
 #include "server/rest/HTTPAsyncResponse.h"
 
 namespace zelto::ZeltoBuilder {
-
-class RestRequest;
 
 /// What the REST API says of one asset id.
 struct AssetMetadata {
@@ -22,8 +19,5 @@ struct AssetMetadata {
     /// Of the file that an asset of the group needs; nothing if that field is missing.
     std::optional<std::string> url;
 };
-
-/// Sends `request` through the request queue, which takes along whatever waits there.
-Task<HTTPReply> SendQueued(RestRequest request);
 
 }  // namespace zelto::ZeltoBuilder

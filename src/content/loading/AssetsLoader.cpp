@@ -9,7 +9,6 @@
 #include "platform/graphics/Sprite.h"
 #include "server/ConnectionProxy.h"
 #include "server/rest/ApiRequest.h"
-#include "server/rest/BestHTTPAsyncAdapter.h"
 
 namespace zelto::ZeltoBuilder {
 namespace {
@@ -48,6 +47,10 @@ void Require(const AssetDataPtr& asset) {
 
 Task<AssetDataPtr> Unchanged(AssetDataPtr asset) {
     co_return asset;
+}
+
+Task<HTTPReply> Send(const RestRequest& request, bool queued) {
+    return queued ? request.SendQueuedAsync() : request.SendAsync();
 }
 
 void StoreAsPng(const AssetData& asset, ByteView download) {
@@ -102,7 +105,10 @@ Task<> AssetsLoader::LoadAssetBinaryDataFromResources(AssetDataPtr asset, AssetC
 
 void AssetsLoader::LoadImage_FullUrl(const AssetDataPtr& asset, bool forceProd, AssetCallback callback,
                                      bool needToSaveLocal, bool forceDownload) {
-    CallBack(ImageByAddress(asset, {forceProd, needToSaveLocal, forceDownload, true}), std::move(callback));
+    CallBack(
+        ImageByAddress(
+            asset, {.forceProd = forceProd, .save = needToSaveLocal, .alwaysDownload = forceDownload, .queued = true}),
+        std::move(callback));
 }
 
 void AssetsLoader::LoadImage_ID(const AssetDataPtr& asset, bool forceProd, AssetCallback callback,
@@ -116,7 +122,8 @@ void AssetsLoader::LocalLoadImage_FullUrl(const AssetDataPtr& asset, AssetCallba
 
 Task<AssetDataPtr> AssetsLoader::LoadImageFromUrlAsync(AssetDataPtr asset, bool forceProd, bool needToSaveLocal,
                                                        bool forceDownload) {
-    co_return co_await ImageByAddress(asset, {forceProd, needToSaveLocal, forceDownload, false});
+    co_return co_await ImageByAddress(
+        asset, {.forceProd = forceProd, .save = needToSaveLocal, .alwaysDownload = forceDownload});
 }
 
 Task<AssetDataPtr> AssetsLoader::LoadImageByIDAsync(AssetDataPtr asset, bool forceProd, bool needToSaveLocal) {
@@ -155,10 +162,7 @@ Task<AssetDataPtr> AssetsLoader::ImageById(AssetDataPtr asset, ImageOptions opti
     if (asset->id.empty()) co_return co_await ImageByAddress(asset, options);
     HTTPReply reply;
     if (ConnectionProxy::I().Connected()) {
-        const Task<HTTPReply> request = options.queued
-                                            ? SendQueued(ApiRequest::WexorAsset(asset->id, options.forceProd))
-                                            : ApiRequest::WexorAssetAsync(asset->id, options.forceProd);
-        reply = co_await request;
+        reply = co_await Send(ApiRequest::WexorAsset(asset->id, options.forceProd), options.queued);
     }
     if (!Succeeded(reply)) co_return co_await LoadImageFromCasheAsync(asset);
 
@@ -177,9 +181,7 @@ Task<AssetDataPtr> AssetsLoader::ImageById(AssetDataPtr asset, ImageOptions opti
 }
 
 Task<AssetDataPtr> AssetsLoader::DownloadImage(AssetDataPtr asset, ImageOptions options) {
-    const Task<HTTPReply> request =
-        options.queued ? SendQueued(RestRequest({.url = asset->url})) : BestHTTPAsyncAdapter::Get(asset->url);
-    const HTTPReply reply = co_await request;
+    const HTTPReply reply = co_await Send(RestRequest({.url = asset->url}), options.queued);
     if (TexturePtr texture = Succeeded(reply) ? Texture::Decode(reply->Data()) : nullptr) {
         asset->texture2D = std::move(texture);
         if (options.save) StoreAsPng(*asset, reply->Data());

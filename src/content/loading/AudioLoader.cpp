@@ -19,7 +19,7 @@ std::string RequestError(std::string_view reason) {
 }
 
 Task<> LoadById(AssetDataPtr asset, bool forceProd, AssetCallback callback) {
-    const HTTPReply reply = co_await SendQueued(ApiRequest::WexorAsset(asset->id, forceProd));
+    const HTTPReply reply = co_await ApiRequest::WexorAsset(asset->id, forceProd).SendQueuedAsync();
     if (!Succeeded(reply)) co_return;
 
     const auto metadata = AssetMetadata::Parse(*reply, asset->group);

@@ -45,7 +45,7 @@ bool Fill(AssetData& asset, const Bytes& file) {
 
 Task<> Load(AssetDataPtr asset, bool forceProd, AssetCallback callback) {
     if (asset->id.empty()) co_return;
-    const HTTPReply reply = co_await SendQueued(ApiRequest::WexorAsset(asset->id, forceProd));
+    const HTTPReply reply = co_await ApiRequest::WexorAsset(asset->id, forceProd).SendQueuedAsync();
     if (!Succeeded(reply)) co_return;
 
     const auto metadata = AssetMetadata::Parse(*reply, asset->group);

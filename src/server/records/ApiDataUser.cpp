@@ -1,5 +1,8 @@
 #include "server/records/ApiDataUser.h"
 
+#include <cmath>
+
+#include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
 #include "platform/core/Services.h"
 #include "server/ServerReports.h"
@@ -34,6 +37,12 @@ void ApiDataUser::Init(const std::string& jsonString) {
     const Json frame = user["active_frame"];
     if (frame.IsObject() || frame.IsMissing()) active_frame = frame["href"].AsString();
     SetLives(user["extra_lives"].AsInt());
+}
+
+std::optional<int> ApiDataUser::DaysSinceCreation() const {
+    const auto created = DateTime::Parse(createdAt);
+    if (!created) return std::nullopt;
+    return static_cast<int>(std::floor((DateTime::UtcNow() - *created).TotalDays()));
 }
 
 void ApiDataUser::DecreaseLives(int value) {

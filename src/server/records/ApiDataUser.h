@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zelto::ZeltoBuilder {
@@ -33,6 +34,8 @@ struct ApiDataUser {
     void Clear() { *this = {}; }
 
     bool IsSuspended() const { return state == "limited"; }
+    /// Whole days; none when `createdAt` is no date, as for a user who is not verified yet.
+    std::optional<int> DaysSinceCreation() const;
 
     /// Spends extra lives if there are that many, and stores the rest as `UserData::LastEL`.
     void DecreaseLives(int value);

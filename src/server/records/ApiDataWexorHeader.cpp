@@ -68,6 +68,23 @@ std::vector<ApiDataWexorHeader> ApiDataWexorHeader::Create(const std::string& js
     return headers;
 }
 
+void ApiDataWexorHeader::Init(int likes, int plays, int remixes, std::string newName, std::string newDescription,
+                              std::string newInstructions, std::string newImageUrl, std::string newUrl,
+                              std::string newUserHref, std::int64_t newTimestamp,
+                              ApiLeaderboardHeader newLeaderboardHeader) {
+    likeCount = likes;
+    playCount = plays;
+    remixCount = remixes;
+    name = std::move(newName);
+    description = std::move(newDescription);
+    instructions = std::move(newInstructions);
+    imageUrl = std::move(newImageUrl);
+    url = std::move(newUrl);
+    userHref = std::move(newUserHref);
+    timestamp = newTimestamp;
+    leaderboardHeader = std::move(newLeaderboardHeader);
+}
+
 void ApiDataWexorHeader::SetTimestamp() {
     timestamp = DateTime::UtcNow().UnixSeconds();
 }

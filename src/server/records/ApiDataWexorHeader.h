@@ -43,6 +43,10 @@ struct ApiDataWexorHeader {
     /// The readable headers of a collection reply.
     static std::vector<ApiDataWexorHeader> Create(const std::string& jsonString);
 
+    /// Takes the values as they are, without decoding.
+    void Init(int likes, int plays, int remixes, std::string newName, std::string newDescription,
+              std::string newInstructions, std::string newImageUrl, std::string newUrl, std::string newUserHref,
+              std::int64_t newTimestamp, ApiLeaderboardHeader newLeaderboardHeader);
     void SetName(std::string newName) { name = std::move(newName); }
     void SetUrl(std::string newUrl) { url = std::move(newUrl); }
     void SetBitmap(Bytes newBitmap) { bitmap = std::move(newBitmap); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Services.h"
 #include "platform/net/HttpClient.h"
+#include "server/rest/UrlText.h"
 
 namespace zelto::BestHTTPAsyncAdapter {
 namespace {
@@ -26,8 +27,14 @@ Task<HTTPReply> Send(HttpRequest request) {
     return completion.GetTask();
 }
 
-Task<HTTPReply> Get(std::string uri) {
-    return Send({.url = std::move(uri)});
+Task<HTTPReply> Get(std::string uri, const HttpForm& parameters, HttpHeaders headers) {
+    for (const auto& [name, value] : parameters) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text) continue;
+        uri += uri.find('?') == uri.npos ? '?' : '&';
+        uri += UrlText::Escape(name) + '=' + UrlText::Escape(*text);
+    }
+    return Send({.url = std::move(uri), .headers = std::move(headers)});
 }
 
 Task<HTTPReply> Delete(std::string uri) {

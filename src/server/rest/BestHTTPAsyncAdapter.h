@@ -15,7 +15,8 @@ Task<HTTPReply> Send(HttpRequest request);
 /// The same exchange with a callback, which runs exactly once.
 void Send(HttpRequest request, std::function<void(HTTPReply)> completed);
 
-Task<HTTPReply> Get(std::string uri);
+/// The text values among `parameters` are added to the query.
+Task<HTTPReply> Get(std::string uri, const HttpForm& parameters = {}, HttpHeaders headers = {});
 Task<HTTPReply> Delete(std::string uri);
 
 /// `parameters` go out in order; a value of bytes is a file part.

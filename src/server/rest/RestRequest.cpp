@@ -18,4 +18,12 @@ Task<HTTPReply> RestRequest::SendAsync() const {
     return BestHTTPAsyncAdapter::Send(http);
 }
 
+Task<HTTPReply> RestRequest::SendQueuedAsync() const {
+    const Completion<HTTPReply> completion;
+    RestRequest request(http);
+    request.callback = [completion](const HTTPReply& reply) { completion.Resolve(reply); };
+    request.SendQueued();
+    return completion.GetTask();
+}
+
 }  // namespace zelto::ZeltoBuilder

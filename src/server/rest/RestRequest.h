@@ -10,7 +10,7 @@
 
 namespace zelto::ZeltoBuilder {
 
-/// A request that is built but not sent. There are three ways to send it:
+/// A request that is built but not sent. It is awaited or given a completion:
 ///
 ///     const HTTPReply reply = co_await ApiRequest::WexorUser(href).SendAsync();
 ///     ApiRequest::WexorUser(href).OnReply(this, &Panel::ShowUser).Send();
@@ -37,6 +37,8 @@ public:
     void SendQueued() const;
     /// Sends it and completes with the reply, in place of any completion set.
     Task<HTTPReply> SendAsync() const;
+    /// As `SendAsync`, through the `RequestQueue`.
+    Task<HTTPReply> SendQueuedAsync() const;
 
     const HttpRequest& Http() const { return http; }
 

@@ -1,8 +1,7 @@
 #include "app/accounts/avatars/AvatarManager.h"
 
 #include "app/accounts/avatars/AvatarBinding.h"
-#include "content/AssetsManager.h"
-#include "foundation/MathUtils.h"
+#include "content/Pictures.h"
 #include "platform/core/Strings.h"
 
 namespace zelto {
@@ -18,9 +17,7 @@ void Detach(std::vector<Ref<AvatarBinding>>& bindings, const AvatarBinding& bind
 
 Task<TexturePtr> AvatarManager::LoadAvatar(std::string avatarUrl) {
     if (!avatarUrl.starts_with("http://") && !avatarUrl.starts_with("https://")) co_return nullptr;
-    const AssetDataPtr asset = co_await AssetsManager::I().GetAssetDataAsync(avatarUrl, AssetGroup::kUserIcon, false,
-                                                                             MathUtils::GetHash(avatarUrl));
-    co_return asset->texture2D;
+    co_return co_await Pictures::Load(avatarUrl, AssetGroup::kUserIcon);
 }
 
 void AvatarManager::RequestAvatar(AvatarBinding& binding, const std::string& avatarUrl) {

@@ -43,16 +43,6 @@ Json BodyOf(const HTTPReply& reply) {
     return reply ? reply->DataAsJson() : Json();
 }
 
-/// Start-up forgets a stored token without this mark.
-void MarkPhoneVerified() {
-    Service<Preferences>().SetInt("isPayfoneVerified", 1);
-}
-
-void DropToken() {
-    UserData::I().SetUserToken("");
-    Service<Preferences>().DeleteKey("userToken");
-}
-
 Outcome CountRefusal() {
     Preferences& preferences = Service<Preferences>();
     preferences.SetInt(kRefusalsKey, preferences.GetInt(kRefusalsKey) + 1);
@@ -134,12 +124,12 @@ Task<Outcome> SignInRoad::GetTokenByService(int code, std::string typedCode) {
 
 Task<Outcome> SignInRoad::GetTokenAsGuest(int code) {
     if (code != ApiConsts::GuestVerifyCode()) co_return Outcome::WrongCode;
-    MarkPhoneVerified();
+    UserData::I().MarkPhoneVerified();
     co_return TakeTokenReply(co_await SinchWrapper::I().VerifyCodeAsync(phoneNumber, ToText(code), ""));
 }
 
 Task<Outcome> SignInRoad::GetTokenAsTester() {
-    MarkPhoneVerified();
+    UserData::I().MarkPhoneVerified();
     const HTTPReply reply = co_await ApiRequest::UserLoginAsync(ApiConsts::TestUserName(), ApiConsts::TestUserPass());
     const Json body = BodyOf(reply);
     const std::string token = body["access_token"]["token"].AsString();
@@ -202,13 +192,13 @@ Task<Outcome> SignInRoad::CheckPhone() {
     const std::string lineType = body["user"]["lineType"].AsString();
     const std::string carrier = body["user"]["carrier"].AsString();
     if (Succeeded(reply) && body["status"].AsString() == "valid") {
-        MarkPhoneVerified();
+        UserData::I().MarkPhoneVerified();
         analytics.OnPhoneNumberValid(UserId(), lineType, carrier, flow);
         Service<Preferences>().SetInt(kRefusalsKey, 0);
         co_return Outcome::Passed;
     }
 
-    DropToken();
+    UserData::I().DropToken();
     if (Succeeded(reply)) {
         analytics.OnPhoneNumberNotValid(UserId(), lineType, carrier, flow);
         co_return CountRefusal();

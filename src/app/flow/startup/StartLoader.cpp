@@ -9,11 +9,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/scene/Time.h"
+#include "server/ClientVersion.h"
 #include "server/ConnectionProxy.h"
 #include "server/CurrencyManager.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
-#include "server/rest/ApiRequest.h"
+#include "server/rest/ApiConsts.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
@@ -32,13 +33,6 @@ constexpr const char* kFeedWatch = "StartLoader_LoadCurrentWexor";
 constexpr const char* kStoreWatch = "StartLoader_LoadStoreWexors";
 constexpr const char* kPlayersWatch = "StartLoader_LoadPlayersScreenWexors";
 constexpr const char* kLeaderboardsWatch = "StartLoader_LoadLeaderboardsWexor";
-
-void DropUnverifiedToken() {
-    Preferences& preferences = Service<Preferences>();
-    if (preferences.GetInt("isPayfoneVerified") == 1 || preferences.GetString("userToken").empty()) return;
-    UserData::I().SetUserToken("");
-    preferences.DeleteKey("userToken");
-}
 
 void ClearCache() {
     constexpr const char* kStampKey = "lastClearCacheTimestamp";
@@ -73,16 +67,14 @@ void ReportLoad(const char* watch, std::string_view what, bool success) {
 void ReportUser(UserData& user) {
     if (!user.IsUserIDExist()) return;
     MixpanelWrapper::I().OnSetUserId(user.UserID());
-    if (const auto created = DateTime::Parse(user.CurrentUser().createdAt)) {
-        MixpanelWrapper::I().OnDaysSinceRegistrationChanged(
-            ToInt(std::floor((DateTime::UtcNow() - *created).TotalDays())));
-    }
+    if (const auto days = user.CurrentUser().DaysSinceCreation())
+        MixpanelWrapper::I().OnDaysSinceRegistrationChanged(*days);
 }
 
 }  // namespace
 
 void StartLoader::OnCreate() {
-    DropUnverifiedToken();
+    UserData::I().DropUnverifiedToken();
     ClearCache();
     CurrencyManager::Setup();
     FollowUserController::I().Init();
@@ -97,12 +89,9 @@ void StartLoader::Start() {
 }
 
 Task<> StartLoader::CheckVersionAndLoad() {
-    const HTTPReply reply = co_await ApiRequest::GetVersion().SendAsync();
-    const Json version = (Succeeded(reply) ? reply->DataAsJson() : Json())["objects"][0];
+    const bool isAnswered = co_await LoadAdminAPIVersion();
     // On a first pass the watcher has had no answer yet when the scene starts, so this is where being offline shows.
-    if (!version.IsObject()) co_return ConnectionProxy::I().Connected() ? ShowLoadingError() : ShowOffline();
-
-    ApiConsts::SetAdminAPIVersion(version["version"].AsInt());
+    if (!isAnswered) co_return ConnectionProxy::I().Connected() ? ShowLoadingError() : ShowOffline();
     if (ApiConsts::IsUpdateRequired()) co_return Windows::Open(WindowNames::kForceUpdatePanel);
 
     UserData::I().onUserAuthenticationStatusChanged.Subscribe(this, &StartLoader::OnUserAuthenticationStatusChanged);

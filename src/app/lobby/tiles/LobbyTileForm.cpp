@@ -1,7 +1,6 @@
 #include "app/lobby/tiles/LobbyTileForm.h"
 
-#include "content/AssetsManager.h"
-#include "foundation/MathUtils.h"
+#include "content/Pictures.h"
 #include "platform/core/Strings.h"
 #include "server/rest/ApiConsts.h"
 
@@ -9,7 +8,6 @@ namespace zelto {
 namespace {
 
 using ZeltoBuilder::AssetGroup;
-using ZeltoBuilder::AssetsManager;
 
 constexpr float kFramedWidth = 0.9f;
 constexpr float kSmallHeight = 0.5f;
@@ -52,14 +50,7 @@ Task<> LobbyTileForm::LoadGraphics(const ZeltoBuilder::ApiDataWexor& wexor, OnLo
 Task<> LobbyTileForm::LoadCover(std::string address, std::string id, OnLoad onLoad) {
     // Even a cover in memory must not arrive before the caller has filled the tile.
     co_await NextFrame();
-    TexturePtr texture;
-    try {
-        const auto asset = co_await AssetsManager::I().GetAssetDataAsync(address, AssetGroup::kProjectPreview, false,
-                                                                         MathUtils::GetHash(address));
-        texture = asset->texture2D;
-    } catch (const std::invalid_argument& fault) {
-        Log::Warning("A tile's cover has no usable address: {}", fault.what());
-    }
+    const TexturePtr texture = co_await Pictures::Load(address, AssetGroup::kProjectPreview);
     onLoad(id, *this, texture);
 }
 

@@ -1,9 +1,8 @@
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
 
 #include "app/flow/TransitionManager.h"
-#include "content/AssetsManager.h"
+#include "content/Pictures.h"
 #include "content/sound/AudioWrapper.h"
-#include "foundation/MathUtils.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Image.h"
@@ -35,9 +34,8 @@ Task<> ArcadeStageCompletedScreen::LoadGraphics() {
     if (!nextStage) co_return;
 
     const std::string address = (*nextStage)["coverUrl"].AsString();
-    const auto cover = co_await ZeltoBuilder::AssetsManager::I().GetAssetDataAsync(
-        address, ZeltoBuilder::AssetGroup::kProjectPreview, false, MathUtils::GetHash(address));
-    if (cover->texture2D) thumbnailImage->SetSprite(Sprite::Create(cover->texture2D));
+    const TexturePtr cover = co_await Pictures::Load(address, ZeltoBuilder::AssetGroup::kProjectPreview);
+    if (cover) thumbnailImage->SetSprite(Sprite::Create(cover));
 }
 
 void ArcadeStageCompletedScreen::OnEnable() {

@@ -1,7 +1,5 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 
-#include <cmath>
-
 #include "app/services/reporting/ZeltoInAppMessageUtils.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Analytics.h"
@@ -51,9 +49,7 @@ void MixpanelWrapper::AddWalletAndStateProperties(Json& props) const {
     const ZeltoBuilder::ApiDataUser& user = UserData::I().CurrentUser();
     props.Set("el_amount", user.extraLives);
     props.Set("xp_amount", userInfos["xpInfos"]["nbrOfXpsInThatLevel"].AsInt());
-    if (const auto created = DateTime::Parse(user.createdAt)) {
-        props.Set("Days_Since_Install", static_cast<int>(std::floor((DateTime::UtcNow() - *created).TotalDays())));
-    }
+    if (const auto days = user.DaysSinceCreation()) props.Set("Days_Since_Install", *days);
 }
 
 void MixpanelWrapper::ReportLoadingTimes(const std::vector<std::pair<std::string, TimeSpan>>& timings) {

@@ -1,6 +1,7 @@
 #include "app/services/reporting/ZeltoActivityWrapper.h"
 
 #include "app/services/reporting/ZeltoInAppMessageUtils.h"
+#include "foundation/AndroidExtension.h"
 #include "platform/core/Log.h"
 #include "platform/device/Activity.h"
 #include "platform/graphics/Screen.h"
@@ -16,8 +17,8 @@ void ZeltoActivityWrapper::DoAwake() {
     Register("$screen_width", Screen::I().Width());
     Register("$screen_height", Screen::I().Height());
     Register("$screen_dpi", Screen::I().Dpi());
-    Register("$app_build_number", ActivityClass().VersionCode());
-    Register("$app_version_string", ActivityClass().VersionName());
+    Register("$app_build_number", AndroidExtension::GetVersionCode());
+    Register("$app_version_string", AndroidExtension::GetVersionName());
     Log::Info("DoAwake activity wrapper");
 }
 
