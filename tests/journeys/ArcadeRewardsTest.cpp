@@ -40,7 +40,12 @@ protected:
     }
 
     void PlayStage(const std::string& stageRef) {
-        OpenPlayScene(PlayTypes::Arcade, stageRef);
+        OpenStage(stageRef);
+        PlayOpenStage();
+    }
+
+    void PlayOpenStage() {
+        ui.Tap("StageViewScreen/playButton");
         StartRun();
         CollectAndFinish();
     }
@@ -171,6 +176,17 @@ void ArcadeRewardsTest::PlayFirstStage() {
     ExpectTopBarOfServer("the first stage");
     EXPECT_TRUE(ui.Shows("lbl_main_quests_completed"));
     Leave();
+
+    Dismiss(kUnlockTokenCollectorPopOver, "btn_got_it");
+    ExpectTopBarOfServer("the way back");
+    EXPECT_THAT(ui.Text("ArcadeTab"), HasSubstr("Cloud Hopper   60%"));
+    OpenStage("1");
+    ui.Tap("StageViewScreen/Leaderboard");
+    WaitForWindow(kArcadeLeaderboardScreen);
+    EXPECT_EQ(ui.Text("ArcadeLeaderboardScreen/gameNameText"), "Cloud Hopper");
+    EXPECT_THAT(ui.Text(kArcadeLeaderboardScreen), HasSubstr(player.handle));
+    Dismiss(kArcadeLeaderboardScreen, "Back");
+    Dismiss(kStageViewScreen, "Back");
 }
 
 void ArcadeRewardsTest::PlaySecondStage() {
@@ -231,6 +247,45 @@ TEST_F(ArcadeRewardsTest, ANewPlayerWinsEveryRewardOfTheFirstMission) {
     EXPECT_EQ(UserData::I().CurrentMission(), 2);
     EXPECT_EQ(Reported("mission_activate"), 1);
     ExpectTopBarOfServer("the mission");
+    EXPECT_EQ(ui.Text("ArcadeTab/missionNameText"), "Moon base");
+
+    ui.Tap("TopBar/Backpack");
+    WaitForWindow(kBackpackScreen);
+    EXPECT_EQ(ui.Text("allTicketBonusText"), "+10 tickets on every run");
+    EXPECT_TRUE(ui.Shows("BackpackScreen/NEW"));
+    EXPECT_TRUE(ui.Shows("BackpackScreen/Mission 2"));
+    EXPECT_FALSE(ui.ShowsPart("More Sets Unlock"));
+}
+
+TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsAfterwards) {
+    LaunchWith(2, R"({"xpInfos": {"level": 2}})");
+    OpenStage("1");
+    ui.Tap("BetUp");
+    PlayOpenStage();
+    EXPECT_EQ(TopBar::Find()->Tokens(), 50);
+    EXPECT_EQ(ui.Text("ticketsValue"), "80");
+    WaitForQuests();
+    Leave();
+
+    Dismiss(kUnlockTokenCollectorPopOver, "btn_got_it");
+    OpenStage("1");
+    ExpectTopBarOfServer("the run");
+    EXPECT_THAT(ui.Text("mainQuestItem"), HasSubstr("Collect 3 Stars 2/3"));
+    EXPECT_EQ(ui.Text("BetCost"), "5");
+}
+
+TEST_F(ArcadeRewardsTest, ACompletedSetLeadsToTheBackpackWhichOffersNoBoxInThePlayScene) {
+    LaunchWith(8, R"({"userInventoryInfos": {"prizes": [{"item": "prize_sun", "amount": 1},
+                                                        {"item": "prize_rainbow", "amount": 1}]}})");
+    PlayStage("1");
+    WaitForQuests();
+    Dismiss(kPrizeSetCompleteScreen, "btn_go_to_backpack");
+    WaitForWindow(kBackpackScreen);
+    EXPECT_EQ(ui.Text("allTicketBonusText"), "+10 tickets on every run");
+    EXPECT_FALSE(ui.Shows("getPrizesBtn"));
+    Dismiss(kBackpackScreen, "Back");
+    ExpectTopBarOfServer("the backpack");
+    Leave();
 }
 
 TEST_F(ArcadeRewardsTest, AScoreSentThreeTimesIsPaidOnce) {

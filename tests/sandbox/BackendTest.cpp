@@ -92,7 +92,7 @@ TEST_F(BackendTest, TheTimeBonusWaitsForItsCooldownAndForRoomInTheWallet) {
     server->Advance(10min);
     EXPECT_TRUE(Failed(Event("CLAIM_TIME_BONUS_5")));
     EXPECT_NEAR(Event("GET_CONFIGS_AND_INFOS_4")["bonusTimerConfigInfos"]["bonusTimerElapsed"], 10, 5);
-    server->Advance(20min);
+    server->Advance(50min);
     server->SetBalance(ann.id, kTokens, 120);
     EXPECT_TRUE(Failed(Event("CLAIM_TIME_BONUS_5")));
     server->SetBalance(ann.id, kTokens, 119);

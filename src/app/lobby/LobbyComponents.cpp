@@ -2,6 +2,10 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/LobbyTabButton.h"
 #include "app/lobby/TopBar.h"
+#include "app/lobby/arcade/ArcadeBannerItem.h"
+#include "app/lobby/arcade/ArcadeTab.h"
+#include "app/lobby/arcade/ArcadeTabHead.h"
+#include "app/lobby/arcade/LobbyArcadeTileItem.h"
 #include "app/lobby/codes/EnterCodePanel.h"
 #include "app/lobby/codes/PrivateGameElement.h"
 #include "app/lobby/codes/UnknowCodePanel.h"
@@ -10,7 +14,6 @@
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/lobby/store/StorePurchaseTiles.h"
 #include "app/lobby/store/StoreTab.h"
-#include "app/lobby/tiles/ArcadeTab.h"
 #include "app/lobby/tiles/ArcadeTournamentTab.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/lobby/tiles/LobbyBannerTileItem.h"
@@ -38,6 +41,9 @@ void RegisterLobbyComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<TournamentNormalTileItem>();
     registry.Add<TournamentLockOverlay>();
     registry.Add<UnlockTournamentPopOver>();
+    registry.Add<ArcadeBannerItem>();
+    registry.Add<ArcadeTabHead>();
+    registry.Add<LobbyArcadeTileItem>();
     registry.Add<LobbyScreen>();
     registry.Add<LobbyTabButton>();
     registry.Add<TopBar>();

@@ -29,9 +29,7 @@ void CloseWindowsOverLobby() {
 
 std::string CollectorText(const TimeBonusCollectorController& collector) {
     if (collector.IsWalletFull()) return Localization::GetString("lbl_tokens_full");
-    if (collector.IsReady()) return "";
-    const auto left = TimeSpan::FromSeconds(ToInt(collector.bonusCooldown - collector.timeEllapsed));
-    return Format("{0:00}:{1:00}:{2:00}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+    return collector.IsReady() ? "" : collector.TimeLeftText();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "app/flow/AppComponents.h"
+#include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
+#include "app/rewards/bonuses/ExplanationPanels.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
@@ -8,6 +10,11 @@
 #include "app/rewards/celebrations/RewardSouveinerItem.h"
 #include "app/rewards/celebrations/RewardSouvenirScreen.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/items/SouvenirItem.h"
+#include "app/rewards/missions/MissionItem.h"
+#include "app/rewards/missions/MissionListScreen.h"
+#include "app/rewards/missions/StageQuestScreen.h"
+#include "app/rewards/missions/StageViewScreen.h"
 #include "app/rewards/prizes/BackpackScreen.h"
 #include "app/rewards/prizes/BoxTrade.h"
 #include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
@@ -26,6 +33,15 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<BoxTrade>();
     registry.Add<ClaimMysteryBoxPanel>();
+    registry.Add<MissionItem>();
+    registry.Add<MissionListScreen>();
+    registry.Add<StageQuestScreen>();
+    registry.Add<StageViewScreen>();
+    registry.Add<SouvenirItem>();
+    registry.Add<ClaimTimeBonusPanel>();
+    registry.Add<ExplanationTokenBoxPanel>();
+    registry.Add<ExplanationXPPanel>();
+    registry.Add<UnlockTokenCollectorPopOver>();
     registry.Add<RewardSouvenirScreen>();
     registry.Add<RewardSouveinerItem>();
     registry.Add<PrizeSetCompleteScreen>();

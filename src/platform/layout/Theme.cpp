@@ -1,8 +1,7 @@
 #include "platform/layout/Theme.h"
+#include "platform/core/ColorText.h"
 
 #include <fmt/format.h>
-
-#include <charconv>
 
 #include "platform/layout/LayoutFiles.h"
 #include "platform/layout/LayoutValues.h"
@@ -12,15 +11,6 @@ namespace zelto {
 namespace {
 
 constexpr int kDeepestNesting = 100;
-
-Color ParseHexColor(std::string_view text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const bool readable = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                          std::from_chars(text.data() + 1, end, value, 16).ptr == end;
-    if (!readable) throw std::invalid_argument(fmt::format("unknown colour '{}'", text));
-    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 0xFF) / 255.0f);
-}
 
 /// Puts the files that an `<Include>` names in its place.
 void ResolveIncludes(LayoutElement& parent) {
@@ -87,7 +77,9 @@ Color Theme::ColorOf(std::string_view text) const {
         return ColorOf(text.substr(0, slash)).WithAlpha(ParsedValue<float>(text.substr(slash + 1)) / 100);
     }
     const auto named = colors.find(text);
-    return named != colors.end() ? named->second : ParseHexColor(text);
+    if (named != colors.end()) return named->second;
+    if (const auto written = ParseHexColor(text)) return *written;
+    throw std::invalid_argument(fmt::format("unknown colour '{}'", text));
 }
 
 const LayoutElement& Theme::Clip(std::string_view name) const {

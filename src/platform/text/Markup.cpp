@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/ColorText.h"
+
 namespace zelto {
 namespace {
 
@@ -14,14 +16,6 @@ std::optional<std::uint32_t> ParseWhole(std::string_view digits, int base) {
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, base);
     return error == std::errc() && end == digits.end() ? std::optional(value) : std::nullopt;
-}
-
-/// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseColor(std::string_view value) {
-    const auto number = value.starts_with('#') ? ParseWhole(value.substr(1), 16) : std::nullopt;
-    if (number && value.size() == 7) return Color::Hex(*number);
-    if (number && value.size() == 9) return Color::Hex(*number >> 8, (*number & 0xFF) / 255.0f);
-    return std::nullopt;
 }
 
 std::optional<float> ParseScale(std::string_view value) {
@@ -87,7 +81,7 @@ private:
     }
 
     bool Open(std::string_view name, std::string_view value) {
-        if (name == "color") return Push(colors, ParseColor(value));
+        if (name == "color") return Push(colors, ParseHexColor(value));
         if (name == "size") return Push(scales, ParseScale(value));
         if (name == "link") link = value;
         if (name == "icon") Append(IconText(value), true);

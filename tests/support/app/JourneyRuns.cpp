@@ -74,6 +74,11 @@ void JourneyTest::OpenPlayScene(PlayTypes type, const std::string& id) {
     RunFrames(2);
 }
 
+void JourneyTest::OpenStage(const std::string& stageRef) {
+    ui.Tap("ArcadeTab/STAGE " + stageRef);
+    WaitForWindow("StageViewScreen");
+}
+
 void JourneyTest::WaitForPlayButton() {
     WaitForScene(TransitionManager::kPlaySceneName);
     WaitUntil([this] { return ui.CanTap("playButton"); }, "the play button");

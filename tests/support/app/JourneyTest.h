@@ -48,6 +48,8 @@ protected:
     /// From the lobby to the play scene, as a tile would lead there. `id` is that of a competition of the feed
     /// ("cloud-hopper-1"), of a stage ("1") or of a tournament ("sky-cup-1"), as `type` needs.
     void OpenPlayScene(PlayTypes type, const std::string& id);
+    /// Taps the tile of that stage in the arcade tab, and runs until the stage view is open.
+    void OpenStage(const std::string& stageRef);
     /// Until the pre-play window offers to play.
     void WaitForPlayButton();
     /// Waits for the play button, taps it, and runs until the game is in view.

@@ -5,6 +5,7 @@
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "app/services/theme/ThemeColorController.h"
 #include "content/loading/AssetsLoader.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
@@ -78,6 +79,7 @@ void StartLoader::OnCreate() {
     ClearCache();
     CurrencyManager::Setup();
     FollowUserController::I().Init();
+    ThemeColorController::I();  // It has to be listening when the missions arrive.
     UserData::I().LoadCustomEnvironment();
     ConnectionProxy::I().Init(kProbeSeconds, kProbeFailures);
 }

@@ -1,5 +1,6 @@
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 
@@ -13,6 +14,11 @@ constexpr float kSecondsPerMinute = 60;
 
 int TimeBonusCollectorController::UserTokensValue() {
     return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokens);
+}
+
+std::string TimeBonusCollectorController::TimeLeftText() const {
+    const auto left = TimeSpan::FromSeconds(ToInt(bonusCooldown - timeEllapsed));
+    return Format("{0:00}:{1:00}:{2:00}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 void TimeBonusCollectorController::DoAwake() {

@@ -15,6 +15,8 @@ public:
     bool IsReady() const { return timeEllapsed >= bonusCooldown; }
     bool IsWalletFull() const { return UserTokensValue() >= bonusCollectorCap; }
     static int UserTokensValue();
+    /// The whole seconds until it is ready, as "03:29:59".
+    std::string TimeLeftText() const;
 
     /// Reads the configuration, if there is one, and counts on from it.
     void Initialize();

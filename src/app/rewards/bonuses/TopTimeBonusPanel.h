@@ -1,13 +1,40 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/layout/Fields.h"
 
 namespace zelto {
 
-/// The collector of free tokens, on the lobby's arcade tab.
+class Button;
+class Label;
+
+/// The strip through which the player collects the free tokens; the piece `TimeBonusStrip`. It takes up no room while
+/// it is hidden, as it is whenever the wallet is full.
 class TopTimeBonusPanel final : public Component {
 public:
-    void SetForceDisable(bool /*value*/) {}
+    static void Describe(Fields<TopTimeBonusPanel>& layout);
+
+    bool ForceDisable() const { return forceDisable; }
+    /// Hides it whatever the state of the bonus.
+    void SetForceDisable(bool value);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void UpdateContainerActive();
+    void StartTimer();
+    /// Counts down, and ends when the bonus is ready.
+    Routine UpdateTimer();
+    /// Claims the bonus, or explains the countdown while that runs.
+    Task<> OnClaim_Click();
+
+    Ref<Node> container;
+    /// These two may be absent. Without a countdown to show, a tap always claims.
+    Ref<Button> btnClaim;
+    Ref<Label> timerValue;
+    bool showOnlyIfReady = false;
+    bool timerEnabled = true;
+    bool forceDisable = false;
 };
 
 }  // namespace zelto

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class Button;
+
+/// Shows what the collector gave, and flies it to the top bar. The player state of the claim's reply is held back until
+/// the window closes, so that the bar's counts rise with the flight.
+class ClaimTimeBonusPanel final : public Component {
+public:
+    static void Describe(Fields<ClaimTimeBonusPanel>& layout);
+    /// Opens the scene's window, if it has one, with the data of the claim's reply.
+    static void Show(const std::string& json);
+
+    void Init(std::string json);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { TakePlayerState(); }
+
+    void OnButtonOKClick();
+    Routine IEAnimation();
+    /// Null when that currency has no row.
+    Node* GetWinItem(const std::string& currency) const;
+    /// Answers false for a currency that has no row, or no place in the top bar.
+    bool FlyToTopBar(const std::string& currency, int amount);
+    /// Once, and not over a newer state, which holds the rewards already.
+    void TakePlayerState();
+
+    Ref<Node> winItemContent, fxCurrencyParent;
+    Template winItemTemplate, fxCurrencyPrefab;
+    Ref<Button> buttonClaim;
+    std::string userInfosJson;
+    /// Of the player state that lacks the rewards.
+    int stateRevision = -1;
+};
+
+}  // namespace zelto

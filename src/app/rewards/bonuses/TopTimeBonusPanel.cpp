@@ -1,0 +1,116 @@
+#include "app/rewards/bonuses/TopTimeBonusPanel.h"
+
+#include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
+#include "app/rewards/bonuses/ExplanationPanels.h"
+#include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "app/services/LocalNotificationManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "foundation/Localization.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+constexpr float kSecondsPerMinute = 60;
+
+void RestartCooldown(const Json& reply) {
+    LocalNotificationManager& reminders = LocalNotificationManager::I();
+    reminders.DeleteOldBonusTimeNotification();
+    reminders.SendBonusTimerNotification(
+        std::trunc(TimeBonusCollectorController::I().bonusCooldown / kSecondsPerMinute));
+    GamesparksConfigUpdater::I().UpdateBonusTimerElapsed(reply["bonusTimerElapsed"].AsFloat());
+}
+
+void ReportRewards(const Json& reply) {
+    const UserData& user = UserData::I();
+    for (const Json& reward : reply["rewards"].Items()) {
+        MixpanelWrapper::I().OnCollectorRewardReceive(
+            user.UserID(), user.PlatformSignIn(),
+            GamesparksCurrencyHelper::GetCurrencyNameFromCode(reward["currencyCode"].AsString()),
+            reward["currencyAmount"].AsInt());
+    }
+}
+
+/// A refusal shows nothing.
+Task<> Claim() {
+    const GSDataResponse response = co_await GamesparksManager::I().ClaimTimeBonusM5(
+        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek());
+    if (response.success) {
+        const Json reply = Json::Parse(response.json);
+        RestartCooldown(reply);
+        ReportRewards(reply);
+        ClaimTimeBonusPanel::Show(response.json);
+    }
+    TimeBonusCollectorController::I().HandleBonusClaim();
+}
+
+}  // namespace
+
+void TopTimeBonusPanel::Describe(Fields<TopTimeBonusPanel>& layout) {
+    layout.Required("container", &TopTimeBonusPanel::container);
+    layout.Optional("btnClaim", &TopTimeBonusPanel::btnClaim);
+    layout.Optional("timerValue", &TopTimeBonusPanel::timerValue);
+    layout.Optional("showOnlyIfReady", &TopTimeBonusPanel::showOnlyIfReady);
+    layout.Optional("timerEnabled", &TopTimeBonusPanel::timerEnabled);
+    layout.Handler("OnClaim_Click", &TopTimeBonusPanel::OnClaim_Click);
+}
+
+void TopTimeBonusPanel::SetForceDisable(bool value) {
+    forceDisable = value;
+    UpdateContainerActive();
+}
+
+void TopTimeBonusPanel::OnEnable() {
+    TimeBonusCollectorController::I().onBonusTimerClaimed.Subscribe(this, &TopTimeBonusPanel::StartTimer);
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, &TopTimeBonusPanel::UpdateContainerActive);
+    StartTimer();
+}
+
+void TopTimeBonusPanel::OnDisable() {
+    if (auto* collector = TimeBonusCollectorController::IfInited()) collector->onBonusTimerClaimed.Unsubscribe(this);
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+}
+
+void TopTimeBonusPanel::UpdateContainerActive() {
+    const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
+    container->SetActive(!forceDisable && !collector.IsWalletFull() && (!showOnlyIfReady || collector.IsReady()));
+}
+
+void TopTimeBonusPanel::StartTimer() {
+    UpdateContainerActive();
+    StopAllRoutines();
+    if (timerEnabled && IsActiveAndEnabled()) UpdateTimer();
+}
+
+Routine TopTimeBonusPanel::UpdateTimer() {
+    const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
+    co_await Until([&collector] { return collector.IsInited(); });
+    while (!collector.IsReady()) {
+        if (timerValue) timerValue->SetText(collector.TimeLeftText());
+        co_await RealSeconds(1);
+    }
+    co_await NextFrame();
+    UpdateContainerActive();
+    if (timerValue) timerValue->SetText(Localization::GetString("lbl_time_bonus_ready"));
+}
+
+Task<> TopTimeBonusPanel::OnClaim_Click() {
+    Windows::Close(WindowNames::kUnlockTokenCollectorPopOver);
+    if (timerValue && !TimeBonusCollectorController::I().IsReady()) {
+        Windows::Get<ExplanationTokenBoxPanel>(WindowNames::kExplanationTokenBoxPanel)->Init(timerValue->Text());
+        co_return Windows::OpenModal(WindowNames::kExplanationTokenBoxPanel);
+    }
+    if (btnClaim) btnClaim->SetInteractable(false);
+    const Task<> claim = Claim();
+    co_await Until([&claim] { return !claim.IsRunning(); });  // However it ends.
+    if (btnClaim) btnClaim->SetInteractable(true);
+}
+
+}  // namespace zelto

@@ -1,0 +1,137 @@
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/TopBar.h"
+#include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
+#include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "platform/device/Notifications.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "support/Reports.h"
+#include "support/app/JourneyTest.h"
+#include "ui/effects/FXCurrency.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace WindowNames;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr char kTokens[] = "soft_currency_1";
+constexpr char kClaim[] = "CLAIM_TIME_BONUS_5";
+
+class TimeBonusTest : public JourneyTest {
+protected:
+    void Claim() {
+        ui.Tap("ClaimTimeBonus");
+        WaitForWindow(kClaimTimeBonusPanel);
+    }
+
+    void Collect() {
+        ui.Tap("buttonClaim");
+        WaitUntil([] { return !Windows::IsOpen(kClaimTimeBonusPanel); }, "the end of the flight");
+    }
+};
+
+TEST_F(TimeBonusTest, IsClaimedOnceAndRefusedEarly) {
+    LaunchToLobby();
+    Claim();
+    Snapshot(kClaimTimeBonusPanel);
+    EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("20"));
+    EXPECT_FALSE(ui.CanTap("TopBar/Backpack"));
+    ui.Tap("buttonClaim");
+    RunFor(0.8);
+    Snapshot("ClaimTimeBonusPanel-flight");
+    EXPECT_EQ(TopBar::Find()->Tokens(), 60);
+    RunFor(3);
+    EXPECT_EQ(TopBar::Find()->Tokens(), 80);
+    EXPECT_FALSE(TopBar::Find()->GetNode().GetComponentInChildren<FXCurrencySimple>());
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+    EXPECT_THAT(ui.Text("TopBar/timerValue"), StartsWith("00:59:5"));
+    Snapshot("ArcadeTab-new-player");
+
+    // The device's clock runs ahead of the server's.
+    GamesparksConfigUpdater::I().UpdateBonusTimerElapsed(59.95f);
+    RunFor(1);
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+    RunFor(4);
+    ExpectError("response with errors");
+    ui.Tap("ClaimTimeBonus");
+    RunFor(0.5);
+    EXPECT_EQ(server.Count(kClaim), 2);
+    EXPECT_FALSE(Windows::IsOpen(kClaimTimeBonusPanel));
+    EXPECT_TRUE(ui.CanTap("ClaimTimeBonus"));
+    EXPECT_EQ(server.Balance(player.id, kTokens), 80);
+    EXPECT_EQ(TopBar::Find()->Tokens(), 80);
+    EXPECT_EQ(TrackedEvents("collector_reward_receive").size(), 1);
+    EXPECT_EQ(Service<Notifications>().Pending().size(), 1);
+
+    GamesparksConfigUpdater::I().ManualChangeUserCurrency(kTokens, 120);
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+}
+
+TEST_F(TimeBonusTest, AStripThatCountsDownExplainsTheWaitAndSendsNothing) {
+    LaunchToLobby();
+    Claim();
+    Collect();
+    RunFor(2);
+    auto& collector = TimeBonusCollectorController::I();
+    collector.bonusCooldown = 14400;
+    collector.timeEllapsed = 1800.4f;
+    Template::FromXml(R"(<TimeBonusStrip name="Counting" anchor="middle"/>)").Instantiate(ui.Get(kLobbyScreen));
+    EXPECT_EQ(ui.Text("Counting/timerValue"), "03:29:59");
+
+    ui.Tap("Counting/ClaimTimeBonus");
+    WaitForWindow(kExplanationTokenBoxPanel);
+    Snapshot(kExplanationTokenBoxPanel);
+    EXPECT_THAT(ui.Text("timeText"), StartsWith("03:29:5"));
+    EXPECT_EQ(server.Count(kClaim), 1);
+    ui.Tap("ExplanationTokenBoxPanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen(kExplanationTokenBoxPanel));
+}
+
+TEST_F(TimeBonusTest, AConfiguredRewardWithoutARowIsPassedOverAndAnEarlyCloseLosesNothing) {
+    LaunchToLobby();
+    ClaimTimeBonusPanel::Show(R"({"userInfos": {"currencyInfos": {"soft_currency_2": 150}}, "rewards": [
+        {"currencyCode": "soft_currency_1", "currencyAmount": 0}, {"currencyCode": "soft_currency_2", "currencyAmount": 50}]})");
+    EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("50"));
+    Collect();
+    EXPECT_EQ(TopBar::Find()->Tickets(), 150);
+
+    Claim();
+    Windows::CloseAtOnce(kClaimTimeBonusPanel);
+    EXPECT_EQ(TopBar::Find()->Tokens(), 80);
+}
+
+TEST_F(TimeBonusTest, IsAnnouncedOnceAfterTheFirstNewLevelWhenTheStageViewHasClosed) {
+    LaunchToLobby();
+    const auto showTabAgain = [this] {
+        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kStoreTab);
+        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kArcadeTab);
+        RunFor(1.5);
+    };
+    OpenStage("1");
+    GamesparksConfigUpdater::I().ManualChangeUserLevel(3, 0);
+    showTabAgain();
+    EXPECT_FALSE(Windows::IsOpen(kUnlockTokenCollectorPopOver));
+
+    ui.Tap("StageViewScreen/Back");
+    WaitForWindow(kUnlockTokenCollectorPopOver);
+    Snapshot(kUnlockTokenCollectorPopOver);
+    EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("every 1 h"));
+    ui.Tap("btn_got_it");
+    showTabAgain();
+    EXPECT_FALSE(Windows::IsOpen(kUnlockTokenCollectorPopOver));
+
+    ui.Tap("TopBar/Level");
+    WaitForWindow(kExplanationXPPanel);
+    Snapshot(kExplanationXPPanel);
+    ui.Tap("btn_got_it");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen(kExplanationXPPanel));
+}
+
+}  // namespace
+}  // namespace zelto
