@@ -1,8 +1,8 @@
 #include "app/lobby/arcade/ArcadeBannerItem.h"
 
 #include "app/lobby/tiles/TileLinks.h"
-#include "platform/widgets/AspectRatioFitter.h"
 #include "content/Pictures.h"
+#include "platform/widgets/AspectRatioFitter.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
