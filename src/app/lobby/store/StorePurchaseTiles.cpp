@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/store/ShopPurchase.h"
 #include "app/lobby/store/StoreTags.h"
+#include "app/lobby/tiles/LobbyTileForm.h"
 #include "content/library/ResourceManager.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Image.h"
@@ -42,6 +43,8 @@ void StoreInnerPurchaseTileItem::Describe(Fields<StoreInnerPurchaseTileItem>& la
 void StoreInnerPurchaseTileItem::FillForStore(const Json& storeConfig) {
     using namespace GamesparksCurrencyHelper;
     StorePurchaseTile::FillForStore(storeConfig);
+    // It stays if the cover fails.
+    if (product) Form().ApplyGraphics(ResourceManager::GetArcadeCurrencySprite(SoldCurrency()));
     if (product && GetCurrencyTypeFromCode(SoldCurrency()) != GamesparksCurrencyType::EL) {
         const int amount = (*product)["output"]["amount"].AsInt();
         productText->SetText(Strings::ToUpper(ShopPurchase::AmountText(amount, SoldCurrency())));
