@@ -36,6 +36,11 @@ WProperty& BehaviorTable::AddProperty(std::string name, Gui gui, std::string dis
         Descriptor(std::move(name), gui, std::move(displayName), std::move(value), std::move(options)));
 }
 
+void BehaviorTable::AddActiveSwitch() {
+    AddProperty("Active", Gui::Bool, "lbl_dsp_active", true);
+    AddAction("SetActive", Sets<bool>("Active"), Gui::Bool, "lbl_dsp_set_active", true);
+}
+
 WProperty& BehaviorTable::AddMethod(ActionInfo method) {
     const WName key = method.descriptor.propertyName;
     if (described.FindMethod(key)) return ignored;

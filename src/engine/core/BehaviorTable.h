@@ -45,6 +45,9 @@ public:
              detail::ParameterTypeOf<Callable>(), detail::Adapt<bool, false>(condition)});
     }
 
+    /// The property "Active", which is true at first, and its action "SetActive".
+    void AddActiveSwitch();
+
     /// Lets rules reach an operation that is not registered. Each such call logs an error.
     template <class Callable>
     void AddFallback(WName name, Callable operation) {
@@ -71,6 +74,13 @@ auto Sets(WName property) {
 inline auto AddsTo(WName property, float factor = 1) {
     return
         [=](WBehavior& self, float amount) { self.SetProperty(property, self.GetFloat(property) + factor * amount); };
+}
+
+/// An action that adds its argument to a number property, within the bounds of that property's slider.
+inline auto AddsWithinBounds(WName property) {
+    return [property](WBehavior& self, float amount) {
+        self.SetProperty(property, self.GetProperty(property)->ClampToBounds(self.GetFloat(property) + amount));
+    };
 }
 
 /// A condition that holds when a `bool`, `float` or `std::string` property equals its argument.

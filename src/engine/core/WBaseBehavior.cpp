@@ -99,7 +99,7 @@ void WBaseBehavior::ApplyScale() {
 
 void WBaseBehavior::ApplyName() {
     if (behaviorRunning || Environment().IsRunning()) return;
-    const std::string name = Strings::Trim(Strings::TrimEnd(PropertyValue("Name").ToText(), "|"));
+    const std::string name = Strings::Trim(WUtils::WithoutCaret(PropertyValue("Name").ToText()));
     if (GetNode().Name() == name) return;
     if (Environment().Listed().CountNamed(name) < 2) return GetNode().SetName(name);
     // Stored without being applied: the node's name is the one thing that need not be checked again.

@@ -23,6 +23,17 @@ Vec2 SizeOfObject(const WObject& object, bool useRotationRect) {
     return {size.x * cosine + size.y * sine, size.x * sine + size.y * cosine};
 }
 
+Vec2 Normalized(Vec2 vector) {
+    constexpr float kShortest = 1e-5f;
+    const float length = glm::length(vector);
+    return length > kShortest ? vector / length : Vec2(0);
+}
+
+Vec2 DirectionOf(float degrees) {
+    const float angle = glm::radians(degrees);
+    return {std::cos(angle), std::sin(angle)};
+}
+
 Vec3 BetweenCameras(const Camera& from, const Camera& to, Vec3 point) {
     return &from == &to ? point : to.ScreenToWorldPoint(from.WorldToScreenPoint(point));
 }
@@ -62,12 +73,19 @@ void SetLayerOfTree(Node& node, int layer) {
     for (int index = 0; index < node.ChildCount(); ++index) SetLayerOfTree(node.Child(index), layer);
 }
 
-std::optional<Vec3> ParseVector3(std::string_view text) {
-    if (text.size() < 2) return std::nullopt;
-    const auto parts = Strings::Split(text.substr(1, text.size() - 2), ',');
+std::string WithoutCaret(std::string_view text) {
+    return Strings::TrimEnd(text, "|");
+}
+
+std::optional<Vec3> ParseCoordinates(std::string_view text) {
+    const auto parts = Strings::Split(text, ',');
     if (parts.size() < 3) return std::nullopt;
     const auto x = Strings::ParseFloat(parts[0]), y = Strings::ParseFloat(parts[1]), z = Strings::ParseFloat(parts[2]);
     return x && y && z ? std::optional(Vec3(*x, *y, *z)) : std::nullopt;
+}
+
+std::optional<Vec3> ParseVector3(std::string_view text) {
+    return text.size() < 2 ? std::nullopt : ParseCoordinates(text.substr(1, text.size() - 2));
 }
 
 std::string AddSpacesToSentence(std::string_view text, bool preserveAcronyms) {

@@ -21,6 +21,11 @@ namespace WUtils {
 /// unit; zero without an image. An image without width is turned only with `useRotationRect`.
 Vec2 SizeOfObject(const WObject& object, bool useRotationRect = false);
 
+/// Zero for a vector too short to have a direction.
+Vec2 Normalized(Vec2 vector);
+/// The unit vector at that angle, counter-clockwise from the x axis.
+Vec2 DirectionOf(float degrees);
+
 /// The point that `to` shows where `from` shows `point`.
 Vec3 BetweenCameras(const Camera& from, const Camera& to, Vec3 point);
 /// From one node to another, in the world; across layers, as they appear to the scene camera.
@@ -38,6 +43,10 @@ inline bool IsFinite(Vec3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
 
+/// The game builder can leave its caret, "|", at the end of a text.
+std::string WithoutCaret(std::string_view text);
+/// Reads "1.5, -2, 0", and ignores any further numbers.
+std::optional<Vec3> ParseCoordinates(std::string_view text);
 /// Reads "(1.5, -2, 0)".
 std::optional<Vec3> ParseVector3(std::string_view text);
 /// "ScoreLabel" gives "Score Label"; "HUDText" gives "HUD Text" only with `preserveAcronyms`.

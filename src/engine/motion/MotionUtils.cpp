@@ -7,8 +7,7 @@
 namespace zelto::MotionUtils {
 
 void DescribeActive(BehaviorTable& table) {
-    table.AddProperty("Active", Gui::Bool, "lbl_dsp_active", true);
-    table.AddAction("SetActive", Sets<bool>("Active"), Gui::Bool, "lbl_dsp_set_active", true);
+    table.AddActiveSwitch();
     table.AddCondition("IsActive", Equals<bool>("Active"), Gui::Bool, "lbl_dsp_active");
 }
 
@@ -38,17 +37,6 @@ void SetCollisions(const Node& first, const Node& second, bool collide) {
 
 void AllowDuplication(const WBehavior& behavior) {
     if (auto* object = behavior.GetComponent<WSceneObject>()) object->SetAllowNewDuplication(true);
-}
-
-Vec2 Normalized(Vec2 vector) {
-    constexpr float kShortest = 1e-5f;
-    const float length = glm::length(vector);
-    return length > kShortest ? vector / length : Vec2(0);
-}
-
-Vec2 DirectionOf(float degrees) {
-    const float angle = glm::radians(degrees);
-    return {std::cos(angle), std::sin(angle)};
 }
 
 }  // namespace zelto::MotionUtils

@@ -26,9 +26,4 @@ void SetCollisions(const Node& first, const Node& second, bool collide);
 /// Lifts the game builder's ban on copying the behaviour's object. Safe while that object is being destroyed.
 void AllowDuplication(const WBehavior& behavior);
 
-/// Zero for a vector too short to have a direction.
-Vec2 Normalized(Vec2 vector);
-/// The unit vector at that angle, counter-clockwise from the x axis.
-Vec2 DirectionOf(float degrees);
-
 }  // namespace zelto::MotionUtils

@@ -50,20 +50,6 @@ std::optional<int> WDrawnBehavior::SortingOrderOf(const WBehavior& behavior) {
     return std::clamp(*depth, 0, kHighestDepth) - (inBackground ? kBackgroundShift : 0);
 }
 
-Node* WDrawnBehavior::FindPart(const Node& parent, std::string_view name) {
-    for (Node* child : parent.Children()) {
-        if (child->Name() == name && !child->IsMarkedForDestruction() && !child->GetComponent<WObject>()) return child;
-    }
-    return nullptr;
-}
-
-Node& WDrawnBehavior::FindOrMakePart(Node& parent, std::string_view name) {
-    if (Node* found = FindPart(parent, name)) return *found;
-    Node& part = Node::Create(std::string(name), &parent);
-    part.SetLayer(parent.Layer());
-    return part;
-}
-
 void WDrawnBehavior::ReportDrawnSize(Vec3 size) const {
     if (auto* base = GetComponent<WBaseBehavior>()) base->ObjectSizeChanged(size);
 }

@@ -17,10 +17,6 @@ public:
     /// The sorting order that a behaviour's "Depth Index" stands for: from 0 to 100, and 1000 less on the layer
     /// "Background". Nothing unless it reads as a whole number.
     static std::optional<int> SortingOrderOf(const WBehavior& behavior);
-    /// The child of that name that is a part of `parent` and no object of the game, or null.
-    static Node* FindPart(const Node& parent, std::string_view name);
-    /// The same, made on the parent's layer if it is missing.
-    static Node& FindOrMakePart(Node& parent, std::string_view name);
 
 protected:
     /// Registrations that most of them have: a property and the action that sets it.

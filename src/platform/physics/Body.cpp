@@ -101,6 +101,9 @@ void Body::OnEnable() {
 }
 
 void Body::OnDisable() {
+    // It comes back at rest; otherwise a pooled object would start each life at the speed that ended the last.
+    motion.velocity = Vec2(0);
+    motion.spin = 0;
     requests = {};
     if (auto* world = FindService<PhysicsWorld>()) world->Remove(*this);
 }

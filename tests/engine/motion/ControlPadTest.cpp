@@ -139,6 +139,14 @@ TEST_F(ControlPadTest, ASharedJoystickLastsAsLongAsAPadHoldsIt) {
     EXPECT_FALSE(shared);
 }
 
+TEST_F(ControlPadTest, APadDoesNotAdoptAJoystickThatAnotherHasJustGivenUp) {
+    AddShip("Right", 1, {{"Default Controls", kRight}});
+    AddShip("Left", -1);
+    Play();
+    RunFor(kWarmUp);
+    for (const char* name : {kLeft, kRight}) EXPECT_TRUE(Stick(name) && Stick(name)->IsActiveAndEnabled()) << name;
+}
+
 TEST_F(ControlPadTest, PadsPassThroughEachOtherAlsoAsGroups) {
     AddShip("Ship");
     game.AddObject("Fleet").At(1, 0).OwnsGroup("g").With("W8DirectionMoveBehavior", "Control Pad",

@@ -5,7 +5,6 @@
 #include "engine/core/system/WCameraBehavior.h"
 #include "engine/core/system/WSystemBehavior.h"
 #include "platform/graphics/Screen.h"
-#include "platform/layout/Template.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 
@@ -29,8 +28,8 @@ constexpr float kJoystickHeight = 1.2f, kLegacyJoystickHeight = 0.6f;
 
 }  // namespace
 
-Node& Create(const WBaseEnviromentManager& environment, std::string_view layout, std::string name) {
-    Node& control = Template::Load(layout).Instantiate(environment.UIObjects());
+Node& Create(const WBaseEnviromentManager& environment, std::string_view prefab, std::string name) {
+    Node& control = Prefabs::Instantiate(prefab, environment.UIObjects());
     control.SetName(std::move(name));
     control.SetActive(false);
     WUtils::SetLayerOfTree(control, WConstants::SceneUILayer);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Prefabs.h"
 #include "engine/core/WBaseEnviromentManager.h"
 #include "platform/scene/Node.h"
 
@@ -30,14 +31,12 @@ struct Spot {
 /// The control of that kind and name, or null.
 template <class T>
 T* Find(const WBaseEnviromentManager& environment, std::string_view name) {
-    for (const Node* child : environment.UIObjects().Children()) {
-        if (T* control = child->Name() == name ? child->GetComponent<T>() : nullptr) return control;
-    }
-    return nullptr;
+    const Node* control = Prefabs::Find(environment.UIObjects(), name);
+    return control ? control->GetComponent<T>() : nullptr;
 }
 
-/// Makes a control from a layout, and leaves it inactive.
-Node& Create(const WBaseEnviromentManager& environment, std::string_view layout, std::string name);
+/// Makes a control from a prefab, and leaves it inactive.
+Node& Create(const WBaseEnviromentManager& environment, std::string_view prefab, std::string name);
 void Place(WBaseEnviromentManager& environment, Node& control, const Spot& spot);
 void SetScale(Node& control, float scale);
 void SetKeyHint(Node& control, std::string_view keys);

@@ -1,5 +1,6 @@
 #include "engine/motion/joints/LinedJointBehavior.h"
 
+#include "engine/core/Prefabs.h"
 #include "engine/core/WBaseEnviromentManager.h"
 #include "engine/core/WConstants.h"
 #include "engine/motion/MotionUtils.h"
@@ -28,16 +29,13 @@ void LinedJointBehavior::DescribeLine(BehaviorTable& table, Color color) {
 }
 
 void LinedJointBehavior::BehaviorSetup() {
-    Node& node = GetNode();
     if (Environment().IsMaker()) {
         const auto isOfThisClass = [this](const LinedJointBehavior* each) { return typeid(*each) == typeid(*this); };
-        const auto number = std::ranges::count_if(node.GetComponents<LinedJointBehavior>(), isOfThisClass);
+        const auto number = std::ranges::count_if(GetNode().GetComponents<LinedJointBehavior>(), isOfThisClass);
         SetBehaviorName(fmt::format("{} {}", namePrefix, number));
         ChangeCategoryName(BehaviorName());
     }
-    const std::string holderName = fmt::format("{} {}", BehaviorClassName(), BehaviorName());
-    Node* holder = node.Find(holderName);
-    lineRenderer = (holder ? *holder : Node::Create(holderName, &node)).GetOrAddComponent<LineRenderer>();
+    lineRenderer = Prefabs::HolderOf(*this).GetOrAddComponent<LineRenderer>();
 }
 
 WSceneObject* LinedJointBehavior::Target() const {

@@ -58,12 +58,9 @@ void WJumpBehavior::Describe(BehaviorTable& table) {
     table.AddProperty("Default Control", Gui::List, "lbl_dsp_controls", "Space", controls);
     table.AddAction("Jump", &Self::Jump, Gui::Slider, "lbl_dsp_jump");
     table.AddCondition("JumpedOn", &Self::JumpedOn, Gui::List, "lbl_dsp_jumped", {}, others);
-    table.AddCondition(
-        "StartedJump", [](Self& self) { return self.startedJump.IsUp(); }, Gui::None, "lbl_dsp_jump_start");
-    table.AddCondition(
-        "FinishedJump", [](Self& self) { return self.finishedJump.IsUp(); }, Gui::None, "lbl_dsp_jump_finish");
-    table.AddCondition(
-        "TouchingGround", [](Self& self) { return self.onGround; }, Gui::None, "lbl_dsp_jump_touch");
+    table.AddCondition("StartedJump", &Self::StartedJump, Gui::None, "lbl_dsp_jump_start");
+    table.AddCondition("FinishedJump", &Self::FinishedJump, Gui::None, "lbl_dsp_jump_finish");
+    table.AddCondition("TouchingGround", &Self::TouchingGround, Gui::None, "lbl_dsp_jump_touch");
     table.AddProperty("Color", Gui::Color, "lbl_dsp_button_color", Color::White());
     table.AddProperty("ButtonActive", Gui::Bool, "lbl_dsp_button_active", true);
     table.AddCondition("IsButtonActive", Equals<bool>("ButtonActive"), Gui::Bool, "lbl_dsp_button_active");
@@ -78,8 +75,8 @@ void WJumpBehavior::PropertyUpdated(WName name) {
 
 void WJumpBehavior::RuntimeToggledLogic() {
     if (button) button->SetActive(false);
-    setupRoutine.Stop();
-    if (behaviorRunning) setupRoutine = SetupButton();
+    setupTask.Stop();
+    if (behaviorRunning) setupTask = SetupButton();
 }
 
 void WJumpBehavior::Update() {
@@ -151,7 +148,7 @@ void WJumpBehavior::CreateJumpButton() {
     button = OnScreenControls::Create(Environment(), "Editor Prefabs/AButton", control).GetComponent<WButton>();
 }
 
-Routine WJumpBehavior::SetupButton() {
+Task<> WJumpBehavior::SetupButton() {
     co_await Seconds(OnScreenControls::kSecondsUntilShown);
     if (button) PlaceButton();
     rigidbody->SetFreezeRotation(true);

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/core/OneFrameFlag.h"
 #include "engine/core/WBehavior.h"
-#include "engine/motion/OneFrameFlag.h"
 
 namespace zelto {
 
@@ -17,6 +17,14 @@ class WButton;
 class WJumpBehavior final : public WBehavior {
 public:
     static void Describe(BehaviorTable& table);
+
+    void Jump(float height);
+    bool StartedJump() const { return startedJump.IsUp(); }
+    /// Holds after every ground check that finds ground, not only after a landing.
+    bool FinishedJump() const { return finishedJump.IsUp(); }
+    bool TouchingGround() const { return onGround; }
+    /// Null matches standing on nothing.
+    bool JumpedOn(WObject* object) const;
 
     void PropertyUpdated(WName name) override;
 
@@ -32,24 +40,22 @@ private:
     void Update() override;
     void PhysicsStep() override;
 
-    void Jump(float height);
-    bool JumpedOn(WObject* object) const;
     void CheckGround(const Outline& outline);
     void CheckCeiling(const Outline& outline);
 
     void CreateJumpButton();
-    Routine SetupButton();
+    /// Goes on while a clone waits in its pool, since being reused starts no new run.
+    Task<> SetupButton();
     void PlaceButton();
     void TintButton(float darkening);
     void ResetButtonColor() { TintButton(0); }
 
     Ref<WButton> button;
-    Routine setupRoutine;
+    Task<> setupTask;
     KeyCode jumpKey = KeyCode::None;
     /// What the last ground check found.
     bool onGround = false;
     Ref<WObject> collidedWithObject;
-    /// The second is raised by every ground check that finds ground, not only by a landing.
     OneFrameFlag startedJump, finishedJump;
     /// Seconds of physics since the last jump.
     float startJumpTimer = 0;

@@ -168,11 +168,11 @@ void W8DirectionMoveBehavior::ConfigureJoystick(WName property) {
 }
 
 void W8DirectionMoveBehavior::RestartSetup() {
-    setupRoutine.Stop();
-    if (behaviorRunning && joystick) setupRoutine = SetupJoystick();
+    setupTask.Stop();
+    if (behaviorRunning && joystick) setupTask = SetupJoystick();
 }
 
-Routine W8DirectionMoveBehavior::SetupJoystick() {
+Task<> W8DirectionMoveBehavior::SetupJoystick() {
     joystick->SetActive(false);
     co_await Seconds(OnScreenControls::kSecondsUntilShown);
     if (!joystick) co_return;

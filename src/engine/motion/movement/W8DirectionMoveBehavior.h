@@ -47,11 +47,12 @@ private:
     void ReleaseJoystick();
     void ConfigureJoystick(WName property);
     void RestartSetup();
-    Routine SetupJoystick();
+    /// Goes on while a clone waits in its pool, since being reused starts no new run.
+    Task<> SetupJoystick();
     void FreeBody();
 
     Ref<WVirtualJoystick> joystick;
-    Routine setupRoutine;
+    Task<> setupTask;
     /// The joystick's axes or the last held key's direction, whatever "Directions" allows.
     Vec2 rawVector{0};
     bool wasJoystickBeingDragged = false;

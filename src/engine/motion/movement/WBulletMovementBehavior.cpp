@@ -8,8 +8,8 @@
 
 namespace zelto {
 
-using MotionUtils::DirectionOf;
-using MotionUtils::Normalized;
+using WUtils::DirectionOf;
+using WUtils::Normalized;
 
 void WBulletMovementBehavior::Describe(BehaviorTable& table) {
     using Self = WBulletMovementBehavior;

@@ -24,14 +24,10 @@ void WDragBehavior::Describe(BehaviorTable& table) {
     table.AddProperty("Physics", Gui::Bool, "lbl_dsp_physics", false);
     table.AddAction("SetPhysics", Sets<bool>("Physics"), Gui::Bool, "lbl_dsp_set_physics", false);
     table.AddCondition("IsPhysics", Equals<bool>("Physics"), Gui::Bool, "lbl_dsp_physics");
-    table.AddAction(
-        "BreakDrag", [](Self& self) { self.breakDrag = true; }, Gui::None, "lbl_dsp_break_drag");
-    table.AddCondition(
-        "DraggingStarted", [](Self& self) { return self.started.IsUp(); }, Gui::None, "lbl_dsp_drag_start");
-    table.AddCondition(
-        "DraggingEnded", [](Self& self) { return self.ended.IsUp(); }, Gui::None, "lbl_dsp_drag_end");
-    table.AddCondition(
-        "IsDragging", [](Self& self) { return self.pressed; }, Gui::None, "lbl_dsp_is_drag");
+    table.AddAction("BreakDrag", &Self::BreakDrag, Gui::None, "lbl_dsp_break_drag");
+    table.AddCondition("DraggingStarted", &Self::DraggingStarted, Gui::None, "lbl_dsp_drag_start");
+    table.AddCondition("DraggingEnded", &Self::DraggingEnded, Gui::None, "lbl_dsp_drag_end");
+    table.AddCondition("IsDragging", &Self::IsDragging, Gui::None, "lbl_dsp_is_drag");
 }
 
 void WDragBehavior::PropertyUpdated(WName name) {
@@ -86,7 +82,8 @@ void WDragBehavior::Update() {
 
 void WDragBehavior::PhysicsStep() {
     if (!behaviorRunning || !GetBool("Physics")) return;
-    pressed&& MayFollow() ? rigidbody->SetVelocity((worldPoint - Vec2(GetNode().Position())) * kPull) : Decelerate();
+    if (!pressed || !MayFollow()) return Decelerate();
+    rigidbody->SetVelocity((worldPoint - Vec2(GetNode().Position())) * kPull);
 }
 
 void WDragBehavior::Decelerate() {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/OneFrameFlag.h"
 #include "engine/core/WBehavior.h"
-#include "engine/motion/OneFrameFlag.h"
 #include "platform/widgets/PointerEvent.h"
 
 namespace zelto {
@@ -13,6 +13,12 @@ namespace zelto {
 class WDragBehavior final : public WBehavior, public DragHandler {
 public:
     static void Describe(BehaviorTable& table);
+
+    /// The object stops following until this drag ends.
+    void BreakDrag() { breakDrag = true; }
+    bool DraggingStarted() const { return started.IsUp(); }
+    bool DraggingEnded() const { return ended.IsUp(); }
+    bool IsDragging() const { return pressed; }
 
     void PropertyUpdated(WName name) override;
 
@@ -38,7 +44,6 @@ private:
 
     OneFrameFlag started, ended;
     bool pressed = false;
-    /// The object has been told not to follow for the rest of this drag.
     bool breakDrag = false;
     /// Under the pointer.
     Vec2 worldPoint{0};

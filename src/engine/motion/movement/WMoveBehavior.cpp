@@ -79,7 +79,7 @@ void WMoveBehavior::Update() {
     const Vec2 offset = Restrict(WUtils::OffsetBetween(GetNode(), target->GetNode()), GetText("Directions"));
     if (IsInRange(offset)) {
         const float sign = GetText("Direction") == "Away" ? -1 : 1;
-        translateVector = MotionUtils::Normalized(offset) * (sign * GetFloat("Speed") * kUnitsPerMetre);
+        translateVector = WUtils::Normalized(offset) * (sign * GetFloat("Speed") * kUnitsPerMetre);
         if (GetBool("Rotate")) TurnTowards(rigidbody->Velocity());
     }
     GetBool("Physics") ? Decelerate() : rigidbody->SetVelocity(translateVector);

@@ -1,6 +1,7 @@
 #include "engine/motion/movement/WRecorderBehavior.h"
 
 #include "engine/core/WConstants.h"
+#include "engine/core/WUtils.h"
 #include "engine/motion/MotionUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
@@ -16,13 +17,6 @@ using WConstants::kUnitsPerMetre;
 /// In scene units: how far the object has to move for a new point, and below what a segment has no length.
 constexpr float kRecordingDistance = 0.1f;
 constexpr float kShortestSegment = 1e-5f;
-
-std::optional<Vec3> DecodePoint(std::string_view text) {
-    const auto parts = Strings::Split(text, ',');
-    if (parts.size() < 3) return std::nullopt;
-    const auto x = Strings::ParseFloat(parts[0]), y = Strings::ParseFloat(parts[1]), z = Strings::ParseFloat(parts[2]);
-    return x && y && z ? std::optional(Vec3(*x, *y, *z)) : std::nullopt;
-}
 
 }  // namespace
 
@@ -52,7 +46,7 @@ std::optional<std::vector<Vec3>> WRecorderBehavior::DecodePath(std::string_view 
     pieces.pop_back();
     std::vector<Vec3> path;
     for (const std::string& piece : pieces) {
-        const auto point = DecodePoint(piece);
+        const auto point = WUtils::ParseCoordinates(piece);
         if (!point) return std::nullopt;
         path.push_back(*point);
     }

@@ -38,13 +38,6 @@ WOptions Newtons() {
     return {{"units", "N"}};
 }
 
-/// An action that adds its argument to a property, within the bounds of that property's slider.
-auto ChangesWithinBounds(WName property) {
-    return [property](Self& self, float amount) {
-        self.SetProperty(property, self.GetProperty(property)->ClampToBounds(self.GetFloat(property) + amount));
-    };
-}
-
 }  // namespace
 
 void WPhysicsBehavior::Describe(BehaviorTable& table) {
@@ -73,10 +66,10 @@ void WPhysicsBehavior::Describe(BehaviorTable& table) {
     table.AddAction("SetDrag", Sets<float>("Drag"), Gui::Slider, "lbl_dsp_set_drag", {}, drags);
     table.AddAction("SetAngularDrag", Sets<float>("Angular Drag"), Gui::Slider, "lbl_dsp_set_angular_drag", {},
                     angularDrags);
-    table.AddAction("ChangeMass", ChangesWithinBounds("Mass"), Gui::Slider, "lbl_dsp_change_mass", {}, massChanges);
-    table.AddAction("ChangeDrag", ChangesWithinBounds("Drag"), Gui::Slider, "lbl_dsp_change_drag", {}, dragChanges);
-    table.AddAction("ChangeAngularDrag", ChangesWithinBounds("Angular Drag"), Gui::Slider,
-                    "lbl_dsp_change_angular_drag", {}, dragChanges);
+    table.AddAction("ChangeMass", AddsWithinBounds("Mass"), Gui::Slider, "lbl_dsp_change_mass", {}, massChanges);
+    table.AddAction("ChangeDrag", AddsWithinBounds("Drag"), Gui::Slider, "lbl_dsp_change_drag", {}, dragChanges);
+    table.AddAction("ChangeAngularDrag", AddsWithinBounds("Angular Drag"), Gui::Slider, "lbl_dsp_change_angular_drag",
+                    {}, dragChanges);
     DescribePushes(table);
     table.AddAction("ResetVelocity", &Self::ResetVelocity, Gui::None, "lbl_dsp_reset_vel", {}, Newtons());
     table.AddAction("SetVelocity", &Self::SetVelocity, Gui::Vector3, "lbl_dsp_set_vel", {}, velocities);

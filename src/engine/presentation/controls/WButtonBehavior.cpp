@@ -46,8 +46,9 @@ void WButtonBehavior::RuntimeToggledLogic() {
 }
 
 void WButtonBehavior::OnPointerDown(const PointerEvent&) {
-    if (behaviorRunning) ButtonDown();
-    PlayTouchSound();
+    if (!behaviorRunning) return;
+    ButtonDown();
+    Play();
 }
 
 void WButtonBehavior::OnPointerUp(const PointerEvent&) {

@@ -12,6 +12,9 @@ class WButtonBehavior final : public WControlBehavior, public PressHandler {
 public:
     static void Describe(BehaviorTable& table);
 
+    void ButtonDown();
+    void ButtonUp() { TweenTo(onUpScale); }
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
@@ -20,8 +23,6 @@ private:
     void ApplyProperty(WName name) override;
     void RuntimeToggledLogic() override;
 
-    void ButtonDown();
-    void ButtonUp() { TweenTo(onUpScale); }
     /// A tween under way takes the new ends, and keeps the time that it has left.
     void TweenTo(Vec3 scale);
     Routine ScaleTween();

@@ -1,8 +1,10 @@
 #include "engine/presentation/controls/WControlBehavior.h"
 
 #include "content/library/AudioManager.h"
+#include "engine/core/BehaviorTable.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/WUtils.h"
 #include "engine/presentation/labels/SceneText.h"
-#include "engine/presentation/numbers/NumberProperties.h"
 #include "platform/widgets/Canvas.h"
 
 namespace zelto {
@@ -23,25 +25,25 @@ void WControlBehavior::DescribeCaption(BehaviorTable& table, const char* text) {
 }
 
 void WControlBehavior::BuildCanvas(std::string_view name) {
-    Node& canvasNode = FindOrMakePart(GetNode(), name);
+    Node& canvasNode = Prefabs::FindOrMake(GetNode(), name);
     canvasNode.SetLocalScale(Vec3(kCanvasScale));
     canvas = canvasNode.GetOrAddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::WorldSpace);
     canvas->SetSortingLayer(SortingLayer::Foreground);
     canvas->GetRect().SetSize(Vec2(1));
 
-    Node& frameNode = FindOrMakePart(canvasNode, "Sprite");
+    Node& frameNode = Prefabs::FindOrMake(canvasNode, "Sprite");
     frameNode.SetLocalScale(kWidgetScale);
     frame = RectTransform::Of(frameNode);
 
-    Node& labelNode = FindOrMakePart(frameNode, "Label");
+    Node& labelNode = Prefabs::FindOrMake(frameNode, "Label");
     labelNode.SetLocalScale(Vec3(1 / kWidgetScale.x));
     label = labelNode.GetOrAddComponent<WorldLabel>();
     SceneText::SetUp(*label, kInitialFontSize);
 }
 
 void WControlBehavior::ApplyProperty(WName name) {
-    if (name == "Text") label->SetText(NumberProperties::WithoutCaret(PropertyValue(name).ToText()));
+    if (name == "Text") label->SetText(WUtils::WithoutCaret(PropertyValue(name).ToText()));
     if (name == "Text Color") SceneText::SetColors(*label, GetColor(name), GetColor(name));
     if (name == "Font Size") SceneText::ApplyFontSize(*label, PropertyValue(name));
     if (name == "Touch Sound") sound = ZeltoBuilder::AudioManager::I().GetSoundByName(GetText(name));
@@ -57,8 +59,12 @@ void WControlBehavior::SetFrameSize(Vec2 size) {
     ReportDrawnSize(Vec3(size, 0) * kWidgetScale * kCanvasScale);
 }
 
-void WControlBehavior::PlayTouchSound() const {
-    if (behaviorRunning) ZeltoBuilder::AudioManager::I().Play(sound);
+void WControlBehavior::Play() const {
+    if (behaviorRunning) PlaySound(sound);
+}
+
+void WControlBehavior::PlaySound(const AudioClipPtr& clip) {
+    ZeltoBuilder::AudioManager::I().Play(clip);
 }
 
 }  // namespace zelto

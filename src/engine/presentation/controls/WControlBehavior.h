@@ -16,8 +16,10 @@ class WorldLabel;
 class WControlBehavior : public WDrawnBehavior {
 public:
     WorldLabel& Caption() const { return *label; }
-    /// Only during a run.
-    void PlayTouchSound() const;
+    /// Plays the touch sound, if a run is on.
+    void Play() const;
+    /// Through the sound library's own source. Null is silence.
+    static void PlaySound(const std::shared_ptr<AudioClip>& clip);
 
 protected:
     /// The scale that turns a widget's measures into the canvas's.

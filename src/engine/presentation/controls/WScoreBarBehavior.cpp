@@ -1,6 +1,6 @@
 #include "engine/presentation/controls/WScoreBarBehavior.h"
 
-#include "engine/presentation/Prefabs.h"
+#include "engine/core/Prefabs.h"
 #include "engine/presentation/controls/ProgressBar.h"
 #include "engine/presentation/numbers/NumberProperties.h"
 #include "platform/core/Format.h"
@@ -42,10 +42,9 @@ void WScoreBarBehavior::Describe(BehaviorTable& table) {
 }
 
 void WScoreBarBehavior::BehaviorSetup() {
-    Node* barNode = FindPart(GetNode(), "Progress Bar");
-    if (!barNode) barNode = &InstantiatePrefab("Objects/2d Scene/ProgressBar", GetNode());
-    canvas = barNode->GetComponent<Canvas>();
-    bar = barNode->Child(0).GetComponent<ProgressBar>();
+    const Node& barNode = Prefabs::FindOrInstantiate(GetNode(), "Progress Bar", "Objects/2d Scene/ProgressBar");
+    canvas = barNode.GetComponent<Canvas>();
+    bar = barNode.Child(0).GetComponent<ProgressBar>();
 
     const Vec3 scale = GetNode().LocalScale();
     ReportDrawnSize({scale.x, scale.y * kBarHeight, 1});

@@ -1,7 +1,7 @@
 #include "engine/presentation/controls/WSliderBehavior.h"
 
+#include "engine/core/Prefabs.h"
 #include "engine/core/WBaseEnviromentManager.h"
-#include "engine/presentation/Prefabs.h"
 #include "engine/presentation/numbers/NumberProperties.h"
 #include "platform/text/WorldLabel.h"
 #include "platform/widgets/Canvas.h"
@@ -42,12 +42,11 @@ void WSliderBehavior::BehaviorSetup() {
     SetFrameSize(kFrameSize);
     Caption().GetNode().SetLocalPosition(kCaptionPosition);
 
-    Node* control = FindPart(canvas->GetNode(), "Slider");
-    if (!control) control = &InstantiatePrefab("Editor Prefabs/Slider", canvas->GetNode());
-    control->SetLocalScale(kWidgetScale);
-    sliderBackground = control->Child(0).GetComponent<Image>();
-    sliderKnob = control->Child(2).GetComponentInChildren<Image>(Search::IncludeInactive);
-    slider = control->GetComponent<Slider>();
+    Node& control = Prefabs::FindOrInstantiate(canvas->GetNode(), "Slider", "Editor Prefabs/Slider");
+    control.SetLocalScale(kWidgetScale);
+    sliderBackground = control.Child(0).GetComponent<Image>();
+    sliderKnob = control.Child(2).GetComponentInChildren<Image>(Search::IncludeInactive);
+    slider = control.GetComponent<Slider>();
     slider->SetInteractable(false);
     slider->onValueChanged.Subscribe(this, &WSliderBehavior::OnSliderValueChanged);
 }

@@ -7,7 +7,7 @@ namespace zelto {
 
 void WSliderHandle::PlayAudio() {
     const auto* behavior = GetNode().GetComponentInParent<WSliderBehavior>();
-    if (behavior && !std::exchange(playing, true)) behavior->PlayTouchSound();
+    if (behavior && !std::exchange(playing, true)) behavior->Play();
 }
 
 void WSliderHandle::OnPointerDown(const PointerEvent& event) {

@@ -1,7 +1,8 @@
 #include "engine/presentation/controls/WTextInputBehavior.h"
 
-#include "engine/presentation/Prefabs.h"
-#include "engine/presentation/numbers/NumberProperties.h"
+#include "engine/core/BehaviorTable.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/WUtils.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/InputField.h"
 
@@ -28,10 +29,9 @@ void WTextInputBehavior::Describe(BehaviorTable& table) {
 }
 
 void WTextInputBehavior::BehaviorSetup() {
-    Node* box = FindPart(GetNode(), "Text Input");
-    if (!box) box = &InstantiatePrefab("Objects/2d Scene/InpuField", GetNode());
-    canvas = box->GetComponent<Canvas>();
-    textInput = box->Child(0).GetComponent<InputField>();
+    const Node& box = Prefabs::FindOrInstantiate(GetNode(), "Text Input", "Objects/2d Scene/InpuField");
+    canvas = box.GetComponent<Canvas>();
+    textInput = box.Child(0).GetComponent<InputField>();
     textInput->onValueChanged.Clear();
     textInput->onValueChanged.Subscribe(this, &WTextInputBehavior::RefreshValue);
     SetEditable(false);
@@ -46,7 +46,7 @@ void WTextInputBehavior::SetEditable(bool editable) {
 
 void WTextInputBehavior::ApplyProperty(WName name) {
     if (name != "Value") return;
-    const std::string text = NumberProperties::WithoutCaret(Text());
+    const std::string text = WUtils::WithoutCaret(Text());
     InitProperty(name, text);
     // Writing what was just typed would move the caret.
     if (textInput->Text() != text) textInput->SetText(text);
@@ -57,7 +57,7 @@ void WTextInputBehavior::ApplySortingOrder(int order) {
 }
 
 void WTextInputBehavior::RefreshValue(const std::string& text) {
-    SetProperty("Value", NumberProperties::WithoutCaret(text));
+    SetProperty("Value", WUtils::WithoutCaret(text));
 }
 
 }  // namespace zelto

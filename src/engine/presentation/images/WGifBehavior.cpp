@@ -14,9 +14,6 @@ constexpr WName kSpeed = "MultiplierAnimationSpeed";
 void WGifBehavior::Describe(BehaviorTable& table) {
     using Self = WGifBehavior;
     const auto speeds = WOptions::Range(0, 2, 0.1f, "x");
-    const auto changeSpeed = [](Self& self, float amount) {
-        self.SetMultiplierAnimationSpeed(self.GetFloat(kSpeed) + amount);
-    };
     const auto setFrame = [](Self& self, float percent) { self.player->SetFrame(percent); };
     const auto isPlaying = [](Self& self, bool playing) {
         return (self.player->State() == ZBPlayingGifState::Playing) == playing;
@@ -35,12 +32,11 @@ void WGifBehavior::Describe(BehaviorTable& table) {
     table.Category("Gif");
     table.AddProperty("MultiplierAnimationSpeed", Gui::Slider, "lbl_dsp_multiplier_animation_speed", 1.0f, speeds);
     table.AddProperty("Loop", Gui::Bool, "lbl_dsp_loop", true);
-    table.AddProperty("Active", Gui::Bool, "lbl_dsp_active", true);
+    table.AddActiveSwitch();
     table.AddAction("SetMultiplierAnimationSpeed", &Self::SetMultiplierAnimationSpeed, Gui::Slider,
                     "lbl_dsp_set_multiplier_anim_speed", 1.0f, speeds);
-    table.AddAction("ChangeMultiplierAnimationSpeed", changeSpeed, Gui::Slider, "lbl_dsp_change_multiplier_anim_speed",
-                    0.0f, WOptions::Range(-2, 2, 0.1f, "x"));
-    table.AddAction("SetActive", Sets<bool>("Active"), Gui::Bool, "lbl_dsp_set_active", true);
+    table.AddAction("ChangeMultiplierAnimationSpeed", AddsWithinBounds(kSpeed), Gui::Slider,
+                    "lbl_dsp_change_multiplier_anim_speed", 0.0f, WOptions::Range(-2, 2, 0.1f, "x"));
     table.AddAction("SetLoop", Sets<bool>("Loop"), Gui::Bool, "lbl_dsp_set_loop", true);
     table.AddAction("SetFrame", setFrame, Gui::Slider, "lbl_dsp_set_frame", 0.0f, WOptions::Range(0, 100, 1));
     table.AddCondition("IsPlaying", isPlaying, Gui::Bool, "lbl_dsp_is_playing");

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/BehaviorTable.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/WBaseBehavior.h"
 #include "engine/core/WBaseEnviromentManager.h"
 #include "engine/core/WSavedStateManager.h"
@@ -26,12 +27,9 @@ float Sample(float factor) {
 }  // namespace
 
 void WImageBehavior::DescribeImageOpacity(BehaviorTable& table) {
-    const auto change = [](WBehavior& self, float amount) {
-        self.SetProperty("Opacity", self.GetProperty("Opacity")->ClampToBounds(self.GetFloat("Opacity") + amount));
-    };
     table.AddProperty("Opacity", Gui::Slider, "lbl_dsp_opacity", 100.0f, WOptions::Range(0, 100, 1)).Dotted();
     table.AddAction("SetOpacity", Sets<float>("Opacity"), Gui::Slider, "lbl_dsp_set_opacity", 100.0f);
-    table.AddAction("ChangeOpacity", change, Gui::Slider, "lbl_dsp_change_opacity", 1.0f,
+    table.AddAction("ChangeOpacity", AddsWithinBounds("Opacity"), Gui::Slider, "lbl_dsp_change_opacity", 1.0f,
                     WOptions::Range(-10, 10, 0.1f, "a"));
 }
 
@@ -45,7 +43,7 @@ void WImageBehavior::DescribeFlips(BehaviorTable& table) {
 }
 
 void WImageBehavior::BehaviorSetup() {
-    Node& rotationNode = FindOrMakePart(FindOrMakePart(GetNode(), "Sprite"), "Rotation");
+    Node& rotationNode = Prefabs::FindOrMake(Prefabs::FindOrMake(GetNode(), "Sprite"), "Rotation");
     rotationNode.GetOrAddComponent<WSprite>();
     sprite = rotationNode.GetOrAddComponent<SpriteRenderer>();
     sprite->SetSortingLayer(SortingLayer::Foreground);

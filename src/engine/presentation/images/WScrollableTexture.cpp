@@ -1,6 +1,7 @@
 #include "engine/presentation/images/WScrollableTexture.h"
 
 #include "engine/core/BehaviorTable.h"
+#include "engine/core/WUtils.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 
@@ -49,8 +50,7 @@ Routine WScrollableTexture::CollectRenderers() {
 void WScrollableTexture::Update() {
     if (!renderers) return;
     const bool scrolls = behaviorRunning && GetBool("Active");
-    const float angle = glm::radians(GetFloat("ScrollDirection"));
-    const Vec2 step = Vec2(std::cos(angle), std::sin(angle)) * GetFloat("ScrollSpeed") * Time::Delta();
+    const Vec2 step = WUtils::DirectionOf(GetFloat("ScrollDirection")) * GetFloat("ScrollSpeed") * Time::Delta();
     for (const auto& renderer : *renderers) {
         if (renderer && renderer->GetSprite()) renderer->SetUvOffset(scrolls ? renderer->UvOffset() - step : Vec2(0));
     }

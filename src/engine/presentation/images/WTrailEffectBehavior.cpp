@@ -1,8 +1,8 @@
 #include "engine/presentation/images/WTrailEffectBehavior.h"
 
 #include "engine/core/BehaviorTable.h"
+#include "engine/core/Prefabs.h"
 #include "engine/presentation/WDrawnBehavior.h"
-#include "platform/core/Format.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/TrailRenderer.h"
 
@@ -30,7 +30,7 @@ void WTrailEffectBehavior::Describe(BehaviorTable& table) {
 }
 
 void WTrailEffectBehavior::BehaviorSetup() {
-    Node& trail = WDrawnBehavior::FindOrMakePart(GetNode(), Format("{0} {1}", BehaviorClassName(), BehaviorName()));
+    Node& trail = Prefabs::HolderOf(*this);
     trail.SetLocalPosition({0, 0, kBehind});
     trailRenderer = trail.GetOrAddComponent<TrailRenderer>();
     trailRenderer->SetSortingLayer(SortingLayer::Foreground);

@@ -20,6 +20,8 @@ enum class ZBPlayingGifState { PreProcessing, Loading, Stopped, Playing, Error, 
 /// and a texture and a sprite for each frame.
 class ZBGifPlayer final : public Component, public IGifPlayer {
 public:
+    using Frame = ZeltoBuilder::ZBGifFrame;
+
     /// Another id makes it let go of the frames that it has.
     void SetAssetUUID(std::string id) override;
     void SetPixelPerUnit(int pixels) override { pixelPerUnit = pixels; }
@@ -38,11 +40,16 @@ public:
     void SetFrame(float percent);
 
     ZBPlayingGifState State() const { return state; }
+    void SetState(ZBPlayingGifState newState) { state = newState; }
     bool Loaded() const { return loaded; }
     int GetNumberOfFrames() const;
     /// The frame that shows next; the number of frames after the last one.
     int CurrentFrameNumber() const { return currentFrameNumber; }
+    /// Null past the last frame.
+    const Frame* CurrentFrame() const;
     const TexturePtr& GifTexture() const { return gifTexture; }
+    /// Takes the shared one, or makes one, on first use.
+    ZeltoBuilder::ZBGifDecoder& GifDecoder();
 
     bool PlayAfterLoad = false;
     bool ShowFirstFrame = true;
@@ -56,15 +63,9 @@ public:
     bool CacheDecoders = true, CacheTextures = true, CacheSprites = true;
 
 private:
-    using Frame = ZeltoBuilder::ZBGifFrame;
-
     void Update() override;
 
-    /// Takes the shared one, or makes one, on first use.
-    ZeltoBuilder::ZBGifDecoder& GifDecoder();
     bool DecodeFrames();
-    /// Null past the last frame.
-    const Frame* CurrentFrame() const;
     void ChangeFrame();
     /// Also sets the clock to the frame's delay.
     void ShowCurrentFrame();

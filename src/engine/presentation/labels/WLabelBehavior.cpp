@@ -1,8 +1,8 @@
 #include "engine/presentation/labels/WLabelBehavior.h"
 
 #include "engine/core/BehaviorTable.h"
+#include "engine/core/WUtils.h"
 #include "engine/presentation/labels/SceneText.h"
-#include "engine/presentation/numbers/NumberProperties.h"
 
 namespace zelto {
 namespace {
@@ -57,7 +57,7 @@ void WLabelBehavior::ApplyProperty(WName name) {
 }
 
 void WLabelBehavior::ApplyText() {
-    const std::string text = NumberProperties::WithoutCaret(Text());
+    const std::string text = WUtils::WithoutCaret(Text());
     Show(text.empty() && !behaviorRunning ? "no text" : text);
 }
 

@@ -13,8 +13,7 @@ void WTimerLabelBehavior::Describe(BehaviorTable& table) {
     const auto toggle = [](Self& self) { self.SetProperty("Active", !self.GetBool("Active")); };
 
     DescribeIdentity(table, "Timer Label", "GUIElements/B_Timer.png");
-    table.AddProperty("Active", Gui::Bool, "lbl_dsp_active", true);
-    table.AddAction("SetActive", Sets<bool>("Active"), Gui::Bool, "lbl_dsp_set_active", true);
+    table.AddActiveSwitch();
     table.AddProperty("Value", Gui::Text, "lbl_dsp_value", "0");
     // A text never equals the stored number, so setting the same value again restarts the count.
     table.AddAction("SetTimer", Sets<std::string>("Value"), Gui::Text, "lbl_dsp_set_value", "0");

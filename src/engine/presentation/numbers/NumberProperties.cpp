@@ -1,5 +1,7 @@
 #include "engine/presentation/numbers/NumberProperties.h"
 
+#include "engine/core/WUtils.h"
+
 #include <cmath>
 
 namespace zelto::NumberProperties {
@@ -11,7 +13,7 @@ float Read(const WBehavior& behavior, WName name) {
 
 bool ConvertText(WBehavior& behavior, WName name) {
     const std::string* text = behavior.PropertyValue(name).IfText();
-    const auto number = text ? Strings::ParseFloat(WithoutCaret(*text)) : std::nullopt;
+    const auto number = text ? Strings::ParseFloat(WUtils::WithoutCaret(*text)) : std::nullopt;
     if (number) behavior.SetProperty(name, *number);
     return number.has_value();
 }

@@ -9,11 +9,6 @@
 /// For behaviours whose numbers are typed in, and so arrive as text.
 namespace zelto::NumberProperties {
 
-/// The game builder can leave its caret, "|", at the end of a text.
-inline std::string WithoutCaret(std::string_view text) {
-    return Strings::TrimEnd(text, "|");
-}
-
 /// The property as a finite number; anything else counts as 0.
 float Read(const WBehavior& behavior, WName name);
 /// Replaces a text that reads as a number by that number, and answers whether it did.

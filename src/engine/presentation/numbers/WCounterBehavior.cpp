@@ -1,8 +1,8 @@
 #include "engine/presentation/numbers/WCounterBehavior.h"
 
+#include "engine/core/Prefabs.h"
 #include "engine/core/WBaseBehavior.h"
 #include "engine/core/WBaseEnviromentManager.h"
-#include "engine/presentation/Prefabs.h"
 #include "engine/presentation/labels/SceneText.h"
 #include "engine/presentation/numbers/NumberProperties.h"
 #include "platform/core/Format.h"
@@ -79,7 +79,7 @@ void WCounterBehavior::Display(const WValue& value) {
 }
 
 void WCounterBehavior::MakeDisplay() {
-    label = InstantiatePrefab("Editor Prefabs/Label", GetNode()).GetComponent<WorldLabel>();
+    label = Prefabs::Instantiate("Editor Prefabs/Label", GetNode()).GetComponent<WorldLabel>();
     SceneText::SetUp(*label, NumberProperties::Read(*this, "Font Size"));
     label->SetSortingOrder(kLabelSortingOrder);
     label->GetNode().SetLocalPosition(kLabelPosition);

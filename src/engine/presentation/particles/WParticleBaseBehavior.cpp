@@ -4,9 +4,9 @@
 
 #include "engine/core/BehaviorTable.h"
 #include "engine/core/ComponentHelper.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/WUtils.h"
 #include "engine/presentation/GroupMembers.h"
-#include "engine/presentation/WDrawnBehavior.h"
 #include "engine/presentation/particles/EffectTemplates.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/particles/ParticleSystem.h"
@@ -34,7 +34,7 @@ void WParticleBaseBehavior::BehaviorSetup() {
     SetPropertyRegistered(kApplyToMembers, WGroupManager::IsGroupOwner(GetNode()));
     sprite = GetNode().GetComponentInChildren<SpriteRenderer>();
     if (kind.templates.empty()) return;
-    if (Node* existing = WDrawnBehavior::FindPart(GetNode(), BehaviorName())) {
+    if (Node* existing = Prefabs::Find(GetNode(), BehaviorName())) {
         AdoptInstance(*existing);
         shown = &kind.templates.front();
     } else {
@@ -234,8 +234,7 @@ void WParticleBaseBehavior::UpdateSortOrderFromSprite() {
 }
 
 void WParticleBaseBehavior::ResetSortOrderFromSprite() {
-    if (Node* image = WDrawnBehavior::FindPart(GetNode(), "Sprite"))
-        sprite = image->GetComponentInChildren<SpriteRenderer>();
+    if (Node* image = Prefabs::Find(GetNode(), "Sprite")) sprite = image->GetComponentInChildren<SpriteRenderer>();
     UpdateSortOrderFromSprite();
 }
 

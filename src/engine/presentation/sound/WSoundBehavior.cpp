@@ -42,6 +42,10 @@ void WSoundBehavior::Describe(BehaviorTable& table) {
                     changes);
     table.AddAction("SetVolumeGroup", Sets<std::string>("Volume Group"), Gui::List, "lbl_dsp_play_set_volume_group",
                     "Sfx", groups);
+    table.AddFallback("ToggleSound", [](WSoundBehavior& self) {
+        self.ToggleSound();
+        return WValue();
+    });
 }
 
 void WSoundBehavior::BehaviorSetup() {

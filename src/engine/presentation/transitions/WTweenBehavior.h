@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/OneFrameFlag.h"
 #include "engine/core/WBehavior.h"
-#include "engine/motion/OneFrameFlag.h"
 
 namespace zelto {
 
