@@ -20,11 +20,11 @@ ProjectMutator& Mutator() {
 
 }  // namespace
 
-/// Projects are longer than the fuzzer's default limit.
+/// Projects are longer than the fuzzer's default limit, and the errors they log would drown its own output.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char roomForProjects[] = "-max_len=60000";
+    static char roomForProjects[] = "-max_len=60000", noLog[] = "-close_fd_mask=2";
     static std::vector<char*> arguments(*argv, *argv + *argc);
-    arguments.insert(arguments.begin() + 1, roomForProjects);
+    arguments.insert(arguments.begin() + 1, {roomForProjects, noLog});
     *argc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     *argv = arguments.data();
@@ -37,7 +37,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
     Json document = Json::Parse({reinterpret_cast<const char*>(data), size});
     if (document["Scenes"].IsEmpty()) document = ProjectMutator::StartingPoint();
-    Mutator().Mutate(document, seed);
+    for (unsigned step = 0; step <= seed % 7; ++step) Mutator().Mutate(document, seed + step);
     const std::string text = document.Dump();
     if (text.size() > maxSize) return size;
     std::memcpy(data, text.data(), text.size());
@@ -46,7 +46,6 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TestRuntime runtime;
-    Log::SetPrintLevel(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));  // Errors are the rule here.
     PlayHostileProject(runtime, std::string(data, data + size));
     return 0;
 }

@@ -46,6 +46,10 @@ std::vector<Ref<Collider>> OverlapPoint(Vec2 point) {
     return found;
 }
 
+bool IsOverloaded() {
+    return Service<PhysicsWorld>().IsOverloaded();
+}
+
 void IgnoreCollision(Collider& first, Collider& second, bool ignore) {
     PhysicsWorld::SetIgnored(first, second, ignore);
     PhysicsWorld::SetIgnored(second, first, ignore);

@@ -28,6 +28,9 @@ std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float distance);
 std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius);
 std::vector<Ref<Collider>> OverlapPoint(Vec2 point);
 
+/// Whether there are so many contacts that further ones go unnoticed.
+bool IsOverloaded();
+
 /// Lets two colliders pass through each other unreported, or ends that. It lasts as long as both exist.
 void IgnoreCollision(Collider& first, Collider& second, bool ignore = true);
 

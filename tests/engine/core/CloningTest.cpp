@@ -87,6 +87,13 @@ TEST_F(CloningTest, AClassThatClonesItselfGrowsByStepsAndOnlySoFar) {
     EXPECT_EQ(Environment().ActiveClonedObjects(), 157);
 }
 
+TEST_F(CloningTest, AHeapOfTriggersStopsGrowingBeforeItsContactsChokeTheGame) {
+    shot.Trigger();
+    game.Always(Each("Shots").Call("CloneObject", ObjectNamed("Shot")));
+    Play(8);
+    EXPECT_LT(Environment().ActiveClonedObjects(), 300);
+}
+
 TEST_F(CloningTest, CopiesAreNumberedWhileStoppedAndCappedWhileRunning) {
     Load();
     WSceneObject* copy = Environment().DuplicateObject(SceneObject("Shot"));

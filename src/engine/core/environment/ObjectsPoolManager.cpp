@@ -4,6 +4,7 @@
 #include "engine/core/WBaseEnviromentManager.h"
 #include "engine/core/WSceneObject.h"
 #include "engine/core/rules/WEventManager.h"
+#include "platform/physics/Physics.h"
 
 namespace zelto {
 namespace {
@@ -54,7 +55,7 @@ WSceneObject* ObjectsPoolManager::GetCloneFromPool(WSceneObject& objectToDup) {
     Pool& pool = place->second;
     while (!pool.empty() && !pool.front()) pool.pop_front();
     if (pool.empty()) {
-        if (growth >= maxGrowth) return nullptr;
+        if (growth >= maxGrowth || Physics::IsOverloaded()) return nullptr;
         if (++growth == maxGrowth) Log::Warning("The game clones without end; its pools stop growing");
         pool.emplace_back(CreateCloneForPool(objectToDup));
     }

@@ -33,6 +33,7 @@ public:
     std::size_t Waiting(const std::string& name) const { return pools.contains(name) ? pools.at(name).size() : 0; }
 
     /// How far all pools together may grow in one run. Only a game that clones without end gets there.
+    /// Nor do they grow while the physics is overloaded.
     int maxGrowth = 5000;
 
 private:

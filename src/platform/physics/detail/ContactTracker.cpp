@@ -78,7 +78,7 @@ void ContactTracker::NoteOverlaps(const std::vector<Body*>& kinematicBodies) {
     }
     SortForSweep(candidates);
 
-    for (auto first = candidates.begin(); first != candidates.end(); ++first) {
+    for (auto first = candidates.begin(); first != candidates.end() && touches.size() < Limits::kContacts; ++first) {
         for (auto second = first + 1; second != candidates.end() && second->min.x <= first->max.x; ++second) {
             if (!(first->senses || second->senses)) continue;
             if (second->min.y > first->max.y || first->min.y > second->max.y) continue;

@@ -28,6 +28,7 @@ public:
     /// Notes the contacts that the solver never finds: those among kinematic bodies.
     void NoteOverlaps(const std::vector<Body*>& kinematicBodies);
     void EndSubStep();
+    std::size_t Count() const { return pairs.size(); }
 
     /// Raises the bodies' events for the step that has just ended. Handlers may change anything.
     void Report();

@@ -8,6 +8,8 @@
 namespace zelto::Limits {
 
 constexpr int kSubSteps = 32;
+/// Contacts beyond this many go unnoticed: a heap of bodies in one place has one for every two of them.
+constexpr std::size_t kContacts = 20'000;
 /// Just under what the solver lets a body travel and turn at once.
 constexpr float kTravelPerSubStep = 1.9f;
 constexpr float kTurnPerSubStep = 1.5f;

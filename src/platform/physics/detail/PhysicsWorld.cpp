@@ -42,6 +42,7 @@ public:
     }
 
     b2Body& Ground() const { return *ground; }
+    bool IsFull() const { return static_cast<std::size_t>(world.GetContactCount()) >= Limits::kContacts; }
     void ClearForces() { world.ClearForces(); }
 
     void Step(float seconds) {
@@ -65,7 +66,7 @@ private:
     }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return ContactTracker::MayTouch(SolverBody::ColliderOf(*a), SolverBody::ColliderOf(*b));
+        return !IsFull() && ContactTracker::MayTouch(SolverBody::ColliderOf(*a), SolverBody::ColliderOf(*b));
     }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         Collider& a = SolverBody::ColliderOf(*contact->GetFixtureA());
@@ -133,6 +134,10 @@ void PhysicsWorld::ForEachCollider(const std::function<void(Collider&, const Sha
     }
 }
 
+bool PhysicsWorld::IsOverloaded() const {
+    return contacts.Count() >= Limits::kContacts || solver->IsFull();
+}
+
 void PhysicsWorld::Stir() {
     if (auto* world = FindService<PhysicsWorld>()) world->atRest = false;
 }
@@ -141,7 +146,7 @@ void PhysicsWorld::Step(float seconds) {
     if (atRest) return;
     if (removedCount > 0) DropRemovedBodies();
     Prepare(seconds);
-    const int subSteps = CountSubSteps(seconds);
+    const int subSteps = IsOverloaded() ? 1 : CountSubSteps(seconds);
     for (int i = 0; i < subSteps; ++i) SubStep(seconds / static_cast<float>(subSteps));
     if (solving) solver->ClearForces();
     WriteNodes();

@@ -34,6 +34,7 @@ public:
     void ForEachCollider(const std::function<void(Collider&, const ShapeSet&, const Pose&)>& visit);
 
     void Step(float seconds);
+    bool IsOverloaded() const;
     /// A body may have come to move or to sense. Until then, steps of a world in which none does cost nothing.
     static void Stir();
 
