@@ -1,4 +1,5 @@
 #include "app/competitions/catalogue/CompetitionWexorsUpdater.h"
+#include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
@@ -106,6 +107,22 @@ TEST_F(FeedTest, AnEndedCompetitionOffersOnlyARefreshUntilItsNextRoundTakesItsPl
     EXPECT_THAT(Names(), ElementsAreArray(kSeededFeed));
     Pick("cloud-hopper-2");
     EXPECT_THAT(ui.Text("Tile"), testing::MatchesRegex("Cloud Hopper 11:5. Left .* Practice Compete"));
+}
+
+TEST_F(FeedTest, ARefreshStartsTheAppAfreshAndAPracticeRunTakesItsTilesKindAndCover) {
+    LaunchToFeed();
+    Pick("cloud-hopper-1").SetTimeout();
+    ui.Tap("Tile/Refresh");
+    WaitForScene("StartLoader");
+    WaitForLobby();
+
+    ui.Tap("TabBar/btn_tab_compete");
+    const SpritePtr cover = Pick("star-drift-1").Form().Cover();
+    ui.Tap("Tile/Practice");
+    WaitForWindow("PlayPracticeScreen");
+    EXPECT_TRUE(ui.Shows("Star Drift"));
+    EXPECT_EQ(UserData::I().lastGameCover, cover);
+    EXPECT_EQ(TransitionManager::I().WexorType(), LobbyTileTypes::FirstTime);
 }
 
 TEST_F(FeedTest, NameTagsShapeATileAndKeepItToItsLobbyVersion) {

@@ -2,6 +2,7 @@
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 #include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
 #include "app/competitions/leaderboards/BoardRow.h"
+#include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/leaderboards/TierPrizes.h"
 #include "app/lobby/tiles/LobbyTile.h"
@@ -154,6 +155,21 @@ TEST_F(LeaderboardsTest, TheHintShowsOnceAndPagingWrapsThroughTheMonthPage) {
     EXPECT_TRUE(Board().IsMonth());
 }
 
+TEST_F(LeaderboardsTest, APageIsBuiltAheadOfItsShowingUnderATitleWithoutMarkup) {
+    server.Patch("wexors", "cloud-hopper-1", R"({"name": "<b>Cloud Hopper"})");
+    LaunchToLobby();
+    EXPECT_FALSE(Board().Inited());
+    Board().Init();
+    Settle();
+    EXPECT_TRUE(Board().Inited());
+    const auto pages = Windows::Get<LeaderboardPages>("LeaderboardScreen");
+    EXPECT_EQ(pages->GetLeaderboardItems(kCloudHopper, false).size(), 99);
+    EXPECT_FALSE(Windows::IsOpen("LeaderboardHint"));
+
+    OpenBoard(kCloudHopper);
+    EXPECT_EQ(ui.Text("LeaderboardScreen/titleText"), "<b>Cloud Hopper");
+}
+
 TEST_F(LeaderboardsTest, AnUnverifiedPlayerGetsNoMonthPageAndNoProfiles) {
     Service<Preferences>().SetString("userToken", "");
     Service<Preferences>().SetInt("IsVerificationSkipped", 1);
@@ -216,7 +232,11 @@ TEST_F(LeaderboardsTest, APlayerIsOpenedFollowedAndSeenOnTheFollowingTab) {
     EXPECT_TRUE(ui.Shows("lbl_board_no_friends"));
 
     Tap("btn_board_everyone");
-    ui.Tap(*rows[4]->GetNode().FindDescendant("followButton"));
+    server.Inject({.pattern = "POST /api/follows", .kind = Fault::Kind::Hang});
+    for (int tap = 0; tap < 2; ++tap) ui.Tap(*rows[4]->GetNode().FindDescendant("followButton"));
+    server.ClearFaults();
+    Settle();
+    EXPECT_EQ(server.Count("POST /api/follows"), 1);
     Tap("pages/" + third);
     EXPECT_EQ(ui.Text("UserProfilePanel/nameText"), third);
     Snapshot("UserProfilePanel");

@@ -200,6 +200,23 @@ TEST_F(OfficialRunTest, TheLateReplyToAScoreDoesNotForgetTheNextEntry) {
     EXPECT_THAT(StoredScores(), ElementsAre(400, 2350));
 }
 
+TEST_F(OfficialRunTest, AGameThatKeepsEndingCannotTakeTheEntryOfTheNextRun) {
+    using namespace sandbox::project;
+    Project game = TinyGame(10, 0.1f);
+    game.When(OnSystem().Call("RanLongerThan", 0.15f)).Do(OnSystem().Call("RestartScene"));
+    server.ReplaceProjects(game.Text());
+    Relaunch();
+    WaitForLobby();
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    WaitForScore();
+
+    ui.Tap("extraLifeButton");
+    WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run that was paid for");
+    EXPECT_THAT(StoredScores(), ElementsAre(-1, 10));
+}
+
 TEST_F(OfficialRunTest, APausedRunResumesWithoutAnotherEntryAndAsksBeforeItIsLeft) {
     OpenPlayScene(PlayTypes::Official, kGame);
     StartRun();

@@ -62,7 +62,8 @@ TEST_F(PlaySceneTest, ALandscapeGameTurnsTheScreenOnlyWhileItIsInView) {
 
 TEST_F(PlaySceneTest, APastGameEndsWithItsOwnButtonAndSendsNothing) {
     LaunchWith(LandscapeGame());
-    OpenPlayScene(PlayTypes::PastGame, "free-play-1");
+    ui.Tap("TabBar/Compete");
+    ui.Tap("FeedTab/btn_tile_play");
     StartRun();
     EXPECT_FALSE(ui.Shows("exitButton") || ui.Shows("pauseButton"));
     FinishRun();

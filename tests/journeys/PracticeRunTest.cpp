@@ -79,11 +79,14 @@ TEST_F(PracticeRunTest, ItsScoreIsSubmittedAsOfficialOnceAfterACancelAndAFailure
     Snapshot("PracticeOfficialScoreScreen");
     ui.Tap("Not now");
 
-    server.Inject({.pattern = kSubmission});
-    ui.Tap(kSubmitButton);
-    ui.Tap("Submit");
-    Settle();
-    EXPECT_EQ(UserData::I().CurrentUser().extraLives, 5);
+    for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Rubbish}) {
+        server.Inject({.pattern = kSubmission, .kind = kind});
+        ui.Tap(kSubmitButton);
+        ui.Tap("Submit");
+        Settle();
+        EXPECT_FALSE(ui.Shows("SuccessSubmitScore"));
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, 5);
+    }
 
     ui.Tap(kSubmitButton);
     ui.Tap("Submit");

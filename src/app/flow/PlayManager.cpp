@@ -57,11 +57,18 @@ void PlayManager::InitK() {
 void PlayManager::LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd) {
     if (std::exchange(isLoading, true)) return;
     Log::Write(LogLevel::Info, wexor.data);
-    WSavedStateManager::GetInstance()->LoadWexor(wexor.data, forceProd, WhileAlive(this, [this](bool success) {
-                                                     isLoading = false;
-                                                     isLoaded = success;
-                                                     ShowPlayScreen(success);
-                                                 }));
+    DeserializeJSON(wexor.data, forceProd);
+}
+
+void PlayManager::DeserializeJSON(const std::string& jsonStr, bool forceProd) {
+    const auto onLoaded = [this](bool success) { OnProjectWasLoaded(success); };
+    WSavedStateManager::GetInstance()->LoadWexor(jsonStr, forceProd, WhileAlive(this, onLoaded));
+}
+
+void PlayManager::OnProjectWasLoaded(bool success) {
+    isLoading = false;
+    isLoaded = success;
+    ShowPlayScreen(success);
 }
 
 void PlayManager::ShowPlayScreen(bool success) {

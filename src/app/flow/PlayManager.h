@@ -17,11 +17,14 @@ public:
     void InitK();
     /// Ends in `ShowPlayScreen`. Ignored while another load is under way.
     void LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd);
+    /// The same from a project's text, without that guard.
+    void DeserializeJSON(const std::string& jsonStr, bool forceProd);
     /// Has the pre-play window offer to play, or to load again.
     void ShowPlayScreen(bool success);
 
     /// Starts a run, or resumes the paused one.
     void Play();
+    /// Holds the rules, game time and the game's sounds, and turns the screen upright.
     void Pause();
     /// Starts a new run from the beginning.
     void Replay();
@@ -44,6 +47,7 @@ public:
     Event<> onPastGameGameOver;
 
 private:
+    void OnProjectWasLoaded(bool success);
     void Run();
     void Resume();
     void TurnUpright();

@@ -10,6 +10,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
 #include "foundation/ObjectCopier.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/layout/Fields.h"
 #include "platform/physics/ColliderRaycaster.h"
@@ -27,6 +28,7 @@ using namespace ZeltoBuilder;
 
 /// Lets the pre-play window finish opening before the load takes up the frame.
 constexpr float kLoadDelay = 1;
+constexpr float kControlObjectsDelay = 0.1f;
 
 /// Of the chosen stage or tournament.
 std::string ChosenGameId() {
@@ -72,8 +74,15 @@ void PlaySceneManager::DoDestroy() {
 void PlaySceneManager::TransitToGame() {
     if (!CurrentRun::IsOnArcadeTrack()) currentWexor = TransitionManager::I().CurrentWexor();
     PlayManager::I().InitK();
+    SetActiveCameras(true);
+    SetActiveRaycasters(true);
     SetActiveControlObjects(true);
     PrePlayScreen::Current().Open();
+    WaitForGame();
+}
+
+void PlaySceneManager::LoadGame(ApiDataWexor wexor) {
+    if (!PlayManager::I().IsLoaded()) SetCurrentWexor(std::move(wexor));
     WaitForGame();
 }
 
@@ -98,7 +107,7 @@ void PlaySceneManager::TransitFromGame() {
     QXL_WindowManager::I().CloseAllWindow();
     PlayManager::I().ResetGame();
     SetActiveRaycasters(false);
-    SetActiveControlObjects(false);
+    IESetActiveControlObjects(false);
     Scene::Load(TransitionManager::MAIN_SCENE_NAME);
 }
 
@@ -110,12 +119,21 @@ void PlaySceneManager::OnAppFocus(bool focused) {
     MixpanelWrapper::I().OnGameStopped(user.UserID(), CurrentRun::Game().header.url, user.PlatformSignIn());
 }
 
+void PlaySceneManager::SetActiveCameras(bool value) {
+    for (auto* camera : Scene::FindComponents<Camera>()) camera->SetEnabled(value);
+}
+
 void PlaySceneManager::SetActiveRaycasters(bool value) {
     for (auto* raycaster : Scene::FindComponents<ColliderRaycaster>()) raycaster->SetEnabled(value);
 }
 
 void PlaySceneManager::SetActiveControlObjects(bool value) {
     for (const auto& node : controlObjects) node->SetActive(value);
+}
+
+Routine PlaySceneManager::IESetActiveControlObjects(bool value) {
+    co_await Seconds(kControlObjectsDelay);
+    SetActiveControlObjects(value);
 }
 
 void PlaySceneManager::SetCopyWexorsForStore() {

@@ -20,10 +20,19 @@ public:
     const std::optional<ZeltoBuilder::ApiDataWexor>& CurrentWexor() const { return currentWexor; }
     void SetCurrentWexor(ZeltoBuilder::ApiDataWexor wexor) { currentWexor = std::move(wexor); }
 
+    /// Loads that game, unless one is loaded already.
+    void LoadGame(ZeltoBuilder::ApiDataWexor wexor);
     /// Fetches and loads whatever of the game is still missing, and tells the pre-play window how that went.
     Routine WaitForGame();
     /// Ends the run, if there is one, and loads the main scene.
     void TransitFromGame();
+
+    /// Whether the game is drawn, takes taps, and has its buttons over it.
+    static void SetActiveCameras(bool value);
+    static void SetActiveRaycasters(bool value);
+    void SetActiveControlObjects(bool value);
+    /// After a moment of game time.
+    Routine IESetActiveControlObjects(bool value);
 
     /// Gives the scene's store its own copy of the catalogue's store list.
     void SetCopyWexorsForStore();
@@ -39,8 +48,6 @@ private:
 
     void TransitToGame();
     Task<> FetchGame();
-    void SetActiveRaycasters(bool value);
-    void SetActiveControlObjects(bool value);
 
     /// Shown while a game is.
     std::vector<Ref<Node>> controlObjects;

@@ -28,6 +28,7 @@
 #include "platform/widgets/RawImage.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
 #include "ui/windows/Windows.h"
 
@@ -256,12 +257,9 @@ void LobbyScreen::OnNewMessagesCountChanged(int count) {
 }
 
 void LobbyScreen::OnGamesparkspurchaseSuccess(const std::string& reply) {
-    const Json purchase = Json::Parse(reply);
-    if (purchase["userInfos"].IsObject()) {
-        GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", purchase["userInfos"]}}).Dump());
-    }
-    const std::string currency = purchase["purchasedItem"]["output"]["currency"].AsString();
-    if (Strings::ToUpper(currency) == "HARD_CURRENCY_2") UpdateExtraLives();
+    GamesparksManager::I().TryUpdateUserInfosFromResponse(reply);
+    const std::string currency = Json::Parse(reply)["purchasedItem"]["output"]["currency"].AsString();
+    if (Strings::ToLower(currency) == GamesparksCurrencyHelper::kExtraLifeCode) UpdateExtraLives();
     CheckCompetitionPlayButtonsStatus();
 }
 

@@ -11,14 +11,15 @@
 #include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
 
-constexpr char kExperience[] = "item_1";
-constexpr char kTokens[] = "soft_currency_1";
-constexpr char kTickets[] = "soft_currency_2";
+using GamesparksCurrencyHelper::kTicketCode;
+using GamesparksCurrencyHelper::kTokenCode;
+using GamesparksCurrencyHelper::kXpCode;
 
 void CloseWindowsOverLobby() {
     for (const char* name : {WindowNames::kArcadeLeaderboardScreen, WindowNames::kStageViewScreen,
@@ -95,8 +96,8 @@ void TopBar::UpdateUserValues() {
     const float delta = xp["currentLevelDeltaXP"].AsFloat();
     SetLevel(xp["level"].AsInt());
     SetLevelProgress(delta == 0 ? 0 : xp["nbrOfXpsInThatLevel"].AsFloat() / delta);
-    SetTokens(config.GetCurrencyAmount(kTokens));
-    SetTickets(config.GetCurrencyAmount(kTickets));
+    SetTokens(config.GetCurrencyAmount(kTokenCode));
+    SetTickets(config.GetCurrencyAmount(kTicketCode));
 }
 
 Vec3 TopBar::WorldLvlPosition() const {
@@ -112,20 +113,20 @@ Vec3 TopBar::WorldTicketsPosition() const {
 }
 
 Vec3 TopBar::GetCurrencyWorldPosition(std::string_view currency) const {
-    if (currency == kExperience) return WorldLvlPosition();
-    if (currency == kTokens) return WorldTokensPosition();
-    if (currency == kTickets) return WorldTicketsPosition();
+    if (currency == kXpCode) return WorldLvlPosition();
+    if (currency == kTokenCode) return WorldTokensPosition();
+    if (currency == kTicketCode) return WorldTicketsPosition();
     return Vec3(0);
 }
 
 bool TopBar::TryGetValueByCurrencyName(std::string_view currency, int& value) const {
-    value = currency == kTokens ? tokensCount : currency == kTickets ? ticketsCount : 0;
-    return currency == kTokens || currency == kTickets;
+    value = currency == kTokenCode ? tokensCount : currency == kTicketCode ? ticketsCount : 0;
+    return currency == kTokenCode || currency == kTicketCode;
 }
 
 void TopBar::ForceSetValueByCurrencyName(std::string_view currency, int count) {
-    if (currency == kTokens) SetTokens(count);
-    if (currency == kTickets) SetTickets(count);
+    if (currency == kTokenCode) SetTokens(count);
+    if (currency == kTicketCode) SetTickets(count);
 }
 
 void TopBar::OnEnable() {

@@ -11,9 +11,9 @@ constexpr float kStepSeconds = 0.5f;
 
 }  // namespace
 
-Routine CycleDots(Label& label, std::string key) {
+Routine CycleDots(Label& label, std::string key, std::size_t dots) {
     const std::string text = Localization::GetString(key);
-    for (std::size_t dots = 1;; dots = (dots + 1) % (kMostDots + 1)) {
+    for (;; dots = (dots + 1) % (kMostDots + 1)) {
         label.SetText(text + std::string(dots, '.'));
         co_await Seconds(kStepSeconds);
     }

@@ -47,6 +47,9 @@ TEST_F(CatalogueTest, AFirstTimeGameCostsMoreTowardsItsEnd) {
         game.header.competitionEndOn = DateTime::UtcNow().AddHours(hours);
         EXPECT_EQ(CompetitonWexors::GetPracticeGameSubmitCost(game), cost) << hours;
     }
+    for (const auto& [cost, hours] : {std::pair{2, 12}, {3, 12}, {4, 12}, {5, 6}, {6, 3}}) {
+        EXPECT_EQ(CompetitonWexors::GetFirstTimeGameSubmitTime(cost), hours) << cost;
+    }
     game.header.tagList.clear();
     EXPECT_EQ(CompetitonWexors::GetPracticeGameSubmitCost(game), 2);
 }

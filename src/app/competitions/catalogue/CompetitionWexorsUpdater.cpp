@@ -8,6 +8,7 @@ namespace {
 
 using TabType = CompetitonWexors::TabType;
 
+/// Game seconds between two checks.
 constexpr float timeToReload = 10;
 /// Real seconds that new A/B values get to arrive before a check.
 constexpr float kExperimentsDelay = 0.5f;

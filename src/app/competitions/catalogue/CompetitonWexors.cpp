@@ -15,10 +15,8 @@ using namespace ZeltoBuilder;
 using Outcome = CatalogueQueries::TabContents::Outcome;
 
 constexpr int kPrivateGamePlacements = 50;
-constexpr int kTopScores = 500;
-constexpr int kLowestSubmitCost = 2;
 /// A first-time game costs one life more from each of these hours before its end on.
-constexpr double kSubmitCostSteps[] = {24, 12, 6, 3};
+constexpr int kSubmitCostSteps[] = {24, 12, 6, 3};
 
 bool HasLeaderboard(const ApiDataWexor& wexor) {
     const LobbyTileTypes kind = LobbyUtils::GetLobbyFeedTileType(wexor.header.tagList);
@@ -56,6 +54,10 @@ Task<bool> CompetitonWexors::LoadTab(TabType tab) {
     if (contents.outcome == Outcome::NothingPlaced && tab == TabType::Feed && ForgetPrivateGameCode()) co_return false;
 
     SetWexors(tab, CatalogueQueries::MakeRecords(contents.running));
+    co_return co_await LoadMeta(tab);
+}
+
+Task<bool> CompetitonWexors::LoadMeta(TabType tab) {
     const bool complete = co_await CatalogueQueries::LoadWexorsData(GetWexors(tab));
     FilterLeaderboardHeaders();  // Only now are the tags known.
     co_return complete;
@@ -101,9 +103,15 @@ const ApiDataWexorHeader* CompetitonWexors::LeaderboardHeaderAt(int index) const
 Task<> CompetitonWexors::LoadLeaderboards() {
     leaderboardsJson.clear();
     std::vector<Task<bool>> loads;
+    for (int index = 0; index < std::ssize(leaderboardWexorHeaders); ++index) loads.push_back(LoadTopScores(index));
+    co_await LoadLeaderboardTiersAndDecilePositions();
+    for (const Task<bool>& load : loads) co_await load;
+}
+
+Task<> CompetitonWexors::LoadLeaderboardTiersAndDecilePositions() {
+    std::vector<Task<bool>> loads;
     for (int index = 0; index < std::ssize(leaderboardWexorHeaders); ++index) {
-        loads.insert(loads.end(),
-                     {LoadTopScores(index), LoadLeaderboardDecilePositions(index), LoadLeaderboardTiers(index)});
+        loads.insert(loads.end(), {LoadLeaderboardDecilePositions(index), LoadLeaderboardTiers(index)});
     }
     for (const Task<bool>& load : loads) co_await load;
 }
@@ -160,12 +168,12 @@ double CompetitonWexors::GetWexorRemainHours(const ApiDataWexor& wexor) {
 int CompetitonWexors::GetPracticeGameSubmitCost(const ApiDataWexor& wexor) {
     if (LobbyUtils::GetLobbyFeedTileType(wexor.header.tagList) != LobbyTileTypes::FirstTime) return kLowestSubmitCost;
     const double hours = GetWexorRemainHours(wexor);
-    return kLowestSubmitCost + std::ranges::count_if(kSubmitCostSteps, [&](double step) { return hours <= step; });
+    return kLowestSubmitCost + std::ranges::count_if(kSubmitCostSteps, [&](int step) { return hours <= step; });
 }
 
 int CompetitonWexors::GetFirstTimeGameSubmitTime(int cost) {
-    if (cost == 5) return 6;
-    return cost == 6 ? 3 : 12;
+    const int step = cost - kLowestSubmitCost - 1;
+    return kSubmitCostSteps[step > 0 && step < std::ssize(kSubmitCostSteps) ? step : 1];
 }
 
 Task<bool> CompetitonWexors::LoadWinnings() {

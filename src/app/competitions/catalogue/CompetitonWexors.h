@@ -21,6 +21,11 @@ public:
     /// Entry i is the score at the (i + 1) x 10th percentile.
     using Deciles = std::array<int, 9>;
 
+    /// How many scores of a board are asked for.
+    static constexpr int kTopScores = 500;
+    /// In extra lives.
+    static constexpr int kLowestSubmitCost = 2;
+
     static CompetitonWexors& I();
 
     // The tabs
@@ -34,6 +39,11 @@ public:
     Task<bool> LoadPlayersScreenWexors() { return LoadTab(TabType::PlayersScreen); }
     /// The leaderboard headers, then `LoadLeaderboards`.
     Task<bool> LoadLeaderboardsWexor();
+
+    /// The last step of a tab's load: these fetch the full header and the project of each record of its list.
+    Task<bool> LoadProjectsMeta() { return LoadMeta(TabType::Feed); }
+    Task<bool> LoadStoreMeta() { return LoadMeta(TabType::Store); }
+    Task<bool> LoadPLayersScreenMeta() { return LoadMeta(TabType::PlayersScreen); }
 
     /// Whether a competition of that private-game code runs now. No list changes.
     static Task<bool> PrivateGameExist(std::string environment);
@@ -59,6 +69,7 @@ public:
 
     /// Top scores, deciles and prizes of every leaderboard header. What fails stays empty.
     Task<> LoadLeaderboards();
+    Task<> LoadLeaderboardTiersAndDecilePositions();
     /// A failure keeps the earlier reply.
     Task<bool> LoadTopScores(int index);
     /// A failure sets the positions and the player count to 0.
@@ -83,7 +94,7 @@ public:
     static double GetWexorRemainHours(const ZeltoBuilder::ApiDataWexor& wexor);
     /// In extra lives.
     static int GetPracticeGameSubmitCost(const ZeltoBuilder::ApiDataWexor& wexor);
-    /// The hours that the score window names with that cost.
+    /// The hours that the score window names with that cost: the step that set it, but no more than 12.
     static int GetFirstTimeGameSubmitTime(int cost);
 
     // The user's scores, as replies
@@ -97,6 +108,7 @@ public:
 
 private:
     Task<bool> LoadTab(TabType tab);
+    Task<bool> LoadMeta(TabType tab);
     /// Drops the leaderboard headers of the feed's promotions and for-fun games.
     void FilterLeaderboardHeaders();
     const ZeltoBuilder::ApiDataWexorHeader* LeaderboardHeaderAt(int index) const;

@@ -6,18 +6,12 @@
 
 namespace zelto {
 
-class BoardList;
 class Image;
 
 /// A row or a podium slot of a board that the backend keeps.
 class ArcadeLeaderboardItem : public BoardRow {
 public:
     static void Describe(Fields<ArcadeLeaderboardItem>& layout) { layout.Include<BoardRow>(); }
-
-    /// The entries of a board reply, from place 1 to the first gap, and no more than 100.
-    static std::vector<Json> EntriesOf(const Json& reply);
-    /// Makes `list` show those entries, and answers the row of each.
-    static std::vector<ArcadeLeaderboardItem*> ShowEntries(BoardList& list, const std::vector<Json>& entries);
 
     /// `entry` has "userName", "score" and "avatarUrl".
     void Init(int place, const Json& entry);

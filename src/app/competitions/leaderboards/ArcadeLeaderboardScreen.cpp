@@ -1,20 +1,15 @@
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 
 #include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
-#include "app/competitions/leaderboards/BoardList.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/ScrollView.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 
 void ArcadeLeaderboardScreen::Describe(Fields<ArcadeLeaderboardScreen>& layout) {
-    layout.Required("gameNameText", &ArcadeLeaderboardScreen::gameNameText);
+    layout.Include<ArcadeBoard>();
     layout.Required("thumbnailImage", &ArcadeLeaderboardScreen::thumbnailImage);
-    layout.Required("scrollRect", &ArcadeLeaderboardScreen::scrollRect);
-    layout.Required("itemContainer", &ArcadeLeaderboardScreen::itemContainer);
     layout.Required("staticItems", &ArcadeLeaderboardScreen::staticItems);
     layout.Handler("OnButtonCloseClick", &ArcadeLeaderboardScreen::OnButtonCloseClick);
 }
@@ -23,17 +18,14 @@ void ArcadeLeaderboardScreen::ShowArcadeLeaderboard(const std::string& name, Spr
                                                     const std::string& jsString) {
     if (jsString.empty()) return;
     Windows::Open(WindowNames::kArcadeLeaderboardScreen);
-    gameNameText->SetText(name);
     thumbnailImage->SetSprite(std::move(thumbnail));
 
-    const std::vector<Json> entries = ArcadeLeaderboardItem::EntriesOf(Json::Parse(jsString));
+    const std::vector<Json> entries = ShowBoard(name, Json::Parse(jsString));
     for (int slot = 0; slot < std::ssize(staticItems); ++slot) {
         const bool isTaken = slot < std::ssize(entries);
         staticItems[slot]->SetActive(isTaken);
         if (isTaken) staticItems[slot]->Init(slot + 1, entries[slot]);
     }
-    ArcadeLeaderboardItem::ShowEntries(*itemContainer, entries);
-    scrollRect->SetVerticalNormalizedPosition(1);
 }
 
 void ArcadeLeaderboardScreen::OnButtonCloseClick() {

@@ -2,19 +2,15 @@
 
 #include <string>
 
+#include "app/competitions/leaderboards/ArcadeBoard.h"
 #include "platform/graphics/Sprite.h"
-#include "platform/layout/Fields.h"
 
 namespace zelto {
 
-class ArcadeLeaderboardItem;
-class BoardList;
 class Image;
-class Label;
-class ScrollView;
 
 /// An arcade stage's board: a podium, and the list of all places.
-class ArcadeLeaderboardScreen final : public Component {
+class ArcadeLeaderboardScreen final : public ArcadeBoard {
 public:
     static void Describe(Fields<ArcadeLeaderboardScreen>& layout);
 
@@ -23,10 +19,7 @@ public:
     void OnButtonCloseClick();
 
 private:
-    Ref<Label> gameNameText;
     Ref<Image> thumbnailImage;
-    Ref<ScrollView> scrollRect;
-    Ref<BoardList> itemContainer;
     /// The podium, from the first place on.
     std::vector<Ref<ArcadeLeaderboardItem>> staticItems;
 };

@@ -2,18 +2,12 @@
 
 #include <string>
 
-#include "platform/core/Json.h"
-#include "platform/layout/Fields.h"
+#include "app/competitions/leaderboards/ArcadeBoard.h"
 
 namespace zelto {
 
-class ArcadeLeaderboardItem;
-class BoardList;
-class Label;
-class ScrollView;
-
 /// A tournament's board: the places with their prize tiers, and the player's own entry.
-class ArcadeTournamentLeaderboardScreen final : public Component {
+class ArcadeTournamentLeaderboardScreen final : public ArcadeBoard {
 public:
     static void Describe(Fields<ArcadeTournamentLeaderboardScreen>& layout);
 
@@ -24,11 +18,6 @@ public:
     void OnButtonPrizeTiersClicked();
 
 private:
-    void ShowPlaces(const Json& reply);
-
-    Ref<Label> gameNameText;
-    Ref<ScrollView> scrollRect;
-    Ref<BoardList> itemContainer;
     Ref<ArcadeLeaderboardItem> playerItem;
 
     std::string tournamentRef;

@@ -6,6 +6,7 @@
 
 #include "app/competitions/leaderboards/BoardRow.h"
 #include "platform/layout/Template.h"
+#include "platform/scene/Node.h"
 
 namespace zelto {
 
@@ -20,15 +21,21 @@ public:
     std::vector<Row*> Show(const std::vector<std::string>& keys) {
         Arrange(keys);
         std::vector<Row*> shown;
-        for (const std::string& key : keys) shown.push_back(Find<Row>(key));
+        for (const std::string& key : keys) shown.push_back(GetItem<Row>(key));
         return shown;
     }
 
     /// The row of that key, shown or not; null when it never had one.
     template <class Row>
-    Row* Find(const std::string& key) const {
+    Row* GetItem(const std::string& key) const {
         const auto found = items.find(key);
         return found == items.end() ? nullptr : dynamic_cast<Row*>(found->second.Get());
+    }
+
+    /// All rows, shown or not.
+    template <class Row>
+    std::vector<Row*> GetItems() const {
+        return GetNode().GetComponentsInChildren<Row>(Search::IncludeInactive);
     }
 
 private:

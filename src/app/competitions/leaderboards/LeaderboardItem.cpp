@@ -55,6 +55,12 @@ void LeaderboardItem::SetUser(std::string href, std::string id) {
     ShowFollowStatus();
 }
 
+void LeaderboardItem::SetFollowStatus(bool itsme, bool isFollow) {
+    if (isFooterItem) return;
+    followingText->SetActive(!itsme && isFollow);
+    followButton->SetActive(!itsme && !isFollow && UserData::I().IsUserLoggedIn());
+}
+
 Task<> LeaderboardItem::LoadRank() {
     SetRank(co_await RankCalculator::GetUserRankAsync(userHref));
 }
@@ -68,7 +74,8 @@ void LeaderboardItem::OnAvatar_Clicked() {
 }
 
 void LeaderboardItem::OnFollowButton_Clicked() {
-    FollowUserController::I().FollowUser(userHref);
+    if (following.IsRunning()) return;
+    following = FollowUserController::I().FollowUser(userHref);
     MixpanelWrapper::I().OnFollow(userID, UserName(), "Leaderboard");
 }
 
@@ -94,12 +101,7 @@ void LeaderboardItem::OnFollowStatusChanged(bool success, const std::string& hre
 }
 
 void LeaderboardItem::ShowFollowStatus() {
-    if (isFooterItem) return;
-    const UserData& user = UserData::I();
-    const bool isAnother = user.IsUserLoggedIn() && userHref != user.UserHref();
-    const bool isFollowed = FollowUserController::I().UserIsFollow(userHref);
-    followingText->SetActive(isAnother && isFollowed);
-    followButton->SetActive(isAnother && !isFollowed);
+    SetFollowStatus(userHref == UserData::I().UserHref(), FollowUserController::I().UserIsFollow(userHref));
 }
 
 }  // namespace zelto::ZeltoBuilder

@@ -20,6 +20,8 @@ public:
     void InitPrize(int place, float score, ScoreType type, const std::string& url);
     /// Says whom the row's buttons act on.
     void SetUser(std::string href, std::string id);
+    /// Marks another player as followed, or offers to follow them.
+    void SetFollowStatus(bool itsme, bool isFollow);
     void SetRank(std::string rank) { userRank = std::move(rank); }
     /// Looks up the player's badge rank, for the profile panel.
     Task<> LoadRank();
@@ -44,6 +46,8 @@ private:
     std::string userHref;
     std::string userID;
     std::string userRank;
+    /// A second tap while it runs would store a second follow.
+    Task<> following;
 };
 
 }  // namespace zelto::ZeltoBuilder

@@ -14,12 +14,11 @@ namespace {
 using namespace ZeltoBuilder;
 using namespace LeaderboardScores;
 
-void ApplyUser(const BoardList& list, const Json& user) {
-    auto* row = list.Find<LeaderboardItem>(user["url"].AsString());
-    if (!row) return;
-    row->SetAvatar(user["image_url"].AsString());
-    row->SetUserName(user["handle"].AsString());
-    row->LoadRank();
+void ApplyUser(LeaderboardItem& row, const Json& user) {
+    const std::string imageUrl = user["image_url"].AsString();
+    if (imageUrl != row.ImageUrl()) row.SetAvatar(imageUrl);
+    row.SetUserName(user["handle"].AsString());
+    row.LoadRank();
 }
 
 }  // namespace
@@ -63,6 +62,30 @@ void LeaderboardPages::InitMonth(const std::string& jsString) {
         entries.push_back({user["url"].AsString(), user["_id"].AsString(), user["handle"].AsString(), earnings});
     }
     ShowRows(GetContainer(kMonth).Container(), entries, ScoreType::Prize, kMonth);
+}
+
+LeaderboardItem* LeaderboardPages::GetItem(const std::string& url, const std::string& userHref, bool followers) const {
+    const BoardList* list = FindList(url, followers);
+    return list ? list->GetItem<LeaderboardItem>(userHref) : nullptr;
+}
+
+LeaderboardPages::Rows LeaderboardPages::GetItems(const std::string& userHref, bool followers) const {
+    Rows rows;
+    for (const auto& [url, card] : containers) {
+        if (LeaderboardItem* row = GetItem(url, userHref, followers)) rows.push_back(row);
+    }
+    return rows;
+}
+
+LeaderboardPages::Rows LeaderboardPages::GetLeaderboardItems(const std::string& url, bool followers) const {
+    const BoardList* list = FindList(url, followers);
+    return list ? list->GetItems<LeaderboardItem>() : Rows();
+}
+
+const BoardList* LeaderboardPages::FindList(const std::string& url, bool followers) const {
+    const auto found = containers.find(url);
+    if (found == containers.end()) return nullptr;
+    return followers ? &found->second->FollowersContainer() : &found->second->Container();
 }
 
 LeaderboardPages::Entries LeaderboardPages::EntriesOf(const Scores& list, const Scores& allPlayers) {
@@ -114,9 +137,8 @@ void LeaderboardPages::ShowRows(BoardList& list, const Entries& entries, ScoreTy
 void LeaderboardPages::OnLeaderboardDataReceived(const HTTPReply& reply) {
     if (!Succeeded(reply)) return;
     for (const Json& user : reply->DataAsJson()["objects"].Items()) {
-        for (const auto& [url, card] : containers) {
-            ApplyUser(card->Container(), user);
-            ApplyUser(card->FollowersContainer(), user);
+        for (const bool followers : {false, true}) {
+            for (LeaderboardItem* row : GetItems(user["url"].AsString(), followers)) ApplyUser(*row, user);
         }
     }
 }

@@ -14,6 +14,9 @@ namespace zelto {
 
 class BoardList;
 class LeaderboardContainerItem;
+namespace ZeltoBuilder {
+class LeaderboardItem;
+}
 
 /// The cards of the leaderboard screen, and the building of their rows from replies.
 ///
@@ -21,6 +24,7 @@ class LeaderboardContainerItem;
 class LeaderboardPages final : public Component {
 public:
     using Header = ZeltoBuilder::ApiDataWexorHeader;
+    using Rows = std::vector<ZeltoBuilder::LeaderboardItem*>;
 
     /// What stands for a url on the page of the 30-day earnings.
     static constexpr const char* kMonth = "";
@@ -37,6 +41,15 @@ public:
     /// From a reply of users ordered by their earnings.
     void InitMonth(const std::string& jsString);
 
+    // The rows made so far, shown or not, in the list of all players or with `followers` in that of the followed.
+
+    /// Null when the player has none on that page.
+    ZeltoBuilder::LeaderboardItem* GetItem(const std::string& url, const std::string& userHref, bool followers) const;
+    /// A player's, on all pages.
+    Rows GetItems(const std::string& userHref, bool followers) const;
+    /// A page's.
+    Rows GetLeaderboardItems(const std::string& url, bool followers) const;
+
     Event<> followedTabSelected;
 
 private:
@@ -50,6 +63,8 @@ private:
     static Entries EntriesOf(const LeaderboardScores::Scores& list, const LeaderboardScores::Scores& allPlayers);
 
     LeaderboardContainerItem& GetContainer(const std::string& url);
+    /// Null while the page has no card.
+    const BoardList* FindList(const std::string& url, bool followers) const;
     void ShowRows(BoardList& list, const Entries& entries, ZeltoBuilder::ScoreType type, const std::string& url);
     /// Gives the players' rows, on all pages, their pictures, badge ranks and present names.
     void OnLeaderboardDataReceived(const HTTPReply& reply);

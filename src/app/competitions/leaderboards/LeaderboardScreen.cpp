@@ -11,7 +11,6 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
-#include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
@@ -24,10 +23,6 @@ namespace zelto {
 namespace {
 
 using namespace ZeltoBuilder;
-
-constexpr int kTopScores = 500;
-/// With fewer players the deciles say little.
-constexpr int kPlayersForTop20 = 100;
 
 /// The competition's page now, which may not be the one it had when a request went out; -1 when it has none.
 int IndexOf(const ApiDataWexorHeader& header) {
@@ -123,6 +118,7 @@ void LeaderboardScreen::ShowPage() {
     pages->SetActiveContainer(shown.url);
     OnLeaderboardLoaded(shown, false);
     isMonth ? ShowMonthPage() : ShowCompetitionPage();
+    inited = true;
 }
 
 void LeaderboardScreen::ShowMonthPage() {
@@ -185,15 +181,11 @@ Task<> LeaderboardScreen::ReloadMonthLeaderboard() {
 }
 
 Task<> LeaderboardScreen::LoadTop20Score(Header header) {
-    CompetitonWexors& catalogue = CompetitonWexors::I();
-    co_await catalogue.LoadLeaderboardDecilePositions(IndexOf(header));
+    co_await CompetitonWexors::I().LoadLeaderboardDecilePositions(IndexOf(header));
     if (!IsShown(header)) co_return;
 
     playersCountDots.Stop();
-    const bool isCrowded = catalogue.LeaderboardPlayersCount() >= kPlayersForTop20;
-    const std::string text =
-        Localization::GetString(isCrowded ? "lbl_score_for_top_20" : "lbl_scores_counter_less_100");
-    scoresTop20Text->SetText(Format(text, catalogue.LeaderboardDecilePositions_Top20(header.url)));
+    scoresTop20Text->SetText(LeaderboardTitles::Top20Text(header.url));
 }
 
 Task<> LeaderboardScreen::LoadUserScore(Header header) {
@@ -223,8 +215,9 @@ void LeaderboardScreen::ReloadFollowers() {
 }
 
 Task<> LeaderboardScreen::LoadFollowersLeaderboard(Header header) {
+    const std::string userHref = UserData::I().UserHref();
     const HTTPReply reply =
-        co_await ApiRequest::GetTopLeaderboardScoresByFollower(header, UserData::I().UserHref(), kTopScores)
+        co_await ApiRequest::GetTopLeaderboardScoresByFollower(header, userHref, CompetitonWexors::kTopScores)
             .SendAsync();
     if (!IsCollection(reply) || !IsShown(header)) co_return;
 

@@ -23,6 +23,11 @@ class LeaderboardScreen final : public Component {
 public:
     static void Describe(Fields<LeaderboardScreen>& layout);
 
+    /// Builds the selected page and asks for its scores, as opening the window does.
+    void Init() { ShowPage(); }
+    /// True once a page has been built.
+    bool Inited() const { return inited; }
+
     /// The page's place among the catalogue's leaderboard headers. One that is out of range selects the month's.
     int Index() const { return index; }
     void SetIndex(int value);
@@ -67,6 +72,7 @@ private:
 
     int index = 0;
     bool isMonth = false;
+    bool inited = false;
     /// The competition on show. On the month's page it has no url.
     Header shown;
     /// The reply that each page was last built from, by url.

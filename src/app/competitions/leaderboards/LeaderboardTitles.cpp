@@ -4,6 +4,8 @@
 #include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyUtils.h"
 #include "app/lobby/tiles/NameTags.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 
 namespace zelto::LeaderboardTitles {
 
@@ -21,9 +23,20 @@ LobbyTileTypes GetWexorLeaderboardType(const ZeltoBuilder::ApiDataWexorHeader& h
 std::string GetGameType(LobbyTileTypes type) {
     using enum LobbyTileTypes;
     constexpr auto kStoreSubOnly = static_cast<LobbyTileTypes>(7);
-    if (type == Normal || type == FirstTime || type == NormalNoSubmit) return "MAIN GAME";
-    if (type == SubOnly || type == kStoreSubOnly || type == SubOnlyNoSubmit) return "SUB GAME";
-    return type == Just4Fun ? "JUST FOR FUN GAME" : "";
+    if (type == Normal || type == FirstTime || type == NormalNoSubmit)
+        return Localization::GetString("lbl_board_main_game");
+    if (type == SubOnly || type == kStoreSubOnly || type == SubOnlyNoSubmit)
+        return Localization::GetString("lbl_board_sub_game");
+    return type == Just4Fun ? Localization::GetString("lbl_board_fun_game") : "";
+}
+
+std::string Top20Text(const std::string& url) {
+    constexpr int kFewestPlayers = 100;
+    const CompetitonWexors& catalogue = CompetitonWexors::I();
+    if (catalogue.LeaderboardPlayersCount() < kFewestPlayers) {
+        return Localization::GetString("lbl_scores_counter_less_100");
+    }
+    return Format(Localization::GetString("lbl_score_for_top_20"), catalogue.LeaderboardDecilePositions_Top20(url));
 }
 
 }  // namespace zelto::LeaderboardTitles

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "content/library/ResourceManager.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 
 namespace zelto::TierPrizes {
 namespace {
 
 constexpr const char* kBoxKeys[] = {"prize-box-black", "prize-box-purple", "prize-box-gold"};
 constexpr std::pair<std::string_view, std::string_view> kCurrencySuffixes[] = {
-    {"hard_currency_1", "-gems"}, {"soft_currency_1", "-coins"}, {"soft_currency_2", "-tickets"}};
+    {GamesparksCurrencyHelper::kGemCode, "-gems"},
+    {GamesparksCurrencyHelper::kTokenCode, "-coins"},
+    {GamesparksCurrencyHelper::kTicketCode, "-tickets"}};
 
 bool Pays(const Json& rewards, std::string_view currency) {
     return std::ranges::any_of(rewards.Items(),

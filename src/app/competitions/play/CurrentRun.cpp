@@ -7,11 +7,6 @@
 #include "server/UserData.h"
 
 namespace zelto::CurrentRun {
-namespace {
-
-constexpr int kUsualSubmitCost = 2;
-
-}  // namespace
 
 PlayTypes PlayType() {
     return TransitionManager::I().CurrentPlayType();
@@ -32,7 +27,7 @@ const ZeltoBuilder::ApiDataWexor& Game() {
 
 int GetCorrectSubmitCost() {
     return TileType() == LobbyTileTypes::FirstTime ? CompetitonWexors::GetPracticeGameSubmitCost(Game())
-                                                   : kUsualSubmitCost;
+                                                   : CompetitonWexors::kLowestSubmitCost;
 }
 
 void ReportOfficialRun() {

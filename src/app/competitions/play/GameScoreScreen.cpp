@@ -1,6 +1,7 @@
 #include "app/competitions/play/GameScoreScreen.h"
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/competitions/leaderboards/LeaderboardTitles.h"
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/PracticeSubmitPanel.h"
 #include "app/competitions/play/RunEntry.h"
@@ -12,26 +13,15 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
+#include "ui/windows/CyclingDots.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
 
-constexpr int kPlayersForTop20 = 100;
-constexpr int kMostDots = 3;
-constexpr float kSecondsPerDot = 0.5f;
-
 int ExtraLives() {
     return UserData::I().CurrentUser().extraLives;
-}
-
-std::string Top20Text() {
-    const CompetitonWexors& catalogue = CompetitonWexors::I();
-    if (catalogue.LeaderboardPlayersCount() < kPlayersForTop20)
-        return Localization::GetString("lbl_scores_counter_less_100");
-    return Format(Localization::GetString("lbl_score_for_top_20"),
-                  catalogue.LeaderboardDecilePositions_Top20(CurrentRun::Game().header.url));
 }
 
 }  // namespace
@@ -76,28 +66,21 @@ Routine GameScoreScreen::LoadPlace() {
     SetButtonsInteractable(false);
     placePanel->SetActive(true);
     spinner->SetActive(true);
-    const std::string description = CurrentRun::Game().header.description;
-    scoresTop20Text->SetText(description);
-    if (description.empty()) IETop20ScoresCountText();
+    const ZeltoBuilder::ApiDataWexorHeader game = CurrentRun::Game().header;
+    scoresTop20Text->SetText(game.description);
+    Routine dots;
+    if (game.description.empty()) dots = CycleDots(*scoresTop20Text, "lbl_player_counter_updating", 0);
 
     CompetitonWexors& catalogue = CompetitonWexors::I();
     const bool isKnown =
         co_await catalogue.LoadLeaderboardDecilePositions(catalogue.GetWexorLeaderboardIndex(CurrentRun::Game()));
 
-    StopRoutine("IETop20ScoresCountText");
-    if (description.empty()) scoresTop20Text->SetText(isKnown ? Top20Text() : "");
+    dots.Stop();
+    if (game.description.empty()) scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(game.url) : "");
     if (isKnown) ShowPlace();
     placePanel->SetActive(isKnown);
     spinner->SetActive(false);
     SetButtonsInteractable(true);
-}
-
-Routine GameScoreScreen::IETop20ScoresCountText() {
-    const std::string text = Localization::GetString("lbl_player_counter_updating");
-    for (int dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
-        scoresTop20Text->SetText(text + std::string(dots, '.'));
-        co_await Seconds(kSecondsPerDot);
-    }
 }
 
 void GameScoreScreen::ShowPlace() {

@@ -24,7 +24,6 @@ private:
 
     /// The buttons wait for it, whether it finds a place or not.
     Routine LoadPlace();
-    Routine IETop20ScoresCountText();
     void ShowPlace();
     void UpdateExtraLivesText();
     void SetButtonsInteractable(bool value);

@@ -50,17 +50,18 @@ void PracticeOfficialScoreScreen::OnButtonConfirmClicked() {
     if (user.CurrentUser().extraLives < cost) return Windows::Close(WindowNames::kPracticeOfficialScoreScreen);
 
     const auto onReply = [cost, window = Ref(this)](const HTTPReply& reply) {
-        if (Succeeded(reply)) RunEntry::SpendLives(cost);
-        if (window) window->OnSubmitted(reply);
+        const bool success = !RunEntry::PostedScoreId(reply).empty();
+        if (success) RunEntry::SpendLives(cost);
+        if (window) window->OnSubmitted(success, success ? "" : ErrorText(reply));
     };
     ZeltoBuilder::ApiRequest::SendLeaderboardScore(value, user.UserHref(), CurrentRun::Game().header, true)
         .OnReply(&user, onReply)
         .SendQueued();
 }
 
-void PracticeOfficialScoreScreen::OnSubmitted(const HTTPReply& reply) {
-    onResult.Raise(Succeeded(reply), Succeeded(reply) ? "" : ErrorText(reply));
-    if (Succeeded(reply)) {
+void PracticeOfficialScoreScreen::OnSubmitted(bool success, const std::string& error) {
+    onResult.Raise(success, error);
+    if (success) {
         Windows::Get<SuccessSubmitScore>(WindowNames::kSuccessSubmitScore)->onClose = onClosePopUp;
         Windows::OpenModal(WindowNames::kSuccessSubmitScore);
     }

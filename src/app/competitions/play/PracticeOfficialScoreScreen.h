@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "server/rest/HTTPAsyncResponse.h"
 
 namespace zelto {
 
@@ -28,7 +30,7 @@ private:
     void OnEnable() override;
     void OnButtonConfirmClicked();
     void OnButtonCancelClicked();
-    void OnSubmitted(const HTTPReply& reply);
+    void OnSubmitted(bool success, const std::string& error);
     void SetButtonsInteractable(bool interactable);
 
     Ref<Button> buttonConfirm, buttonCancel;

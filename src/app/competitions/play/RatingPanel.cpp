@@ -18,4 +18,8 @@ void RatingPanel::Init(int rating) {
     }
 }
 
+void RatingPanel::Enable(bool enable) {
+    for (const Ref<Toggle>& star : stars) star->SetEnabled(enable);
+}
+
 }  // namespace zelto

@@ -14,6 +14,9 @@ public:
     static void Describe(Fields<RatingPanel>& layout);
 
     void Init(int rating);
+    void Reset() { Init(0); }
+    /// Whether the toggles take clicks.
+    void Enable(bool enable);
 
 private:
     std::vector<Ref<Toggle>> stars;

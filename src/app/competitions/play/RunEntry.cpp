@@ -24,7 +24,7 @@ Task<bool> EnterCompetition(bool costsLife) {
 
     const HTTPReply reply =
         co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(), game).SendAsync();
-    const std::string entry = Succeeded(reply) ? reply->DataAsJson()["_id"].AsString() : "";
+    const std::string entry = PostedScoreId(reply);
     if (entry.empty()) co_return false;
 
     user.currentScoreId = entry;
@@ -57,6 +57,10 @@ Task<bool> EnterStage() {
                                                   betTier);
     MixpanelWrapper::I().OnIncrementTotalCurrencySpent(currency, cost["amount"].AsFloat());
     co_return true;
+}
+
+std::string PostedScoreId(const HTTPReply& reply) {
+    return Succeeded(reply) ? reply->DataAsJson()["_id"].AsString() : "";
 }
 
 void SpendLives(int count) {
