@@ -51,15 +51,16 @@ void ArcadeKit::AddClock() {
         .Do(End("TIME!", Outcome::Finished));
 }
 
-/// Along the top, leaving the right corner to the app's pause button.
+/// The points in the top left corner, the clock in the top right.
 void ArcadeKit::AddDisplay(int seconds) {
-    const Vec2 corner(0.15f - HalfView().x, HalfView().y - 0.36f);
-    const auto from = [&](float x, float y = 0) { return corner + Vec2(x, y); };
-    AddOverlay("Display", from(1.35f)).Sprite("kit-display", 10);
-    AddOverlay("Points", from(0.86f)).With("WScoreLabelBehavior", "Score Label", TextStyle(28, kWhite));
-    AddOverlay("Clock", from(2.44f)).With("WScoreLabelBehavior", "Score Label", TextStyle(20, kWhite));
-    AddOverlay("Clock bar", from(1.95f))
-        .Scale(0.6f, 0.8f)
+    const auto left = [&](float inset) { return Vec2(inset - HalfView().x, HalfView().y - 0.36f); };
+    const auto right = [&](float inset) { return Vec2(-left(inset).x, left(inset).y); };
+    AddOverlay("Points plate", left(0.87f)).Sprite("kit-points", 10);
+    AddOverlay("Points", left(1.01f)).With("WScoreLabelBehavior", "Score Label", TextStyle(28, kWhite));
+    AddOverlay("Clock plate", right(0.87f)).Sprite("kit-clock", 10);
+    AddOverlay("Clock", right(0.43f)).With("WScoreLabelBehavior", "Score Label", TextStyle(22, kWhite));
+    AddOverlay("Clock bar", right(1.04f))
+        .Scale(0.78f, 0.8f)
         .With("WScoreBarBehavior", "Score Bar",
               {{"Max Value", seconds}, {"Color", kMint}, {"BkgColor", Color::Hex(0x3B3570)}, {"Depth Index", 20}});
 

@@ -136,7 +136,11 @@ void AddBouncing(GameKit& game) {
     };
     landing("Clouds", kHop, kWhite, "jump");
     landing("Springs", kSpringHop, kMint, "powerup").Do(Spawn("Sparks", "Probe"));
-    landing("Storms", kHop, kLilac, "pop").Do(Affected("Storms").Call("SetHidden", true));
+
+    // Storm clouds give way, and gather again so that the climb is never cut off.
+    const Stopwatch sinceStorm = game.AddStopwatch("Since storm");
+    landing("Storms", kHop, kLilac, "pop").Do({Affected("Storms").Call("SetHidden", true), sinceStorm.Restart()});
+    game.When(sinceStorm.Over(2.5f)).Do({Each("Storms").Call("SetHidden", false), sinceStorm.Restart()});
 }
 
 /// The camera never comes down again. A hopper that drops out of view is thrown back, at a cost.
@@ -144,7 +148,7 @@ void AddClimbing(ArcadeKit& game) {
     const Phrase hopper = On("Hopper"), physics = On("Hopper", "Physics");
     game.AddMarker("View");
     game.AtStart().Do(OnCamera().Call("FollowObject", ObjectNamed("View")));
-    Follow(game, "View", "Hopper", kUp, {0.1f, 0.6f, 1.1f}, 2.2f, game.Playing());
+    Follow(game, "View", "Hopper", kUp, {0.15f, 0.6f, 1.0f}, 3.2f, game.Playing());
 
     const Phrase rung = game.AddMarker("Rung", {0, kGround + 2.3f});
     game.WhilePlaying()
@@ -173,10 +177,11 @@ std::string CloudHopper() {
         .Gif("hopper-hero", 30)
         .With("WPhysicsBehavior", "Physics", {{"Lock Rotation", true}, {"Lock X Position", true}})
         .With("WJumpBehavior", "Jump", {{"Default Control", "None"}, {"ButtonActive", false}})
-        // The pad only reports the arrow keys; left to move the hopper, it would cut every jump short.
+        // The pad is too small to see and only reports the arrow keys: its own steering would cut jumps short.
         .With("W8DirectionMoveBehavior", "Control Pad",
               {{"Default Controls", "Right Joystick (Arrows)"},
-               {"JoystickActive", false},
+               {"scale", 0.001},
+               {"anyTouchActivatesControl", false},
                {"Physics", true},
                {"Speed", 0.0}});
     AddCourse(game);

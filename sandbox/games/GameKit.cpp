@@ -42,7 +42,7 @@ void GameKit::AddBanner() {
               TextStyle(42, kWhite, {{"Text", ""}, {"Max Width", 340.0}, {"Color2", kGold}}));
     When(sinceAnnounced.Under(0.12f)).Do(On("Banner").Call("ShrinkOverTime", 250));
     When(sinceAnnounced.Over(0.12f)).Do(On("Banner").Call("SetScale", Vec3(1)));
-    When(sinceAnnounced.Over(kAnnouncementSeconds)).And(Playing()).Do(Each("Banner").Call("SetHidden", true));
+    When(sinceAnnounced.Over(kAnnouncementSeconds)).And(Playing()).Do(HideAnnouncement());
 }
 
 void GameKit::AddCountdown(std::string_view hint) {

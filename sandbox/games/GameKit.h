@@ -77,6 +77,7 @@ public:
     Phrase Play(std::string_view sound);
     /// Shows a line across the middle for a moment.
     Actions Announce(std::string_view text) const;
+    Phrase HideAnnouncement() const { return Each("Banner").Call("SetHidden", true); }
     /// These happen where the object `at` is: a text that floats up, "+" and a number, a ring that spreads.
     Actions Popup(std::string_view at, std::string_view text) const;
     Actions PopupGain(std::string_view at, const Value& points) const;

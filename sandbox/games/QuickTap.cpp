@@ -94,7 +94,7 @@ void AddShuffle(GameKit& game, const Phrase& dealing) {
 void AddBoards(GameKit& game) {
     const Phrase due = game.Number("Board due"), dealing = due.Call("Equal", 1);
     const Stopwatch sinceCleared = game.AddStopwatch("Since cleared");
-    game.When(game.Begins()).Do(due.Call("SetValue", 1));
+    game.When(game.Begins()).Do({due.Call("SetValue", 1), game.HideAnnouncement()});
     game.When(due.Call("Equal", -1)).And(sinceCleared.Over(kBreatherSeconds)).Do(due.Call("SetValue", 1));
     AddShuffle(game, dealing);
     game.When(dealing).Do({Counter("Board").Call("Add", 1), Counter("Next").Call("SetValue", 1)}).Do(ShowNext());

@@ -10,8 +10,8 @@ namespace {
 /// The assets with those keys, and those that the kits use. An id is its key without the extension.
 std::vector<GameAsset> Assets(std::vector<std::string> keys) {
     keys.insert(keys.end(),
-                {"kit-banner.png", "kit-hint.png", "kit-ring.png", "kit-flash.png", "kit-display.png", "kit-stars.png",
-                 "pickup-common.png", "pickup-rare.png", "pickup-epic.png", "pickup-legendary.png"});
+                {"kit-banner.png", "kit-hint.png", "kit-ring.png", "kit-flash.png", "kit-points.png", "kit-clock.png",
+                 "kit-stars.png", "pickup-common.png", "pickup-rare.png", "pickup-epic.png", "pickup-legendary.png"});
     std::vector<GameAsset> assets;
     for (const std::string& key : keys) {
         const char* type = key.ends_with(".png") ? "image" : key.ends_with(".gif") ? "gif" : "sound";
@@ -64,7 +64,7 @@ const std::vector<SampleGame>& SampleGames() {
          .instructions = "Pull back the ball and let go. Knock all you can into the water.",
          .ranking = Ranking::HighestScore,
          .weakScore = 600,
-         .strongScore = 4200,
+         .strongScore = 4600,
          .cover = "cover-tower-topple.png",
          .project = games::TowerTopple,
          .assets = Assets({"tower-back.png", "tower-plinth.png", "tower-sling.png", "tower-ball.png",

@@ -171,7 +171,9 @@ void AddBlock(ArcadeKit& game, const Block& block) {
     const Phrase self = On(block.model), sinks = self.Call("IsBelowCoordinate", kWaterLine);
     // One that flies out of the picture goes under at its edge, where the points can be seen.
     const float edge = game.HalfView().x;
-    game.When(self.Call("IsRightOfCoordinate", edge + 0.4f))
+    game.When(sinks)
+        .And(self.Call("IsRightOfCoordinate", edge - 0.3f))
+        .Or(self.Call("IsRightOfCoordinate", edge + 0.4f))
         .And(IsClone(block.model))
         .Do(self.Call("SetPosition", Vec3(edge - 0.3f, kWaterLine - 0.01f, 0)));
     game.WhilePlaying()
