@@ -19,11 +19,33 @@
 #include "app/accounts/signin/VerifyCodeScreen.h"
 #include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
+#include "app/accounts/avatars/OwnAvatar.h"
+#include "app/accounts/frames/ChangeFramePanel.h"
+#include "app/accounts/messages/ImageWithUrl.h"
+#include "app/accounts/messages/MessageItem.h"
+#include "app/accounts/messages/MessageScreen.h"
+#include "app/accounts/messages/TextWithUrl.h"
+#include "app/accounts/profile/EnterRefferalCodePanel.h"
+#include "app/accounts/profile/GameHistoryList.h"
+#include "app/accounts/profile/ProfileScreen.h"
+#include "app/accounts/profile/SettingsScreen.h"
 
 namespace zelto {
 
 void RegisterAccountsComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<OwnAvatar>();
+    registry.Add<ChangeFramePanel>();
+    registry.Add<ChangeFramePanelItem>();
+    registry.Add<ImageWithUrl>();
+    registry.Add<MessageItem>();
+    registry.Add<MessageScreen>();
+    registry.Add<TextWithUrl>();
+    registry.Add<EnterRefferalCodePanel>();
+    registry.Add<GameHistoryItem>();
+    registry.Add<GameHistoryList>();
+    registry.Add<ProfileScreen>();
+    registry.Add<SettingsScreen>();
     registry.Add<AvatarBinding>();
     registry.Add<AvatarDisc>();
     registry.Add<AltLoginScreen>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/Task.h"
@@ -9,6 +10,13 @@ namespace zelto::OwnProfile {
 
 /// 3 to 30 characters, each a letter from a to z in either case, a digit, or one of "_-.".
 bool IsValidName(std::string_view name);
+
+/// Whether cash prizes can be sent to it: an ASCII address whose domain ends in 2 to 6 letters.
+bool IsValidEmail(std::string_view email);
+
+/// Sends those of the two that are not empty, and answers whether the server took them. A refusal is shown to the
+/// player; a missing reply is not.
+Task<bool> ChangeHandleOrEmail(std::string handle, std::string paymentEmail);
 
 /// Ends a change of the profile: reloads the user, then gives the backend the name and the avatar. It completes
 /// whatever fails, and goes on when its caller is gone.

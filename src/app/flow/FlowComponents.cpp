@@ -10,11 +10,13 @@
 #include "app/flow/startup/StartLoader.h"
 #include "app/flow/startup/StartLoaderTipText.h"
 #include "platform/layout/ComponentRegistry.h"
+#include "app/flow/links/DeepLinkScreenManager.h"
 
 namespace zelto {
 
 void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
+    registry.Add<DeepLinkScreenManager>();
     registry.Add<ForceUpdatePanel>();
     registry.Add<LoadingScreen>();
     registry.Add<MainSceneInit>();

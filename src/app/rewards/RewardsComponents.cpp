@@ -26,6 +26,11 @@
 #include "app/rewards/quests/QuestItemReward.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
 #include "platform/layout/ComponentRegistry.h"
+#include "app/rewards/bonuses/BonusElement.h"
+#include "app/rewards/bonuses/BonusPanel.h"
+#include "app/rewards/winnings/MyWinningsScreen.h"
+#include "app/rewards/winnings/PaypalConfirmScreen.h"
+#include "app/rewards/winnings/PaypalScreen.h"
 
 namespace zelto {
 
@@ -42,6 +47,12 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<ExplanationTokenBoxPanel>();
     registry.Add<ExplanationXPPanel>();
     registry.Add<UnlockTokenCollectorPopOver>();
+    registry.Add<BonusElement>();
+    registry.Add<BonusPanel>();
+    registry.Add<MyWinningsScreen>();
+    registry.Add<WinningItem>();
+    registry.Add<PaypalConfirmScreen>();
+    registry.Add<PaypalScreen>();
     registry.Add<RewardSouvenirScreen>();
     registry.Add<RewardSouveinerItem>();
     registry.Add<PrizeSetCompleteScreen>();

@@ -6,6 +6,7 @@
 #include "app/services/info/RateUsScreen.h"
 #include "app/services/theme/ThemeItem.h"
 #include "platform/layout/ComponentRegistry.h"
+#include "app/services/inapp/MixpanelInAppScreen.h"
 
 namespace zelto {
 
@@ -14,6 +15,8 @@ void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<CustomThemeItem>();
     registry.Add<ThemeItem>();
     registry.Add<ThemeTextUnderlayItem>();
+    registry.Add<MixpanelInAppMiniScreen>();
+    registry.Add<MixpanelInAppScreen>();
     registry.Add<ClipboardNotice>();
     registry.Add<HowItWorksScreen>();
     registry.Add<HowItWorksVideo>();

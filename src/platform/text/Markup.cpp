@@ -1,5 +1,7 @@
 #include "platform/text/Markup.h"
 
+#include "platform/core/Strings.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -128,6 +130,11 @@ Markup Markup::Parse(std::string_view source) {
 
 Markup Markup::Plain(std::string_view source) {
     return {std::string(source), {{.end = source.size()}}};
+}
+
+std::string Markup::Escape(std::string_view text) {
+    // No tag holds a second "<", and the empty pair shows nothing.
+    return Strings::Replace(text, "<", "<<i></i>");
 }
 
 const Markup::Run* Markup::RunAt(std::size_t offset) const {

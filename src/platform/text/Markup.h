@@ -24,6 +24,8 @@ struct Markup {
     /// tag holds to the end. `source` must be valid UTF-8.
     static Markup Parse(std::string_view source);
     static Markup Plain(std::string_view source);
+    /// Markup that shows `text` as it is written, for placing other people's words among tags.
+    static std::string Escape(std::string_view text);
 
     /// Null past the end.
     const Run* RunAt(std::size_t offset) const;

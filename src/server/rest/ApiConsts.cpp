@@ -136,6 +136,18 @@ std::string RulesUrl() {
     return WebPage("com-rules");
 }
 
+std::string MakerName() {
+    return Service<Settings>().Text("makerName", "Zelto");
+}
+
+std::string CommunityUrl() {
+    return Service<Settings>().Text("communityUrl", WebPage("community"));
+}
+
+std::string SocialUrl() {
+    return Service<Settings>().Text("socialUrl", WebPage("social"));
+}
+
 std::string SupportMailUrl() {
     return "mailto:" + Setting("supportEmail");
 }

@@ -67,6 +67,10 @@ inline constexpr const char* ContactsBannerEnvironment = "contacts";
 std::string TermsOfServiceUrl();
 std::string PrivacyUrl();
 std::string RulesUrl();
+/// The maker's name, their community page and their page on a social network.
+std::string MakerName();
+std::string CommunityUrl();
+std::string SocialUrl();
 /// The "mailto:" link of the support.
 std::string SupportMailUrl();
 /// The page that sends the player to the app's store listing.

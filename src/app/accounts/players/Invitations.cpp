@@ -5,7 +5,6 @@
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/MixpanelWrapper.h"
-#include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -13,11 +12,10 @@
 #include "platform/device/AddressOpener.h"
 #include "platform/device/ShareSheet.h"
 #include "server/UserData.h"
+#include "server/rest/ApiConsts.h"
 
 namespace zelto::Invitations {
 namespace {
-
-constexpr const char* kSubject = "Join me on Zelto";
 
 std::string ReferralText() {
     return Format(Localization::GetString("lbl_share_text"), UserData::I().CurrentUser().handle);
@@ -26,8 +24,8 @@ std::string ReferralText() {
 }  // namespace
 
 void ShareReferral(const std::string& inviteType) {
-    AudioWrapper::I().PlaySfx("share");
-    Service<ShareSheet>().Share({kSubject, Localization::GetString("lbl_select_share"), ReferralText()});
+    const std::string subject = ZeltoBuilder::ApiConsts::MakerName() + " Referral";
+    Service<ShareSheet>().Share({subject, Localization::GetString("lbl_select_share"), ReferralText()});
 
     UserData& user = UserData::I();
     const std::string& code = user.CurrentUser().handle;

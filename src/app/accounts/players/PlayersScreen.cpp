@@ -87,6 +87,7 @@ Task<> PlayersScreen::OnButtonLoadMoreClicked() {
 }
 
 void PlayersScreen::OnButtonShareClicked() {
+    AudioWrapper::I().PlaySfx("share");
     Invitations::ShareReferral("SideMenu");
 }
 

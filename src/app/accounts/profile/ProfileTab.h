@@ -1,15 +1,29 @@
 #pragma once
 
+#include "app/accounts/profile/ProfileView.h"
 #include "app/lobby/ILobbyTab.h"
-#include "platform/scene/Component.h"
 
 namespace zelto {
 
-/// The lobby's tab with the player's own profile.
-class ProfileTab final : public Component, public ILobbyTab {
+class TopTimeBonusPanel;
+
+/// The lobby's tab with the player's own account. It opens the messages by itself when some are unread.
+class ProfileTab final : public ProfileView, public ILobbyTab {
 public:
-    bool Inited() const override { return true; }
-    void Init(OnInited onInited) override { onInited(*this); }
+    static void Describe(Fields<ProfileTab>& layout);
+
+    bool Inited() const override { return inited; }
+    void Init(OnInited onInited) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ShowSoundsSwitch();
+
+    Ref<Label> soundsSwitchText;
+    Ref<TopTimeBonusPanel> topTimeBonusPanel;
+    Ref<Node> testPanelButton;
+    bool inited = false;
 };
 
 }  // namespace zelto

@@ -18,6 +18,7 @@
 #include "server/rest/ApiConsts.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
+#include "app/accounts/frames/UserFramesManager.h"
 
 namespace zelto {
 namespace {
@@ -80,6 +81,7 @@ void StartLoader::OnCreate() {
     CurrencyManager::Setup();
     FollowUserController::I().Init();
     ThemeColorController::I();  // It has to be listening when the missions arrive.
+    UserFramesManager::Init();
     UserData::I().LoadCustomEnvironment();
     ConnectionProxy::I().Init(kProbeSeconds, kProbeFailures);
 }

@@ -1,11 +1,7 @@
 #include "app/lobby/tiles/TileLinks.h"
 
-#include "app/flow/links/DeepLinkScreenManager.h"
-#include "content/sound/AudioWrapper.h"
+#include "app/flow/links/Links.h"
 #include "foundation/TextUtils.h"
-#include "platform/core/Services.h"
-#include "platform/core/Strings.h"
-#include "platform/device/AddressOpener.h"
 
 namespace zelto::TileLinks {
 
@@ -17,12 +13,7 @@ std::string Find(const std::string& description) {
 void Follow(const std::string& link, const Ref<Node>& spinner) {
     if (link.empty()) return;
     spinner->SetActive(true);
-    AudioWrapper::I().PlaySfx("ok1");
-    if (Strings::Contains(link, "mixpanelzelto")) {
-        DeepLinkScreenManager::I().ForceLink(link);
-    } else {
-        Service<AddressOpener>().Open(link);
-    }
+    Links::Open(link);
     if (spinner) spinner->SetActive(false);
 }
 

@@ -62,9 +62,12 @@ void MenuScreen::OnEnable() {
     copyrightText->SetText(Format(Localization::GetString("lbl_copyright"), ApiConsts::ApiVersionString()));
 }
 
+std::string MenuScreen::SoundsSwitchText(bool muted) {
+    return Localization::GetString("lbl_sounds_switcher") + " " + Localization::GetString(muted ? "lbl_off" : "lbl_on");
+}
+
 void MenuScreen::UpdateSoundsSwitchText() {
-    const char* state = UserData::I().GetSoundsMute() ? "lbl_off" : "lbl_on";
-    soundsSwitch->SetText(Localization::GetString("lbl_sounds_switcher") + " " + Localization::GetString(state));
+    soundsSwitch->SetText(SoundsSwitchText(UserData::I().GetSoundsMute()));
 }
 
 void MenuScreen::OnButtonSoundsSwitchClicked() {

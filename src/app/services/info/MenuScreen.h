@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace zelto {
@@ -12,6 +14,9 @@ class Fields;
 class MenuScreen final : public Component {
 public:
     static void Describe(Fields<MenuScreen>& layout);
+
+    /// Such as "Sounds: on".
+    static std::string SoundsSwitchText(bool muted);
 
 private:
     void OnEnable() override;

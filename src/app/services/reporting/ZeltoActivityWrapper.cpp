@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Activity.h"
 #include "platform/graphics/Screen.h"
+#include "app/flow/links/ZeltoDeepLinkUtils.h"
 
 namespace zelto {
 
@@ -13,6 +14,7 @@ Activity& ZeltoActivityWrapper::ActivityClass() const {
 }
 
 void ZeltoActivityWrapper::DoAwake() {
+    ZeltoDeepLinkUtils::I().Setup();
     using ZeltoInAppMessageUtils::Register;
     Register("$screen_width", Screen::I().Width());
     Register("$screen_height", Screen::I().Height());

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/layout/Fields.h"
+
+namespace zelto {
+
+class InputField;
+class Label;
+
+/// Sends the referral code of another player, exactly as it was typed.
+class EnterRefferalCodePanel final : public Component {
+public:
+    static void Describe(Fields<EnterRefferalCodePanel>& layout);
+
+private:
+    void OnEnable() override;
+    Task<> OnButtonOkClicked();
+    void ShowTexts(const char* messageKey, const char* buttonKey);
+
+    Ref<InputField> codeInputField;
+    Ref<Node> spinner;
+    Ref<Label> messageLabel, buttonLabel;
+};
+
+}  // namespace zelto

@@ -1,0 +1,223 @@
+#include "app/accounts/frames/UserFramesManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Preferences.h"
+#include "platform/widgets/InputField.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksManager.h"
+#include "support/app/ProfileJourneyTest.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using sandbox::Fault;
+
+class ProfileTest : public ProfileJourneyTest {
+protected:
+    void Save(const std::string& name, const std::string& email) {
+        ui.Get<InputField>("userNameText").SetText(name);
+        ui.Get<InputField>("paymentEmailText").SetText(email);
+        ui.Tap("SettingsScreen/Save");
+    }
+
+    int Changes() const { return server.Count("POST /api" + player.href); }
+    std::string StoredFrame() const { return StoredPlayer()["active_frame"]["href"].AsString(); }
+};
+
+TEST_F(ProfileTest, NameEmailPictureAndFrameAreStillThereAfterARestart) {
+    LaunchToProfile();
+    const std::string oldPicture = StoredPlayer()["image_url"].AsString();
+    OpenBy("ProfileTab/Edit", "SettingsScreen");
+    PickPicture("userAvatar", "fox");
+    WaitForClosed("ImagePickerScreen");
+    ui.Type("userNameText", "QuickSilver");
+    ui.Type("paymentEmailText", "Quick@Example.com");
+    Snapshot("SettingsScreen");
+    ui.Tap("SettingsScreen/Save");
+    WaitForClosed("SettingsScreen");
+    EXPECT_EQ(ui.Text("ProfileTab/nameText"), "quicksilver");
+
+    OpenBy("ProfileTab/Frames", "ChangeFramePanel");
+    EXPECT_TRUE(ui.Shows("noFrameItem/selectorImage"));
+    ui.Tap("frame-crown");
+    Snapshot("ChangeFramePanel");
+    ui.Tap("ChangeFramePanel/Save");
+    Settle();
+    EXPECT_TRUE(ui.Shows("ProfileTab/frame"));
+    EXPECT_EQ(StoredFrame(), "/assets/frame-crown");
+
+    Relaunch();
+    WaitForLobby();
+    ui.Tap("TabBar/btn_tab_profile");
+    Settle();
+    Snapshot("ProfileTab");
+    EXPECT_NE(UserData::I().CurrentUser().imageUrl, oldPicture);
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    EXPECT_EQ(ui.Text("ProfileScreen/nameText"), "quicksilver");
+    EXPECT_EQ(ui.Text("ProfileScreen/emailText"), "quick@example.com");
+    EXPECT_TRUE(ui.Shows("ProfileScreen/frame"));
+    EXPECT_TRUE(ui.Shows("noHistoryText"));
+    Snapshot("ProfileScreen-empty");
+    ui.Tap("ProfileScreen/Back");
+
+    OpenBy("ProfileTab/Frames", "ChangeFramePanel");
+    EXPECT_TRUE(ui.Shows("frame-crown/selectorImage"));
+    ui.Tap("noFrameItem");
+    ui.Tap("ChangeFramePanel/Save");
+    Settle();
+    EXPECT_EQ(StoredFrame(), "");
+    EXPECT_FALSE(ui.Shows("ProfileTab/frame"));
+}
+
+TEST_F(ProfileTest, ARefusedChangeKeepsTheSettingsOpen) {
+    server.Patch("users", server.CreateUser("other").id, R"({"payment_email": "taken@example.com"})");
+    LaunchToProfile();
+    OpenBy("ProfileTab/Edit", "SettingsScreen");
+    Save("ab", "");
+    Dismiss("dsc_signup_short_username");
+    Save("player", "nowhere");
+    Dismiss("dsc_signup_email_error");
+    EXPECT_EQ(Changes(), 0);
+
+    Save("other", "");
+    Dismiss("dsc_username_error");
+    Save("player", "taken@example.com");
+    WaitForWindow("PaypalWarningScreen");
+    Snapshot("PaypalWarningScreen");
+    Dismiss("dsc_email_refused");
+    EXPECT_TRUE(ui.CanTap("SettingsScreen/Save"));
+    EXPECT_FALSE(ui.Shows("SettingsScreen/spinner"));
+    EXPECT_EQ(UserData::I().lastUserName, "player");
+}
+
+TEST_F(ProfileTest, ADiscardedPictureAndAChangeOfCaseAreNotSent) {
+    LaunchToProfile();
+    OpenBy("ProfileTab/Edit", "SettingsScreen");
+    PickPicture("userAvatar", "fox");
+    ui.Tap("SettingsScreen/Cancel");
+    WaitForClosed("SettingsScreen");
+
+    OpenBy("ProfileTab/Edit", "SettingsScreen");
+    OpenBy("userAvatar", "ImagePickerScreen");
+    Windows::CloseAtOnce("ImagePickerScreen");
+    Save("PLAYER", "");
+    WaitForClosed("SettingsScreen");
+    EXPECT_EQ(Changes(), 0);
+    EXPECT_EQ(server.Count("POST /storage"), 0);
+}
+
+TEST_F(ProfileTest, TheFramePickerFollowsTheCatalogueWhileItIsOpen) {
+    constexpr char kCatalogue[] = "asset_type=frame";
+    StoreSignedInPlayer();
+    server.Patch("users", player.id, R"({"active_frame": {"href": "/assets/frame-gold"}})");
+    LaunchToProfile();
+    server.Inject({.pattern = kCatalogue, .kind = Fault::Kind::Drop});
+    OpenBy("ProfileTab/Frames", "ChangeFramePanel");
+    ui.Tap("ChangeFramePanel/Save");
+    Settle();
+    EXPECT_EQ(StoredFrame(), "/assets/frame-gold");
+
+    OpenBy("ProfileTab/Frames", "ChangeFramePanel");
+    ui.Tap("frame-neon");
+    server.Remove("assets", "_id=frame-neon");
+    server.Patch("assets", "frame-orbit", R"({"updated_at": "2999-01-01T00:00:00.000000"})");
+    const TexturePtr orbit = UserFramesManager::I().TextureOf("frame-orbit");
+    const TexturePtr gold = UserFramesManager::I().TextureOf("frame-gold");
+    RunFor(UserFramesManager::UPDATE_TIMER + 1);
+    EXPECT_FALSE(ui.Shows("frame-neon"));
+    EXPECT_TRUE(ui.Shows("noFrameItem/selectorImage"));
+    EXPECT_NE(UserFramesManager::I().TextureOf("frame-orbit"), orbit);
+    EXPECT_EQ(UserFramesManager::I().TextureOf("frame-gold"), gold);
+
+    server.Inject({.pattern = kCatalogue, .kind = Fault::Kind::Rubbish});
+    UserFramesManager::I().LoadFrames();
+    Settle();
+    EXPECT_TRUE(ui.Shows("frame-gold"));
+
+    ui.Tap("ChangeFramePanel/Cancel");
+    const int reloads = server.Count(kCatalogue);
+    RunFor(UserFramesManager::UPDATE_TIMER + 1);
+    EXPECT_EQ(server.Count(kCatalogue), reloads);
+    EXPECT_EQ(StoredFrame(), "/assets/frame-gold");
+}
+
+TEST_F(ProfileTest, TheHistoryIsShownAPageAtATimeLatestFirst) {
+    LaunchToProfile();
+    Json scores = Json::Array();
+    for (int day = 1; day <= 15; ++day) {
+        const Json game = Json::Object({{"href", ToText(day)}, {"text", Format("Cup {0}", day)}});
+        const std::string time = day == 1 ? "never" : DateTime(2024, 1, day).ToString();
+        for (const int prize : {0, day % 3}) scores.Add(Json::Object({{"wexor", game}, {"updated_at", time}, {"prize", prize}}));
+    }
+    UserData::I().gameHistoryJson = Json::Object({{"objects", scores}}).Dump();
+    const auto rows = [&] { return ui.Texts("ProfileScreen/container").size() / 2; };
+
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    Snapshot("ProfileScreen");
+    EXPECT_EQ(ui.Text("ProfileScreen/gamesPlayedText"), "15");
+    EXPECT_EQ(ui.Text("ProfileScreen/winningsText"), "$15");
+    EXPECT_EQ(ui.Texts("ProfileScreen/container").front(), "Cup 15");
+    for (const std::size_t shown : {7, 14}) {
+        EXPECT_EQ(rows(), shown);
+        ui.Tap("loadMoreButton");
+    }
+    EXPECT_EQ(rows(), 15);
+    EXPECT_FALSE(ui.Shows("loadMoreButton"));
+
+    ui.Tap("ProfileScreen/Back");
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    EXPECT_EQ(rows(), 7);
+}
+
+TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToProfile();
+    OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    Snapshot("EnterRefferalCodePanel");
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});
+    ui.Tap("btn_refferal_code_ok");
+    ui.Tap("btn_refferal_code_error");
+    WaitForClosed("EnterRefferalCodePanel");
+
+    OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
+    ui.Tap("btn_refferal_code_ok");
+    ui.WaitFor("btn_refferal_code_error");
+    Snapshot("EnterRefferalCodePanel-refused");
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
+}
+
+TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
+    Service<Preferences>().SetString("lang", "ru");
+    StoreSignedInPlayer("a_name_of_exactly_thirty_signs");
+    LaunchToProfile();
+    Snapshot("ProfileTab-russian");
+    EXPECT_FALSE(ui.Shows("testPanelButton"));
+    GamesparksManager::I().testMode = true;
+    ui.Tap("TabBar/btn_tab_store");
+    ui.Tap("TabBar/btn_tab_profile");
+
+    const std::pair<std::string, std::string> windows[] = {
+        {"Menu", "MenuScreen"},           {"lbl_find_friends", "PlayersScreen"},
+        {"lbl_menu_code", "EnterCodePanel"}, {"lbl_how_it_works", "HowItWorksVideo"},
+        {"lbl_privacy_rules", "RulesScreen"}, {"testPanelButton", "TestGamesparksPanel"}};
+    for (const auto& [button, window] : windows) {
+        OpenBy("ProfileTab/" + button, window);
+        Windows::CloseAtOnce(window);
+    }
+
+    for (const char* button : {"lbl_terms", "lbl_contact_support", "btn_community", "btn_social", "Share"}) ui.Tap(button);
+    EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com",
+                                                server.Url() + "/community", server.Url() + "/social"}));
+    EXPECT_EQ(shared.at(0).subject, "Zelto Referral");
+
+    const std::string soundsOn = ui.Text("soundsSwitchText");
+    ui.Tap("soundsSwitchText");
+    EXPECT_TRUE(UserData::I().GetSoundsMute());
+    EXPECT_NE(ui.Text("soundsSwitchText"), soundsOn);
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    Snapshot("ProfileScreen-russian");
+}
+
+}  // namespace
+}  // namespace zelto
