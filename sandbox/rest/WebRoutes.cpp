@@ -33,7 +33,7 @@ Reply ExchangeRates(const Call& call) {
 constexpr Route kRoutes[] = {
     {"GET", "/probe", Acknowledge},     {"GET", "/tr", Acknowledge},   {"GET", "/rates/latest", ExchangeRates},
     {"GET", "/com-tos", Page},          {"GET", "/com-privacy", Page}, {"GET", "/com-rules", Page},
-    {"GET", "/android-redirect", Page}, {"GET", "/community", Page}, {"GET", "/social", Page},
+    {"GET", "/android-redirect", Page}, {"GET", "/community", Page},   {"GET", "/social", Page},
 };
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_F(MessagesTest, RowsFollowTheHistoryWhateverItsSendersWrite) {
     ui.Tap("ProfileTab/Messages");
     WaitForRows();
     const std::string picture = server.Url() + "/storage/banner-boxes.png";
-    ShowHistory({Message("", R"(a<image href="file:///etc/passwd"><image href="http://">b)"), Message("x", "y", "other"),
-                 Message("<b>eve", R"(<size=900%>say \"hi\")"),
+    ShowHistory({Message("", R"(a<image href="file:///etc/passwd"><image href="http://">b)"),
+                 Message("x", "y", "other"), Message("<b>eve", R"(<size=900%>say \"hi\")"),
                  Message("Bob", R"(<a href="file:///bin/sh" img=")" + picture + "\">")});
     WaitForRows();
     EXPECT_EQ(ui.Text("itemsParent"), "a b < <b>eve <size=900%>say \"hi\" B Bob");

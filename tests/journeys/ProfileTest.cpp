@@ -42,13 +42,13 @@ TEST_F(ProfileTest, NameEmailPictureAndFrameAreStillThereAfterARestart) {
     ui.Tap("frame-crown");
     Snapshot("ChangeFramePanel");
     ui.Tap("ChangeFramePanel/Save");
-    Settle();
-    EXPECT_TRUE(ui.Shows("ProfileTab/frame"));
+    ui.WaitFor("ProfileTab/frame");
     EXPECT_EQ(StoredFrame(), "/assets/frame-crown");
 
     Relaunch();
     WaitForLobby();
     ui.Tap("TabBar/btn_tab_profile");
+    ui.WaitFor("ProfileTab/frame");
     Settle();
     Snapshot("ProfileTab");
     EXPECT_NE(UserData::I().CurrentUser().imageUrl, oldPicture);
@@ -147,7 +147,8 @@ TEST_F(ProfileTest, TheHistoryIsShownAPageAtATimeLatestFirst) {
     for (int day = 1; day <= 15; ++day) {
         const Json game = Json::Object({{"href", ToText(day)}, {"text", Format("Cup {0}", day)}});
         const std::string time = day == 1 ? "never" : DateTime(2024, 1, day).ToString();
-        for (const int prize : {0, day % 3}) scores.Add(Json::Object({{"wexor", game}, {"updated_at", time}, {"prize", prize}}));
+        for (const int prize : {0, day % 3})
+            scores.Add(Json::Object({{"wexor", game}, {"updated_at", time}, {"prize", prize}}));
     }
     UserData::I().gameHistoryJson = Json::Object({{"objects", scores}}).Dump();
     const auto rows = [&] { return ui.Texts("ProfileScreen/container").size() / 2; };
@@ -155,7 +156,7 @@ TEST_F(ProfileTest, TheHistoryIsShownAPageAtATimeLatestFirst) {
     OpenBy("ProfileCard/nameText", "ProfileScreen");
     Snapshot("ProfileScreen");
     EXPECT_EQ(ui.Text("ProfileScreen/gamesPlayedText"), "15");
-    EXPECT_EQ(ui.Text("ProfileScreen/winningsText"), "$15");
+    EXPECT_EQ(ui.Text("ProfileScreen/winningsText"), "$15.00");
     EXPECT_EQ(ui.Texts("ProfileScreen/container").front(), "Cup 15");
     for (const std::size_t shown : {7, 14}) {
         EXPECT_EQ(rows(), shown);
@@ -165,6 +166,7 @@ TEST_F(ProfileTest, TheHistoryIsShownAPageAtATimeLatestFirst) {
     EXPECT_FALSE(ui.Shows("loadMoreButton"));
 
     ui.Tap("ProfileScreen/Back");
+    WaitForClosed("ProfileScreen");
     OpenBy("ProfileCard/nameText", "ProfileScreen");
     EXPECT_EQ(rows(), 7);
 }
@@ -197,16 +199,19 @@ TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
     ui.Tap("TabBar/btn_tab_store");
     ui.Tap("TabBar/btn_tab_profile");
 
-    const std::pair<std::string, std::string> windows[] = {
-        {"Menu", "MenuScreen"},           {"lbl_find_friends", "PlayersScreen"},
-        {"lbl_menu_code", "EnterCodePanel"}, {"lbl_how_it_works", "HowItWorksVideo"},
-        {"lbl_privacy_rules", "RulesScreen"}, {"testPanelButton", "TestGamesparksPanel"}};
+    const std::pair<std::string, std::string> windows[] = {{"Menu", "MenuScreen"},
+                                                           {"lbl_find_friends", "PlayersScreen"},
+                                                           {"lbl_menu_code", "EnterCodePanel"},
+                                                           {"lbl_how_it_works", "HowItWorksVideo"},
+                                                           {"lbl_privacy_rules", "RulesScreen"},
+                                                           {"testPanelButton", "TestGamesparksPanel"}};
     for (const auto& [button, window] : windows) {
         OpenBy("ProfileTab/" + button, window);
         Windows::CloseAtOnce(window);
     }
 
-    for (const char* button : {"lbl_terms", "lbl_contact_support", "btn_community", "btn_social", "Share"}) ui.Tap(button);
+    for (const char* button : {"lbl_terms", "lbl_contact_support", "btn_community", "btn_social", "Share"})
+        ui.Tap(button);
     EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com",
                                                 server.Url() + "/community", server.Url() + "/social"}));
     EXPECT_EQ(shared.at(0).subject, "Zelto Referral");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
-#include "platform/core/Strings.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -32,7 +32,8 @@ bool IsWord(std::string_view text, std::string_view others) {
 
 bool IsLocalPart(std::string_view text) {
     if (!text.empty() && text.find_first_not_of('"') == text.npos) return true;
-    return std::ranges::all_of(Strings::Split(text, '.'), [](std::string_view run) { return IsWord(run, "!#$%&'*+-/=?^_`{|}~"); });
+    return std::ranges::all_of(Strings::Split(text, '.'),
+                               [](std::string_view run) { return IsWord(run, "!#$%&'*+-/=?^_`{|}~"); });
 }
 
 bool IsLabel(std::string_view label) {
@@ -50,8 +51,7 @@ bool IsDomain(std::string_view text) {
 }  // namespace
 
 bool IsValidName(std::string_view name) {
-    return name.size() >= kShortestName && name.size() <= kLongestName &&
-           IsWord(name, "_-.");
+    return name.size() >= kShortestName && name.size() <= kLongestName && IsWord(name, "_-.");
 }
 
 bool IsValidEmail(std::string_view email) {

@@ -3,6 +3,7 @@
 #include "app/flow/PlaySceneInit.h"
 #include "app/flow/PlaySceneManager.h"
 #include "app/flow/developer/TestGamesparksPanel.h"
+#include "app/flow/links/DeepLinkScreenManager.h"
 #include "app/flow/startup/ForceUpdatePanel.h"
 #include "app/flow/startup/LoadingScreen.h"
 #include "app/flow/startup/MainSceneInit.h"
@@ -10,7 +11,6 @@
 #include "app/flow/startup/StartLoader.h"
 #include "app/flow/startup/StartLoaderTipText.h"
 #include "platform/layout/ComponentRegistry.h"
-#include "app/flow/links/DeepLinkScreenManager.h"
 
 namespace zelto {
 

@@ -1,6 +1,8 @@
 #include "app/flow/AppComponents.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
+#include "app/rewards/bonuses/BonusElement.h"
+#include "app/rewards/bonuses/BonusPanel.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
@@ -24,13 +26,11 @@
 #include "app/rewards/quests/QuestCompleteItem.h"
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/QuestItemReward.h"
-#include "app/rewards/winnings/WinNotificationButton.h"
-#include "platform/layout/ComponentRegistry.h"
-#include "app/rewards/bonuses/BonusElement.h"
-#include "app/rewards/bonuses/BonusPanel.h"
 #include "app/rewards/winnings/MyWinningsScreen.h"
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
 #include "app/rewards/winnings/PaypalScreen.h"
+#include "app/rewards/winnings/WinNotificationButton.h"
+#include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/accounts/avatars/AvatarManager.h"
+#include "content/Pictures.h"
 #include "content/AssetsManager.h"
 #include "foundation/MathUtils.h"
 #include "server/UserData.h"
@@ -51,7 +51,7 @@ Routine UserFramesManager::Updater() {
 Task<> UserFramesManager::TryLoadFrameSprite(std::string frameId) {
     if (!Find(frameId)) co_return;
     const Frame frame = *Find(frameId);
-    const TexturePtr texture = co_await AvatarManager::LoadPicture(frame.imageUrl, AssetGroup::kFrame);
+    const TexturePtr texture = co_await Pictures::Load(frame.imageUrl, AssetGroup::kFrame);
     if (!texture || !Find(frameId)) co_return;
     frameTextures[frameId] = {frame.updatedAt, texture};
     onUserFrameSpriteUpdated.Raise(frameId);
@@ -62,7 +62,7 @@ Task<TexturePtr> UserFramesManager::LoadFrameByHref(std::string href) {
     const HTTPReply reply = co_await ApiRequest::GetFrame(href);
     if (!Succeeded(reply)) co_return nullptr;
     const std::string imageUrl = reply->DataAsJson()["objects"][0]["image_url"].AsString();
-    co_return co_await AvatarManager::LoadPicture(imageUrl, AssetGroup::kFrame);
+    co_return co_await Pictures::Load(imageUrl, AssetGroup::kFrame);
 }
 
 Task<> UserFramesManager::SaveActiveFrame(std::string href) {

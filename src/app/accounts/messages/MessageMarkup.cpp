@@ -1,8 +1,8 @@
 #include "app/accounts/messages/MessageMarkup.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <optional>
-#include <fmt/core.h>
 
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
@@ -24,8 +24,8 @@ void ReadArguments(std::string_view arguments, Tag& tag) {
     const std::pair<std::string_view, std::optional<std::string>*> names[] = {
         {"href", &tag.href}, {"text", &tag.text}, {"img", &tag.img}};
     for (std::size_t equals = arguments.find('='); equals != kNowhere; equals = arguments.find('=', equals + 1)) {
-        const auto name =
-            std::ranges::find_if(names, [&](const auto& one) { return arguments.substr(0, equals).ends_with(one.first); });
+        const auto name = std::ranges::find_if(
+            names, [&](const auto& one) { return arguments.substr(0, equals).ends_with(one.first); });
         const std::size_t open = equals + 1 + arguments.substr(equals + 1).starts_with('/');
         if (name == std::end(names) || !arguments.substr(open).starts_with('"')) continue;
         const std::size_t close = arguments.find('"', open + 1);

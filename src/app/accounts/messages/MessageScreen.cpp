@@ -25,7 +25,8 @@ void MessageScreen::Describe(Fields<MessageScreen>& layout) {
     layout.Required("itemTemplate", &MessageScreen::itemTemplate);
     layout.Required("loader", &MessageScreen::loader);
     layout.Required("noMessagesText", &MessageScreen::noMessagesText);
-    layout.Handler("OnButtonCloseClicked", +[] { Windows::CloseForwards(WindowNames::kMessageScreen); });
+    layout.Handler(
+        "OnButtonCloseClicked", +[] { Windows::CloseForwards(WindowNames::kMessageScreen); });
 }
 
 void MessageScreen::Show() {

@@ -17,7 +17,8 @@ void OpenMessages() {
 void NewMessageBanner::Describe(Fields<NewMessageBanner>& layout) {
     layout.Required("content", &NewMessageBanner::content);
     layout.Handler("Open", OpenMessages);
-    layout.Handler("Close", +[] { UserData::I().SetNewMessages(0); });
+    layout.Handler(
+        "Close", +[] { UserData::I().SetNewMessages(0); });
 }
 
 void NewMessageBanner::SetForceDisable(bool value) {

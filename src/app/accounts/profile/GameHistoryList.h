@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/layout/Fields.h"
 #include "platform/core/Json.h"
+#include "platform/layout/Fields.h"
 
 namespace zelto {
 

@@ -43,15 +43,24 @@ void ProfileTab::Describe(Fields<ProfileTab>& layout) {
     layout.Handler("OnButtonChatClicked", MessageScreen::Show);
     layout.Handler("OnButtonChangeFrameClicked", OnButtonChangeFrameClicked);
     layout.Handler("OnFindFriendsClicked", OnFindFriendsClicked);
-    layout.Handler("OnButtonProfileClicked", +[] { Windows::Open(WindowNames::kProfileScreen); });
-    layout.Handler("OnShareClicked", +[] { Invitations::ShareReferral("SideMenu"); });
-    layout.Handler("OnEnterRefferalcodeClicked", +[] { Windows::OpenModal(WindowNames::kEnterRefferalCodePanel); });
-    layout.Handler("OnAppSoundsClicked", +[] { UserData::I().SetSoundsMute(!UserData::I().GetSoundsMute()); });
-    layout.Handler("OnHowItWorksClicked", +[] { HowItWorksVideo::Show(false); });
-    layout.Handler("OnContactSupportClicked", +[] { Service<AddressOpener>().Open(ApiConsts::SupportMailUrl()); });
-    layout.Handler("OnTermsOfServiceClicked", +[] { Service<AddressOpener>().Open(ApiConsts::TermsOfServiceUrl()); });
-    layout.Handler("OnPrivacyPolicyRulesClicked", +[] { Windows::Open(WindowNames::kRulesScreen); });
-    layout.Handler("OnTestPanelClicked", +[] { Windows::Open(WindowNames::kTestGamesparksPanel); });
+    layout.Handler(
+        "OnButtonProfileClicked", +[] { Windows::Open(WindowNames::kProfileScreen); });
+    layout.Handler(
+        "OnShareClicked", +[] { Invitations::ShareReferral("SideMenu"); });
+    layout.Handler(
+        "OnEnterRefferalcodeClicked", +[] { Windows::OpenModal(WindowNames::kEnterRefferalCodePanel); });
+    layout.Handler(
+        "OnAppSoundsClicked", +[] { UserData::I().SetSoundsMute(!UserData::I().GetSoundsMute()); });
+    layout.Handler(
+        "OnHowItWorksClicked", +[] { HowItWorksVideo::Show(false); });
+    layout.Handler(
+        "OnContactSupportClicked", +[] { Service<AddressOpener>().Open(ApiConsts::SupportMailUrl()); });
+    layout.Handler(
+        "OnTermsOfServiceClicked", +[] { Service<AddressOpener>().Open(ApiConsts::TermsOfServiceUrl()); });
+    layout.Handler(
+        "OnPrivacyPolicyRulesClicked", +[] { Windows::Open(WindowNames::kRulesScreen); });
+    layout.Handler(
+        "OnTestPanelClicked", +[] { Windows::Open(WindowNames::kTestGamesparksPanel); });
 }
 
 void ProfileTab::Init(OnInited onInited) {

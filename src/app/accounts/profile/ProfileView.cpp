@@ -34,10 +34,14 @@ void ProfileView::Describe(Fields<ProfileView>& layout) {
     layout.Required("nameText", &ProfileView::nameText);
     layout.Handler("OnButtonExtraLivesClicked", OnButtonExtraLivesClicked);
     layout.Handler("OnButtonEditClicked", OnButtonEditClicked);
-    layout.Handler("OnButtonMenuClicked", +[] { Windows::Open(WindowNames::kMenuScreen); });
-    layout.Handler("OnButtonEnterCodeClicked", +[] { Windows::OpenModal(WindowNames::kEnterCodePanel); });
-    layout.Handler("OnButtonRedditClicked", +[] { Service<AddressOpener>().Open(ApiConsts::CommunityUrl()); });
-    layout.Handler("OnButtonTwitterClicked", +[] { Service<AddressOpener>().Open(ApiConsts::SocialUrl()); });
+    layout.Handler(
+        "OnButtonMenuClicked", +[] { Windows::Open(WindowNames::kMenuScreen); });
+    layout.Handler(
+        "OnButtonEnterCodeClicked", +[] { Windows::OpenModal(WindowNames::kEnterCodePanel); });
+    layout.Handler(
+        "OnButtonRedditClicked", +[] { Service<AddressOpener>().Open(ApiConsts::CommunityUrl()); });
+    layout.Handler(
+        "OnButtonTwitterClicked", +[] { Service<AddressOpener>().Open(ApiConsts::SocialUrl()); });
 }
 
 void ProfileView::OnEnable() {

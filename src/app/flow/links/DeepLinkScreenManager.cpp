@@ -12,10 +12,8 @@ namespace {
 constexpr float kOpenDelaySeconds = 0.3f;
 
 constexpr std::pair<std::string_view, const char*> kWindowLinks[] = {
-    {"screen-profile", WindowNames::kProfileScreen},
-    {"screen-past-game", WindowNames::kPastGamesScreen},
-    {"screen-leaderboard", WindowNames::kLeaderboardScreen},
-    {"screen-edit-profile", WindowNames::kSettingsScreen},
+    {"screen-profile", WindowNames::kProfileScreen},         {"screen-past-game", WindowNames::kPastGamesScreen},
+    {"screen-leaderboard", WindowNames::kLeaderboardScreen}, {"screen-edit-profile", WindowNames::kSettingsScreen},
     {"pop-secret-game", WindowNames::kEnterCodePanel},
 };
 

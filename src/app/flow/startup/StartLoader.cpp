@@ -1,5 +1,6 @@
 #include "app/flow/startup/StartLoader.h"
 
+#include "app/accounts/frames/UserFramesManager.h"
 #include "app/accounts/players/FollowUserController.h"
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/flow/TransitionManager.h"
@@ -18,7 +19,6 @@
 #include "server/rest/ApiConsts.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
-#include "app/accounts/frames/UserFramesManager.h"
 
 namespace zelto {
 namespace {

@@ -8,7 +8,8 @@ namespace zelto {
 void BonusPanel::Describe(Fields<BonusPanel>& layout) {
     layout.Required("inviteType", &BonusPanel::inviteType);
     layout.Handler("OnButtonOkClick", &BonusPanel::OnButtonOkClick);
-    layout.Handler("OnButtonCloseClick", +[] { AudioWrapper::I().PlaySfx("lead-tab"); });
+    layout.Handler(
+        "OnButtonCloseClick", +[] { AudioWrapper::I().PlaySfx("lead-tab"); });
 }
 
 void BonusPanel::OnEnable() {

@@ -64,7 +64,8 @@ void MyWinningsScreen::OnMyWinningsLoaded() {
     container->DestroyChildren();
     for (const Json& win : wins) {
         itemTemplate.Instantiate<WinningItem>(*container)
-            .Init(win["wexor"]["text"].AsString(), DateTime::Parse(win["updated_at"].AsString()), win["prize"].AsFloat());
+            .Init(win["wexor"]["text"].AsString(), DateTime::Parse(win["updated_at"].AsString()),
+                  win["prize"].AsFloat());
     }
     noWinsText->SetActive(wins.empty());
 }

@@ -49,7 +49,7 @@ void PaypalConfirmScreen::Init(const Json& score, const std::string& email) {
 void PaypalConfirmScreen::OnEnable() {
     AudioWrapper::I().PlaySfx("win");
     emailSavedText->SetActive(false);
-    // The address may have changed since the win was noticed, and confirming the old one would bring it back.
+    // The address may have changed in the settings since the win was noticed.
     paypalEmailInput->SetText(UserData::I().CurrentUser().payment_email);
 }
 

@@ -1,11 +1,11 @@
 #include "app/services/reporting/ZeltoActivityWrapper.h"
 
+#include "app/flow/links/ZeltoDeepLinkUtils.h"
 #include "app/services/reporting/ZeltoInAppMessageUtils.h"
 #include "foundation/AndroidExtension.h"
 #include "platform/core/Log.h"
 #include "platform/device/Activity.h"
 #include "platform/graphics/Screen.h"
-#include "app/flow/links/ZeltoDeepLinkUtils.h"
 
 namespace zelto {
 
