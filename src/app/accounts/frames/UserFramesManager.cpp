@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/Pictures.h"
 #include "content/AssetsManager.h"
+#include "content/Pictures.h"
 #include "foundation/MathUtils.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
