@@ -50,7 +50,8 @@ void PlaySceneManager::Start() {
     if (const auto storeScreen = Windows::Get<StoreTab>(WindowNames::kStoreScreen)) storeScreen->Init({});
     BadgesManager::I().ClearAssets();
     AssetsManager::I().SetGameMode(true);
-    AssetsManager::I().SetForceProduction(CurrentRun::IsOnArcadeTrack());
+    // For what behaviours ask for themselves. The preload goes to production for tournaments too.
+    AssetsManager::I().SetForceProduction(CurrentRun::Is(PlayTypes::Arcade));
     TransitToGame();
 }
 
