@@ -5,6 +5,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TimeSpan.h"
 
 namespace zelto::TextUtils {
 namespace {
@@ -103,6 +104,11 @@ std::string ToBigNumberText(int origin) {
     const int whole = origin / unit;
     const std::string_view style = whole < 10 ? "0.00" : whole < 100 ? "0.0" : "0";
     return ToText(static_cast<float>(origin) / static_cast<float>(unit), style) + (unit == kThousand ? "k" : "m");
+}
+
+std::string ToClockText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    return Format("{0:00}:{1:00}:{2:00}", ToInt(span.TotalHours()), span.Minutes(), span.Seconds());
 }
 
 std::string GetNumberSuffix(int num) {

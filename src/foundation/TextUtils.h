@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace zelto {
+class TimeSpan;
+}
+
 namespace zelto::TextUtils {
 
 /// The first http, https or ftp address in `text` whose host has a dot; empty when there is none.
@@ -16,6 +20,8 @@ std::string MoneyToSpecialFormat(float value);
 std::string NumberToShortText(int number);
 /// Rounds to about three digits: 1,234 is "1.23k".
 std::string ToBigNumberText(int origin);
+/// Whole hours, minutes and seconds, as in "26:00:04"; zeros for a negative span.
+std::string ToClockText(TimeSpan span);
 /// "st", "nd", "rd" or "th".
 std::string GetNumberSuffix(int num);
 

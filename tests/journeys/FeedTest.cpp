@@ -234,6 +234,17 @@ TEST_F(FeedTest, APromotionOpensItsAddressAndNeverKeepsItsSpinner) {
     EXPECT_THAT(opened, ElementsAre("https://example.com/sale"));
 }
 
+TEST_F(FeedTest, APromotionEndsAlsoWhileItsTabIsHidden) {
+    LaunchToLobby();
+    server.Inject({.pattern = "/api/tabs", .times = Fault::kAlways});
+    AdvanceCalendar(61h);
+    RunFor(1.1);
+    ui.Tap("TabBar/btn_tab_compete");
+    Pick("promo-1");
+    EXPECT_EQ(ui.Text("Tile/timerText"), "00:00:00");
+    EXPECT_TRUE(ui.Shows("Tile/refreshButton"));
+}
+
 TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     LaunchToLobby();
     Windows::OpenModal(WindowNames::kEnterCodePanel);

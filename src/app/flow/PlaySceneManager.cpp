@@ -42,12 +42,13 @@ std::string ChosenGameId() {
 
 void PlaySceneManager::Describe(Fields<PlaySceneManager>& layout) {
     layout.Optional("controlObjects", &PlaySceneManager::controlObjects);
+    layout.Required("storeScreen", &PlaySceneManager::storeScreen);
     layout.Handler("CloseStore", &PlaySceneManager::CloseStore);
 }
 
 void PlaySceneManager::Start() {
     SetCopyWexorsForStore();
-    if (const auto storeScreen = Windows::Get<StoreTab>(WindowNames::kStoreScreen)) storeScreen->Init({});
+    storeScreen->Init({});
     BadgesManager::I().ClearAssets();
     AssetsManager::I().SetGameMode(true);
     // For what behaviours ask for themselves. The preload goes to production for tournaments too.
@@ -138,8 +139,7 @@ Routine PlaySceneManager::IESetActiveControlObjects(bool value) {
 }
 
 void PlaySceneManager::SetCopyWexorsForStore() {
-    const auto storeScreen = Windows::Get<StoreTab>(WindowNames::kStoreScreen);
-    if (storeScreen) storeScreen->SetWexors(ObjectCopier::Clone(CompetitonWexors::I().StoreWexors()));
+    storeScreen->SetWexors(ObjectCopier::Clone(CompetitonWexors::I().StoreWexors()));
 }
 
 void PlaySceneManager::CloseStore() {

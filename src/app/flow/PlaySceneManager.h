@@ -8,6 +8,7 @@
 
 namespace zelto {
 
+class StoreTab;
 template <class T>
 class Fields;
 
@@ -51,6 +52,7 @@ private:
 
     /// Shown while a game is.
     std::vector<Ref<Node>> controlObjects;
+    Ref<StoreTab> storeScreen;
     std::optional<ZeltoBuilder::ApiDataWexor> currentWexor;
 };
 

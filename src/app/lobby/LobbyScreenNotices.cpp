@@ -73,9 +73,7 @@ Task<> LobbyScreen::CheckUserWins() {
 
     const std::string lastPrize = Format("{0:F2}", score["prize"].AsFloat());
     const std::string lastPrizeWexorName = score["wexor"]["text"].AsString();
-    if (const auto claim = Windows::Get<PaypalConfirmScreen>(WindowNames::kPaypalConfirmScreen)) {
-        claim->Init(score, user.CurrentUser().payment_email);
-    }
+    Windows::Get<PaypalConfirmScreen>(WindowNames::kPaypalConfirmScreen)->Init(score, user.CurrentUser().payment_email);
     winText->SetText(
         Format(Localization::GetString("dsc_win_notice"), lastPrize, NameTags::DisplayName(lastPrizeWexorName)));
     SetActiveWinButton(true, id);

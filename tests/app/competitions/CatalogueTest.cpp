@@ -77,6 +77,21 @@ TEST_F(CatalogueTest, AnEmptyTabIsNoFailureUnlessAPrivateCodeNamedIt) {
     EXPECT_EQ(UserData::I().CustomEnvironment(), "");
 }
 
+TEST_F(CatalogueTest, ALoadAnswersFalseWhicheverOfItsRequestsFails) {
+    for (const char* step : {"/api/tabs", "placements", "/api/wexors", "url$in=/wexors/cloud-hopper-1&"}) {
+        for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Drop, Fault::Kind::Rubbish}) {
+            server.Inject({.pattern = step, .kind = kind});
+            EXPECT_FALSE(Await(catalogue.LoadCurrentWexors())) << step;
+        }
+    }
+    EXPECT_TRUE(Await(catalogue.LoadProjectsMeta()));
+    EXPECT_FALSE(catalogue.CurrentWexors().front()->data.empty());
+
+    server.Inject({.pattern = "/api/tabs"});
+    EXPECT_FALSE(Await(catalogue.EnvironmentExist("friends")));
+    EXPECT_TRUE(Await(catalogue.EnvironmentExist("friends")));
+}
+
 TEST_F(CatalogueTest, TheRefreshTellsOfAChangeOnceAndOnlyWhenTheNewListIsComplete) {
     Await(catalogue.LoadCurrentWexors());
     WexorList feed = catalogue.CurrentWexors();

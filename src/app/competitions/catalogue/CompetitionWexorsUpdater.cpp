@@ -43,6 +43,14 @@ void CompetitionWexorsUpdater::Run() {
     Refresh();
 }
 
+void CompetitionWexorsUpdater::Unsubscribe(const Tracked* listener) {
+    CompetitionWexorsUpdater* updater = IfInited();
+    if (!updater) return;
+    updater->onRemoveWexor.Unsubscribe(listener);
+    updater->onNewWexor.Unsubscribe(listener);
+    updater->onUpdatedWexor.Unsubscribe(listener);
+}
+
 Routine CompetitionWexorsUpdater::Refresh() {
     for (;;) {
         MixpanelWrapper::I().CheckABExperiments();

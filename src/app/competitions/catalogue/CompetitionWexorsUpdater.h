@@ -28,6 +28,9 @@ public:
     /// Starts one check of each tab.
     void TryUpdateWexors();
 
+    /// Takes the listener off all three events, if there is an updater.
+    static void Unsubscribe(const Tracked* listener);
+
     Event<const CompetitionWexorsUpdate&> onRemoveWexor;
     Event<const CompetitionWexorsUpdate&> onNewWexor;
     Event<const CompetitionWexorsUpdate&> onUpdatedWexor;

@@ -66,8 +66,8 @@ Task<> LeaderboardItem::LoadRank() {
 }
 
 void LeaderboardItem::OnAvatar_Clicked() {
+    if (AlternativeLoginManager::I().IsAnUnverifiedUser()) return;
     const auto panel = Windows::Get<UserProfilePanel>(WindowNames::kUserProfilePanel);
-    if (!panel || AlternativeLoginManager::I().IsAnUnverifiedUser()) return;
     panel->Init(userHref, userID, UserName(), ImageUrl(), userRank);
     Windows::OpenModal(WindowNames::kUserProfilePanel);
     MixpanelWrapper::I().OnTapOnUserAvatar(userHref);

@@ -16,10 +16,6 @@ namespace {
 
 constexpr LobbyTileTypes kFirstWithoutTile{7}, kLastWithoutTile{9};
 
-auto UpdateEvents(CompetitionWexorsUpdater& updater) {
-    return std::array{&updater.onRemoveWexor, &updater.onNewWexor, &updater.onUpdatedWexor};
-}
-
 }  // namespace
 
 void StoreTab::Describe(Fields<StoreTab>& layout) {
@@ -52,14 +48,14 @@ void StoreTab::OnClose() {
 }
 
 void StoreTab::SubscribeToUpdateEvents() {
-    for (auto* event : UpdateEvents(CompetitionWexorsUpdater::I()))
+    CompetitionWexorsUpdater& updater = CompetitionWexorsUpdater::I();
+    for (auto* event : {&updater.onRemoveWexor, &updater.onNewWexor, &updater.onUpdatedWexor}) {
         event->Resubscribe(this, &StoreTab::OnWexorsChanged);
+    }
 }
 
 void StoreTab::UnsubscribeToUpdateEvents() {
-    CompetitionWexorsUpdater* updater = CompetitionWexorsUpdater::IfInited();
-    if (!updater) return;
-    for (auto* event : UpdateEvents(*updater)) event->Unsubscribe(this);
+    CompetitionWexorsUpdater::Unsubscribe(this);
 }
 
 void StoreTab::BuildTiles() {

@@ -47,11 +47,7 @@ void FeedTab::SubscribeToUpdateEvents() {
 }
 
 void FeedTab::UnsubscribeToUpdateEvents() {
-    CompetitionWexorsUpdater* updater = CompetitionWexorsUpdater::IfInited();
-    if (!updater) return;
-    updater->onRemoveWexor.Unsubscribe(this);
-    updater->onNewWexor.Unsubscribe(this);
-    updater->onUpdatedWexor.Unsubscribe(this);
+    CompetitionWexorsUpdater::Unsubscribe(this);
 }
 
 void FeedTab::BuildTiles() {

@@ -4,7 +4,7 @@
 #include "app/lobby/tiles/NameTags.h"
 #include "app/lobby/tiles/TileLinks.h"
 #include "app/services/reporting/MixpanelWrapper.h"
-#include "platform/core/Format.h"
+#include "foundation/TextUtils.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
@@ -32,8 +32,7 @@ void LobbyPromoTileItem::Fill() {
 
 void LobbyPromoTileItem::ShowTimeLeft(DateTime /*start*/, DateTime end) {
     // The second that is running does not count.
-    const TimeSpan left = std::max(end - DateTime::UtcNow() - TimeSpan::FromSeconds(1), TimeSpan());
-    timerText->SetText(Format("{0:00}:{1:00}:{2:00}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds()));
+    timerText->SetText(TextUtils::ToClockText(end - DateTime::UtcNow() - TimeSpan::FromSeconds(1)));
 }
 
 void LobbyPromoTileItem::OnClick() {

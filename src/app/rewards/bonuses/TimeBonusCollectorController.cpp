@@ -1,5 +1,6 @@
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 
+#include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -17,8 +18,7 @@ int TimeBonusCollectorController::UserTokensValue() {
 }
 
 std::string TimeBonusCollectorController::TimeLeftText() const {
-    const auto left = TimeSpan::FromSeconds(ToInt(bonusCooldown - timeEllapsed));
-    return Format("{0:00}:{1:00}:{2:00}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+    return TextUtils::ToClockText(TimeSpan::FromSeconds(ToInt(bonusCooldown - timeEllapsed)));
 }
 
 void TimeBonusCollectorController::DoAwake() {
