@@ -350,6 +350,46 @@ TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreReward
     ExpectTopBarOfServer("the claim");
 }
 
+TEST_F(ArcadeRewardsTest, TheStoreSellsTheTokensForAnotherRunAndStaysUsableAfterALevelShownOverIt) {
+    LaunchWith(0, R"({"currencyInfos": {"soft_currency_1": 8}, "xpInfos": {"nbrOfXpsInThatLevel": 30}})");
+    PlayStage("1");
+    ui.Tap("moreTokensButton");
+    WaitForWindow(kStoreScreen);
+    ClaimLevel();
+    Snapshot("StoreScreen-after-level");
+
+    ui.Tap("50 TOKENS");
+    ui.Tap("btn_payment_buy");
+    Settle();
+    Dismiss(kStoreScreen, "Back");
+    ExpectTopBarOfServer("the purchase");
+    EXPECT_EQ(TopBar::Find()->Tokens(), 63);
+    PlayAgain();
+}
+
+TEST_F(ArcadeRewardsTest, ABackpackOpenedWhileTheEntryIsBeingPaidDoesNotCoverTheRun) {
+    LaunchWith(0);
+    OpenStage("1");
+    ui.Tap("StageViewScreen/playButton");
+    WaitForPlayButton();
+    for (const char* button : {"playButton", "playAgainButton"}) {
+        server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Kind::Hang});
+        ui.Tap(button);
+        ui.Tap("TopBar/Backpack");
+        WaitForWindow(kBackpackScreen);
+        server.ClearFaults();
+        WaitUntilClosed(kBackpackScreen);
+        CollectAndFinish();
+    }
+}
+
+TEST_F(ArcadeRewardsTest, LeavingBeforeTheRewardsAreShownLosesNone) {
+    LaunchWith(8, R"({"xpInfos": {"nbrOfXpsInThatLevel": 30}})");
+    PlayStage("1");
+    Leave();
+    ExpectTopBarOfServer("the way back");
+}
+
 TEST_F(ArcadeRewardsTest, AMissionThatTheConfigurationLacksIsNotAnnounced) {
     LaunchWith(0);
     Json missions = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Missions).Clone();

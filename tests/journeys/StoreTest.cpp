@@ -5,10 +5,12 @@
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/Reports.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
 
@@ -18,6 +20,7 @@ namespace {
 using namespace GamesparksCurrencyHelper;
 using namespace WindowNames;
 using sandbox::Fault;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
@@ -66,6 +69,16 @@ protected:
         ui.Settle();
     }
 
+    /// Each analytics event of that name, as its currency, its direction and its amount.
+    static std::vector<std::string> Transactions(const std::string& event) {
+        std::vector<std::string> lines;
+        for (const Json& properties : TrackedEvents(event)) {
+            lines.push_back(Format("{0} {1} {2}", properties["currency_type"].AsString(),
+                                   properties["transaction_type"].AsString(), properties["amount"].AsInt()));
+        }
+        return lines;
+    }
+
     void RefreshCatalogue() {
         CompetitionWexorsUpdater::I().TryUpdateWexors();
         Settle();
@@ -110,6 +123,9 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
     EXPECT_EQ(server.Count(kPurchase), 2);
+    EXPECT_THAT(Transactions("RS_purchase"),
+                ElementsAre("gem debit 5", "token credit 50", "gem debit 10", "el credit 3"));
+    EXPECT_NE(TrackedEvents("RS_purchase").at(0)["store_item"].AsString(), "");
 }
 
 TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
@@ -133,6 +149,7 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     ExpectBalancesOfServer("the retry");
     EXPECT_EQ(server.Count(kPurchase), 4);
     EXPECT_EQ(Balance(kTokenCode), 180);
+    EXPECT_THAT(Transactions("RS_purchase"), ElementsAre("gem debit 10", "token credit 120"));
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
 }
 
@@ -167,6 +184,11 @@ TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
     WaitUntil([] { return !LobbyScreen::Find()->GetPrizeAppearAnimation()->AnimationIsPlaying(); }, "the prizes");
     ExpectBalancesOfServer("the box");
     EXPECT_EQ(Balance(kTicketCode), 100);
+    EXPECT_THAT(Transactions("RS_purchase"), ElementsAre("ticket debit 500"));
+    // The purchase and the window each report the two currencies and the two prizes, in words of their own.
+    EXPECT_THAT(Transactions("gachaBox_reward_receive"),
+                testing::AllOf(testing::SizeIs(8), testing::IsSupersetOf({"Token credit " + rewards.at(0),
+                                                                          "token credit " + rewards.at(0)})));
     EXPECT_EQ(Shelves(), kSeededStore);
 
     const std::set<std::string> won = BackpackPrizeUtils::I().NewPrizes();

@@ -44,6 +44,7 @@ void TopBar::Describe(Fields<TopBar>& layout) {
     layout.Required("tokensImage", &TopBar::tokensImage);
     layout.Required("ticketsImage", &TopBar::ticketsImage);
     layout.Required("timerValue", &TopBar::timerValue);
+    layout.Required("flights", &TopBar::flights);
     layout.Handler("OnButtonGetMoreClicked", &TopBar::OnButtonGetMoreClicked);
     layout.Handler("OnButtonXPClicked", &TopBar::OnButtonXPClicked);
     layout.Handler("OnButtonBackpackClicked", &TopBar::OnButtonBackpackClicked);
@@ -54,16 +55,34 @@ Ref<TopBar> TopBar::Find() {
 }
 
 void TopBar::ShowAbove(Node& window) {
+    if (const Ref<TopBar> bar = Find()) bar->host = window;
+    LiftAbove(window);
+}
+
+void TopBar::LiftAbove(Node& window) {
     const Ref<TopBar> bar = Find();
     if (!bar) return;
-    // From the end, so that its leaving does not move the window's place.
-    bar->GetNode().SetAsLastSibling();
-    bar->GetNode().SetSiblingIndex(window.SiblingIndex() + 1);
+    bar->PlaceAbove(window);
     bar->SetActive(true);
+}
+
+void TopBar::Lower() {
+    if (const Ref<TopBar> bar = Find(); bar && bar->host) bar->PlaceAbove(*bar->host);
+}
+
+void TopBar::PlaceAbove(const Node& window) {
+    // From the end, so that its leaving does not move the window's place.
+    GetNode().SetAsLastSibling();
+    GetNode().SetSiblingIndex(window.SiblingIndex() + 1);
 }
 
 void TopBar::Hide() {
     if (const Ref<TopBar> bar = Find()) bar->SetActive(false);
+}
+
+void TopBar::HideForRun() {
+    Hide();
+    Windows::Close(WindowNames::kBackpackScreen);
 }
 
 void TopBar::SetLevel(int value) {
@@ -139,6 +158,7 @@ void TopBar::OnEnable() {
 
 void TopBar::OnDisable() {
     noUpdateOnEnable = false;
+    flights->DestroyChildren();
     if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
     BackpackPrizeUtils::I().onNewPrizeCountChanged.Unsubscribe(this);
 }

@@ -20,7 +20,14 @@ public:
     static Ref<TopBar> Find();
     /// Shows the scene's bar, if it has one, directly above that window.
     static void ShowAbove(Node& window);
+    /// Shows it above a window that rewards fly from. `Lower` has to follow when that window has closed, or the bar
+    /// would cover whatever was opened before it.
+    static void LiftAbove(Node& window);
+    /// Puts it back above the window of the last `ShowAbove`.
+    static void Lower();
     static void Hide();
+    /// Also closes the backpack, which the player may have opened from the bar while the entry was being paid.
+    static void HideForRun();
 
     int Level() const { return level; }
     void SetLevel(int value);
@@ -51,6 +58,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void PlaceAbove(const Node& window);
     void OnNewPrizeCountChanged();
     /// Until the collector's reward is ready.
     Routine CountDownToCollector();
@@ -61,6 +69,10 @@ private:
 
     Ref<Label> newPrizeCountText, lvlText, tokensText, ticketsText, timerValue;
     Ref<Image> lvlProgressBarImage, tokensImage, ticketsImage;
+    /// Holds the icons that fly to it from a window which closes before they land.
+    Ref<Node> flights;
+    /// The window that leaves room for it.
+    Ref<Node> host;
     int level = 0, tokensCount = 0, ticketsCount = 0;
 };
 

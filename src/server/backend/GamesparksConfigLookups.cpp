@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/core/DateTime.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 
 namespace zelto {
@@ -44,6 +45,14 @@ int GamesparksConfigUpdater::GetCurrencyAmount(const std::string& currency) cons
     return UserInfos()["currencyInfos"][currency].AsInt();
 }
 
+bool GamesparksConfigUpdater::UserHaveCurrency(const std::string& currency, int needCount) const {
+    return GetCurrencyAmount(currency) >= needCount;
+}
+
+int GamesparksConfigUpdater::GetUserLevel() const {
+    return UserInfos()["xpInfos"]["level"].AsInt();
+}
+
 Found GamesparksConfigUpdater::GetMissionWithNumber(int missionNumber) const {
     return FirstWith(Document(Kind::Missions)["missions"], "missionNumber", missionNumber);
 }
@@ -83,6 +92,15 @@ Found GamesparksConfigUpdater::GetPrizeSetWithPerkRef(const std::string& perkRef
 
 Found GamesparksConfigUpdater::GetPerkWithPerkRef(const std::string& perkRef) const {
     return FirstWith(Document(Kind::Perks)["perks"], "perkRef", perkRef);
+}
+
+std::vector<Json> GamesparksConfigUpdater::GetRunningBanners(const std::string& placement) const {
+    std::vector<Json> banners = Document(Kind::TournamentsAndBanners)["activeBanners"].Clone().Items();
+    std::erase_if(banners, [&](const Json& banner) {
+        return !Holds(banner["placement"], placement) ||
+               DateTime::FromUnixSeconds(banner["endTime"].AsDouble()) <= DateTime::UtcNow();
+    });
+    return banners;
 }
 
 Found GamesparksConfigUpdater::GetMissionProgressWithNumber(int number) const {

@@ -44,6 +44,9 @@ public:
     Json UserInfos() const;
     /// The amount held of a currency code; 0 when the player state has none.
     int GetCurrencyAmount(const std::string& currency) const;
+    bool UserHaveCurrency(const std::string& currency, int needCount) const;
+    /// The player's level in the arcade; 0 when the player state has none.
+    int GetUserLevel() const;
     /// Counts the player states that came from the backend; local changes leave it as it is.
     int PlayerStateRevision() const { return playerStateRevision; }
 
@@ -77,6 +80,8 @@ public:
     Found GetPrizeSetWithPrizeSetRef(const std::string& prizeSetRef) const;
     Found GetPrizeSetWithPerkRef(const std::string& perkRef) const;
     Found GetPerkWithPerkRef(const std::string& perkRef) const;
+    /// The banners of that "placement" whose end is still to come, in the document's order.
+    std::vector<Json> GetRunningBanners(const std::string& placement) const;
 
     /// The player's last progress entry of that mission.
     Found GetMissionProgressWithNumber(int number) const;

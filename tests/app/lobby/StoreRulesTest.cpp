@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/competitions/play/ArcadeTournamentScoreScreen.h"
-#include "app/competitions/tournaments/TournamentCost.h"
 #include "app/lobby/store/StoreTags.h"
+#include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 
 namespace zelto {
@@ -32,9 +32,9 @@ TEST(TournamentRulesTest, TiersSpreadOverTheEmojiPlaces) {
 }
 
 TEST(TournamentRulesTest, OnlyCurrenciesAreShownWithAnAmount) {
-    EXPECT_TRUE(TournamentCost::IsCounted("soft_currency_1"));
+    EXPECT_TRUE(ArcadeItemUtils::ShouldRewardItemShowValue("soft_currency_1"));
     for (const char* code : {"box_1", "unlock_stage", "prize_sun", "souvenir_kite"}) {
-        EXPECT_FALSE(TournamentCost::IsCounted(code)) << code;
+        EXPECT_FALSE(ArcadeItemUtils::ShouldRewardItemShowValue(code)) << code;
     }
 }
 

@@ -118,7 +118,7 @@ void ArcadeScoreScreen::OnDisable() {
 }
 
 void ArcadeScoreScreen::UpdateButtonPlayAgain() {
-    const bool canPay = GamesparksConfigUpdater::I().GetCurrencyAmount(costItem->currency) >= costItem->value;
+    const bool canPay = GamesparksConfigUpdater::I().UserHaveCurrency(costItem->currency, costItem->value);
     playAgainButton->SetActive(canPay);
     moreTokensButton->SetActive(!canPay);
 }

@@ -2,10 +2,10 @@
 
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/RunEntry.h"
+#include "app/competitions/play/ScoreSubmission.h"
 #include "app/competitions/tournaments/TournamentCost.h"
 #include "app/flow/TransitionManager.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
-#include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -18,7 +18,6 @@
 namespace zelto {
 namespace {
 
-constexpr int kMostSends = 3;
 /// The tiers spread over the places from 90 down to 10.
 constexpr int kBestPlace = 90, kPlaceStep = 10, kPlaceSteps = 8;
 
@@ -33,15 +32,11 @@ bool IsOfficial() {
 /// Answers the tier that the score reaches: from 0, or -1 for none.
 Task<std::optional<int>> SendScore(std::string tournamentRef, int score, bool isOfficial) {
     const auto send = isOfficial ? &GamesparksManager::SendTournamentScore : &GamesparksManager::SendPracticeScore;
-    for (int attempt = 0; attempt < kMostSends; ++attempt) {
-        Log::Info("Sending scores attempt: {}", attempt);
-        const GSDataResponse reply =
-            co_await (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek());
-        if (reply.success) co_return Json::Parse(reply.json)["tier"].AsInt();
-        Log::Warning("Sending scores attempt error: {}", reply.errorsJson);
-        MixpanelWrapper::I().SendScoresError(reply.errorsJson);
-    }
-    co_return std::nullopt;
+    const GSDataResponse reply = co_await SubmitScore([=] {
+        return (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    });
+    if (!reply.success) co_return std::nullopt;
+    co_return Json::Parse(reply.json)["tier"].AsInt();
 }
 
 }  // namespace

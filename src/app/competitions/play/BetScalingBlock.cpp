@@ -23,7 +23,7 @@ void BetScalingBlock::OnCreate() {
 
 void BetScalingBlock::Init() {
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    const int level = config.UserInfos()["xpInfos"]["level"].AsInt();
+    const int level = config.GetUserLevel();
     betTierJsons = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
     for (const Json& tier : betTierJsons.Items()) {
         if (tier["unlockedAtLevel"].AsInt() <= level) maxBetTier = tier["betTier"].AsInt();

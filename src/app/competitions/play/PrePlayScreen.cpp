@@ -64,7 +64,7 @@ void PrePlayScreen::Open() const {
 
 void PrePlayScreen::Close() {
     SetButtonsInteractable(false);
-    if (showsTopBar) TopBar::Hide();
+    if (showsTopBar) TopBar::HideForRun();
     Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow());
 }
 

@@ -86,7 +86,7 @@ void ScoreScreen::CloseAndReplay() {
     SetLocked(true);
     // The last game is still running. Another score of its own would take the new entry, and open this window again.
     PlayManager::I().Pause();
-    TopBar::Hide();
+    TopBar::HideForRun();
     Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow(), [] { PlayManager::I().Replay(); });
 }
 

@@ -1,9 +1,9 @@
 #include "app/competitions/tournaments/TournamentTierItem.h"
 
+#include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
-#include "platform/core/Strings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -32,7 +32,7 @@ void TournamentTierItem::Init(const Json& rewards, int tierStart, int tierEnd) {
     prizeContent->DestroyChildren();
     for (const Json& reward : rewards.Items()) {
         const std::string currency = reward["currency"].AsString();
-        if (Strings::Contains(currency, "message")) continue;
+        if (ArcadeItemUtils::IsMessage(currency)) continue;
         prizeTemplate.Instantiate<TournamentTierPrizeItem>(*prizeContent).Init(currency, reward["amount"].AsInt());
     }
 }

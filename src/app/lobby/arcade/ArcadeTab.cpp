@@ -18,11 +18,6 @@ namespace {
 
 constexpr float kLevelWatchDelay = 0.5f;
 
-bool IsRunningInArcade(const Json& banner) {
-    return banner["placement"].AsString() == "arcade" &&
-           DateTime::FromUnixSeconds(banner["endTime"].AsDouble()) > DateTime::UtcNow();
-}
-
 }  // namespace
 
 void ArcadeTab::Describe(Fields<ArcadeTab>& layout) {
@@ -82,10 +77,8 @@ void ArcadeTab::CreateTile(const Json& stage) {
 }
 
 void ArcadeTab::InitBanners() {
-    const Json& document = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners);
     std::set<std::string> current;
-    for (const Json& banner : document["activeBanners"].Items()) {
-        if (!IsRunningInArcade(banner)) continue;
+    for (const Json& banner : GamesparksConfigUpdater::I().GetRunningBanners("arcade")) {
         const std::string bannerRef = banner["bannerRef"].AsString();
         BannerOf(bannerRef).Init(banner);
         current.insert(bannerRef);
@@ -107,7 +100,7 @@ ArcadeBannerItem& ArcadeTab::BannerOf(const std::string& bannerRef) {
 
 Routine ArcadeTab::WaitOnEnable() {
     co_await Seconds(kLevelWatchDelay);
-    const int level = GamesparksConfigUpdater::I().UserInfos()["xpInfos"]["level"].AsInt();
+    const int level = GamesparksConfigUpdater::I().GetUserLevel();
     co_await Until([] { return !Windows::IsOpen(WindowNames::kStageViewScreen); });
     UserData& user = UserData::I();
     if (user.lastArcadeLevel != 1 || level < 2) co_return;

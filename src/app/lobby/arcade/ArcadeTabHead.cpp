@@ -1,8 +1,8 @@
 #include "app/lobby/arcade/ArcadeTabHead.h"
 
+#include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/items/SouvenirItem.h"
 #include "content/library/ResourceManager.h"
-#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -33,7 +33,7 @@ Task<> ArcadeTabHead::LoadPictures(int number, std::vector<Json> souvenirs) {
         const std::string item = souvenir["item"].AsString();
         const SpritePtr icon = co_await ResourceManager::GetArcadeItemSpriteAsync(item);
         souvenirTemplate.Instantiate<SouvenirItem>(*souvenirParent)
-            .Init(icon, Localization::GetString(ResourceManager::GetArcadeItemNameID(item)), souvenir["amount"].AsInt(),
+            .Init(icon, ArcadeItemUtils::GetLocalizedName(item), souvenir["amount"].AsInt(),
                   GamesparksConfigUpdater::I().HasSouvenir(item));
     }
     const SpritePtr cover = co_await ResourceManager::GetMissionCoverSpriteAsync(number);

@@ -6,14 +6,6 @@
 #include "ui/windows/Windows.h"
 
 namespace zelto {
-namespace {
-
-bool IsShownHere(const Json& banner) {
-    return banner["placement"].AsString() == "feed" &&
-           DateTime::FromUnixSeconds(banner["endTime"].AsDouble()) > DateTime::UtcNow();
-}
-
-}  // namespace
 
 void ArcadeTournamentTab::Describe(Fields<ArcadeTournamentTab>& layout) {
     layout.Include<GameListTab>();
@@ -30,9 +22,7 @@ void ArcadeTournamentTab::BuildTiles() {
         if (tournament["hidden"].AsBool()) continue;
         LoadCover(CreateTile(normalTile, tournament), tournament["coverURL"].AsString());
     }
-    for (const Json& banner : document["activeBanners"].Items()) {
-        if (IsShownHere(banner)) CreateBanner(banner);
-    }
+    for (const Json& banner : config.GetRunningBanners("feed")) CreateBanner(banner);
     Resort();
     UpdateEmptyNotice();
     Log::Info("counter: {}", Tiles().size());

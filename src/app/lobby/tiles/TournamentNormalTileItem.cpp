@@ -6,6 +6,7 @@
 #include "app/competitions/tournaments/TournamentCost.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -38,7 +39,7 @@ void TournamentNormalTileItem::FillFromDocument(const Json& document) {
         const std::string currency = cost["currency"].AsString();
         auto& row = rewardTemplate.Instantiate<QuestItemReward>(*rewardParent);
         row.Init(currency, currency, cost["amount"].AsInt());
-        row.SetActiveText(TournamentCost::IsCounted(currency));
+        row.SetActiveText(ArcadeItemUtils::ShouldRewardItemShowValue(currency));
     }
     rewardParent->SetActive(!tournament["cost"].IsEmpty());
     StartCountdown(tournament);

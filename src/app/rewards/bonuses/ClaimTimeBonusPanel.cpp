@@ -2,21 +2,13 @@
 
 #include "app/lobby/TopBar.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/items/Payout.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/widgets/Button.h"
 #include "server/backend/GamesparksConfigUpdater.h"
-#include "ui/effects/FXCurrency.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
-namespace {
-
-constexpr float kIconSpeed = 2000;
-constexpr float kIconSizeAtStart = 85;
-constexpr float kIconSizeAtBar = 65;
-constexpr float kSecondsPerReward = 1;
-
-}  // namespace
 
 void ClaimTimeBonusPanel::Describe(Fields<ClaimTimeBonusPanel>& layout) {
     layout.Required("winItemContent", &ClaimTimeBonusPanel::winItemContent);
@@ -50,8 +42,8 @@ void ClaimTimeBonusPanel::OnEnable() {
             .Init(reward["currencyCode"].AsString(), amount);
     }
     // Shown anew, the bar counts down to the next bonus.
-    TopBar::Find()->SetActive(false);
-    TopBar::ShowAbove(GetNode());
+    TopBar::Hide();
+    TopBar::LiftAbove(GetNode());
 }
 
 void ClaimTimeBonusPanel::OnButtonOKClick() {
@@ -66,12 +58,15 @@ Routine ClaimTimeBonusPanel::IEAnimation() {
             .Document(GamesparksConfigUpdater::Kind::BonusTimer)["bonusTimerConfig"]["rewards"]
             .Items();
     for (const Json& reward : rewards) {
-        if (FlyToTopBar(reward["currencyCode"].AsString(), reward["currencyAmount"].AsInt())) {
-            co_await Seconds(kSecondsPerReward);
-        }
+        const std::string currency = reward["currencyCode"].AsString();
+        const auto payout = Payout::CreateForShow(currency, reward["currencyAmount"].AsInt());
+        const Node* row = GetWinItem(currency);
+        if (!payout || !row) continue;
+        payout->Stream(fxCurrencyPrefab, *fxCurrencyParent, row->Position());
+        co_await Seconds(Payout::kSecondsApart);
     }
     TakePlayerState();
-    Windows::Close(WindowNames::kClaimTimeBonusPanel);
+    Windows::Close(WindowNames::kClaimTimeBonusPanel, TopBar::Lower);
 }
 
 Node* ClaimTimeBonusPanel::GetWinItem(const std::string& currency) const {
@@ -79,21 +74,6 @@ Node* ClaimTimeBonusPanel::GetWinItem(const std::string& currency) const {
         if (row->currency == currency) return &row->GetNode();
     }
     return nullptr;
-}
-
-bool ClaimTimeBonusPanel::FlyToTopBar(const std::string& currency, int amount) {
-    const Ref<TopBar> topBar = TopBar::Find();
-    const Node* row = GetWinItem(currency);
-    int shown = 0;
-    if (!row || !topBar->TryGetValueByCurrencyName(currency, shown)) return false;
-
-    Node& effect = fxCurrencyPrefab.Instantiate(*fxCurrencyParent);
-    auto& stream = *effect.GetComponentInChildren<FXCurrencySimple>();
-    stream.GetNode().SetPosition(row->Position());
-    stream.GetComponent<FXCurrencyTexture>()->SetCurrencyTexture(currency);
-    stream.Play(amount, kIconSpeed, topBar->GetCurrencyWorldPosition(currency), kIconSizeAtStart, kIconSizeAtBar, {},
-                [&effect] { effect.Destroy(); });
-    return true;
 }
 
 void ClaimTimeBonusPanel::TakePlayerState() {

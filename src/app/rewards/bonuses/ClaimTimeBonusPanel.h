@@ -26,12 +26,12 @@ private:
     Routine IEAnimation();
     /// Null when that currency has no row.
     Node* GetWinItem(const std::string& currency) const;
-    /// Answers false for a currency that has no row, or no place in the top bar.
-    bool FlyToTopBar(const std::string& currency, int amount);
     /// Once, and not over a newer state, which holds the rewards already.
     void TakePlayerState();
 
-    Ref<Node> winItemContent, fxCurrencyParent;
+    Ref<Node> winItemContent;
+    /// The top bar's.
+    Ref<Node> fxCurrencyParent;
     Template winItemTemplate, fxCurrencyPrefab;
     Ref<Button> buttonClaim;
     std::string userInfosJson;

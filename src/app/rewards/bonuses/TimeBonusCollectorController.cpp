@@ -4,17 +4,19 @@
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 
 namespace zelto {
 namespace {
 
-constexpr const char* kTokens = "soft_currency_1";
+using GamesparksCurrencyHelper::kTokenCode;
+
 constexpr float kSecondsPerMinute = 60;
 
 }  // namespace
 
 int TimeBonusCollectorController::UserTokensValue() {
-    return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokens);
+    return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode);
 }
 
 std::string TimeBonusCollectorController::TimeLeftText() const {
@@ -36,7 +38,7 @@ void TimeBonusCollectorController::Initialize() {
     bonusCooldown = settings["bonusCollectorCooldown"].AsFloat() * kSecondsPerMinute;
     bonusCollectorCap = settings["bonusCollectorCap"].AsInt();
     for (const Json& reward : settings["rewards"].Items()) {
-        if (!Strings::Contains(reward["currencyCode"].AsString(), kTokens)) continue;
+        if (!Strings::Contains(reward["currencyCode"].AsString(), kTokenCode)) continue;
         tokensReward = reward["currencyAmount"].AsInt();
         break;
     }

@@ -18,13 +18,11 @@
 namespace zelto {
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
-
 void RestartCooldown(const Json& reply) {
     LocalNotificationManager& reminders = LocalNotificationManager::I();
     reminders.DeleteOldBonusTimeNotification();
-    reminders.SendBonusTimerNotification(
-        std::trunc(TimeBonusCollectorController::I().bonusCooldown / kSecondsPerMinute));
+    const auto cooldown = TimeSpan::FromSeconds(TimeBonusCollectorController::I().bonusCooldown);
+    reminders.SendBonusTimerNotification(std::trunc(cooldown.TotalMinutes()));
     GamesparksConfigUpdater::I().UpdateBonusTimerElapsed(reply["bonusTimerElapsed"].AsFloat());
 }
 

@@ -12,6 +12,7 @@ class ArcadeStageCompletedScreen final : public Component {
 public:
     static void Describe(Fields<ArcadeStageCompletedScreen>& layout);
 
+    void Init() { LoadGraphics(); }
     /// Fetches the cover of the stage after the one being played. Without one, the last picture stays.
     Task<> LoadGraphics();
 

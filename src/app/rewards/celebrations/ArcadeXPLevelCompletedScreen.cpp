@@ -17,8 +17,6 @@ namespace zelto {
 namespace {
 
 constexpr float kClaimDelay = 0.35f;
-/// Far more than can leave before the window closes.
-constexpr int kMostIcons = 1000;
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void ArcadeXPLevelCompletedScreen::Describe(Fields<ArcadeXPLevelCompletedScreen>
 void ArcadeXPLevelCompletedScreen::Init(const Json& levelUpReward, int stateRevision) {
     SettleClaims();
     winItemContent->DestroyChildren();
-    const int level = GamesparksConfigUpdater::I().UserInfos()["xpInfos"]["level"].AsInt();
+    const int level = GamesparksConfigUpdater::I().GetUserLevel();
     levelText->SetText(std::to_string(level));
 
     const UserData& user = UserData::I();
@@ -56,7 +54,7 @@ void ArcadeXPLevelCompletedScreen::Init(const Json& levelUpReward, int stateRevi
 void ArcadeXPLevelCompletedScreen::OnEnable() {
     AudioWrapper::I().PlaySfx("xp-popover");
     claimButton->SetInteractable(true);
-    TopBar::ShowAbove(GetNode());
+    TopBar::LiftAbove(GetNode());
 }
 
 void ArcadeXPLevelCompletedScreen::OnDisable() {
@@ -74,10 +72,10 @@ Routine ArcadeXPLevelCompletedScreen::IEAnimation() {
     co_await Seconds(kClaimDelay);
     for (const Claim& claim : std::vector(claims)) {
         const Vec3 icon = claim.row->IconImage().GetNode().Position();
-        claim.payout->Stream(fxCurrencyPrefab, *fxCurrencyParent, icon, kMostIcons);
-        co_await Seconds(1);
+        claim.payout->Stream(fxCurrencyPrefab, *fxCurrencyParent, icon);
+        co_await Seconds(Payout::kSecondsApart);
     }
-    Windows::Close(WindowNames::kArcadeXPLevelCompletedScreen);
+    Windows::Close(WindowNames::kArcadeXPLevelCompletedScreen, TopBar::Lower);
 }
 
 void ArcadeXPLevelCompletedScreen::SettleClaims() {

@@ -1,21 +1,14 @@
 #include "app/rewards/celebrations/RewardSouvenirScreen.h"
 
-#include "app/rewards/celebrations/RewardSouveinerItem.h"
+#include "app/rewards/items/ArcadeItemUtils.h"
+#include "app/rewards/items/RewardSouveinerItem.h"
 #include "content/library/ResourceManager.h"
-#include "foundation/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
-namespace {
-
-std::string NameOfItem(const std::string& item) {
-    return Localization::GetString(ResourceManager::GetArcadeItemNameID(item));
-}
-
-}  // namespace
 
 void RewardSouvenirScreen::Describe(Fields<RewardSouvenirScreen>& layout) {
     layout.Required("unlockedSouvenirNameText", &RewardSouvenirScreen::unlockedSouvenirNameText);
@@ -41,7 +34,7 @@ void RewardSouvenirScreen::Clear() {
 }
 
 Task<> RewardSouvenirScreen::Fill(std::string unlockedItem, Json souvenirs) {
-    unlockedSouvenirNameText->SetText(NameOfItem(unlockedItem));
+    unlockedSouvenirNameText->SetText(ArcadeItemUtils::GetLocalizedName(unlockedItem));
     const SpritePtr unlockedPicture = co_await ResourceManager::GetArcadeItemSpriteAsync(unlockedItem);
     unlockedSouvenirImage->SetSprite(unlockedPicture);
 
@@ -49,7 +42,8 @@ Task<> RewardSouvenirScreen::Fill(std::string unlockedItem, Json souvenirs) {
         const std::string item = souvenir["item"].AsString();
         const SpritePtr picture = co_await ResourceManager::GetArcadeItemSpriteAsync(item);
         const bool owned = item == unlockedItem || GamesparksConfigUpdater::I().HasSouvenir(item);
-        souvenirTemplate.Instantiate<RewardSouveinerItem>(*souvenirParent).Init(NameOfItem(item), picture, owned);
+        souvenirTemplate.Instantiate<RewardSouveinerItem>(*souvenirParent)
+            .Init(ArcadeItemUtils::GetLocalizedName(item), picture, owned);
     }
 }
 

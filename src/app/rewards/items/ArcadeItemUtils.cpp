@@ -1,9 +1,14 @@
 #include "app/rewards/items/ArcadeItemUtils.h"
 
+#include "content/library/ResourceManager.h"
+#include "foundation/Localization.h"
 #include "platform/core/Strings.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 
 namespace zelto::ArcadeItemUtils {
 namespace {
+
+using namespace GamesparksCurrencyHelper;
 
 struct Item {
     std::string_view code;
@@ -12,11 +17,11 @@ struct Item {
 };
 
 constexpr Item kItems[] = {
-    {"hard_currency_1", "Gem"},
-    {"hard_currency_2", "EL"},
-    {"soft_currency_1", "Token"},
-    {"soft_currency_2", "Ticket"},
-    {"item_1", "XP"},
+    {kGemCode, "Gem"},
+    {kExtraLifeCode, "EL"},
+    {kTokenCode, "Token"},
+    {kTicketCode, "Ticket"},
+    {kXpCode, "XP"},
     {"box_1", "Gacha Box 1"},
     {"box_2", "Gacha Box 2"},
     {"box_3", "Gacha Box 3"},
@@ -44,6 +49,19 @@ bool IsSouvenir(std::string_view item) {
 
 bool IsUnlockStage(std::string_view item) {
     return Strings::Contains(item, "unlock_stage");
+}
+
+bool IsMessage(std::string_view item) {
+    return Strings::Contains(item, "message");
+}
+
+bool ShouldRewardItemShowValue(std::string_view item) {
+    const std::string_view word = Find(item).word;
+    return !IsPrize(item) && !IsSouvenir(item) && !word.starts_with("Gacha Box") && word != "Unlock Stage";
+}
+
+std::string GetLocalizedName(const std::string& item) {
+    return Localization::GetString(ResourceManager::GetArcadeItemNameID(item));
 }
 
 std::string GetCurrencyName(std::string_view item) {

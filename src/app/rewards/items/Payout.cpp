@@ -26,6 +26,12 @@ std::shared_ptr<Payout> Payout::Create(const std::string& currency, int amount, 
     return std::shared_ptr<Payout>(new Payout(currency, amount, stateRevision));
 }
 
+std::shared_ptr<Payout> Payout::CreateForShow(const std::string& currency, int amount) {
+    const std::shared_ptr<Payout> payout = Create(currency, amount, 0);
+    if (payout) payout->settled = true;
+    return payout;
+}
+
 template <class Effect>
 void Payout::Launch(Effect& effect, int mostIcons, float speed) {
     effect.GetNode().template GetOrAddComponent<FXCurrencyTexture>().SetCurrencyTexture(currency);

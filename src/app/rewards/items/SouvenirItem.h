@@ -11,7 +11,7 @@ class Image;
 class Label;
 
 /// A souvenir that a mission asks for, grey until the player owns it. Its layout may leave out the name and the amount.
-class SouvenirItem final : public Component {
+class SouvenirItem : public Component {
 public:
     static void Describe(Fields<SouvenirItem>& layout);
 

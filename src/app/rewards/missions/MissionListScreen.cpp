@@ -20,9 +20,13 @@ void MissionListScreen::Describe(Fields<MissionListScreen>& layout) {
 }
 
 void MissionListScreen::Init() {
+    Clear();
+    filling = Fill();
+}
+
+void MissionListScreen::Clear() {
     filling.Stop();
     missionContainer->DestroyChildren();
-    filling = Fill();
 }
 
 Task<> MissionListScreen::Fill() {

@@ -11,6 +11,8 @@ public:
 
     /// Builds the list anew. The rows appear in order, each with its cover.
     void Init();
+    /// Removes the rows, and adds none of those still to come.
+    void Clear();
 
 private:
     void OnDisable() override { filling.Stop(); }

@@ -31,14 +31,19 @@ void StageQuestScreen::OnCreate() {
 }
 
 void StageQuestScreen::Init(const Json& stage, const Json& progress) {
+    ClearQuests();
     FillList(mainContent->GetNode(), stage["mainQuests"], progress["activeMainQuest"], stage["collectiblesUI"]);
     FillList(sideContent->GetNode(), stage["sideQuests"], progress["activeSideQuest"], stage["collectiblesUI"]);
     SetTabIndex(kMainTab);
 }
 
+void StageQuestScreen::ClearQuests() {
+    mainContent->GetNode().DestroyChildren();
+    sideContent->GetNode().DestroyChildren();
+}
+
 void StageQuestScreen::FillList(Node& list, const Json& questRefs, const Json& activeQuest,
                                 const Json& collectiblesUI) {
-    list.DestroyChildren();
     const std::vector<Json> references = questRefs.Items();
     const auto active = std::ranges::find(references, activeQuest["questRef"]);
     for (auto reference = references.begin(); reference != references.end(); ++reference) {

@@ -19,6 +19,7 @@ public:
 
     /// `progress` is the player's entry of the stage. A list without an active quest among its own is all locked.
     void Init(const Json& stage, const Json& progress);
+    void ClearQuests();
     int TabIndex() const { return tabIndex; }
     /// Shows that list from its top.
     void SetTabIndex(int index);

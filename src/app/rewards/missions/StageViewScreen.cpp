@@ -19,13 +19,6 @@
 #include "ui/windows/Windows.h"
 
 namespace zelto {
-namespace {
-
-bool UserHaveCurrency(const std::string& currency, int needCount) {
-    return GamesparksConfigUpdater::I().GetCurrencyAmount(currency) >= needCount;
-}
-
-}  // namespace
 
 void StageViewScreen::Describe(Fields<StageViewScreen>& layout) {
     layout.Required("thumbnailImage", &StageViewScreen::thumbnailImage);
@@ -87,7 +80,7 @@ bool StageViewScreen::ShowActiveQuest(QuestItem& item, const Json& activeQuest) 
 }
 
 void StageViewScreen::OnBetUpdated(const std::string& currency, int amount) {
-    const bool canPay = UserHaveCurrency(currency, amount);
+    const bool canPay = GamesparksConfigUpdater::I().UserHaveCurrency(currency, amount);
     playButton->SetActive(canPay);
     moreTokensButton->SetActive(!canPay);
 }

@@ -77,7 +77,7 @@ Routine QuestCompleteItem::IEQuestAnimation(std::string questRef, Json rewards, 
         if (!payout || !row) continue;
         activeRewardParticles.push_back(
             payout->Stream(fxCurrencyPrefab, *fxCurrencyParent, row->IconPosition(), kMostIcons));
-        co_await Seconds(1);
+        co_await Seconds(Payout::kSecondsApart);
     }
 }
 

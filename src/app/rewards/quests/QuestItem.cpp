@@ -2,7 +2,6 @@
 
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
-#include "content/library/ResourceManager.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
@@ -18,9 +17,9 @@ std::string HexOf(Color color) {
     return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-std::string NameKeyOf(const std::string& item, const Json& collectibles) {
-    if (!Strings::Contains(item, "col")) return "lbl_currency_" + item;
-    return ResourceManager::GetArcadeItemNameID(
+std::string NameOf(const std::string& item, const Json& collectibles) {
+    if (!Strings::Contains(item, "col")) return Localization::GetString("lbl_currency_" + item);
+    return ArcadeItemUtils::GetLocalizedName(
         collectibles[ArcadeItemUtils::Currency2CollectbilesIndex(item)].AsString());
 }
 
@@ -48,12 +47,6 @@ void QuestItem::Describe(Fields<QuestItem>& layout) {
     layout.Required("rewardTemplate", &QuestItem::rewardTemplate);
 }
 
-bool QuestItem::ShouldRewardItemShowValue(const std::string& currencyItem) {
-    if (ArcadeItemUtils::IsPrize(currencyItem) || ArcadeItemUtils::IsSouvenir(currencyItem)) return false;
-    const std::string word = ArcadeItemUtils::GetCurrencyName(currencyItem);
-    return !word.starts_with("Gacha Box") && word != "Unlock Stage";
-}
-
 void QuestItem::OnEnable() {
     completeQuestLine->SetActive(showCompleteQuestLineDot);
     completeQuestDot->SetActive(showCompleteQuestLineDot);
@@ -79,12 +72,12 @@ void QuestItem::Init(const Json& collectibles, const Json& questJSON, int amount
         progressBarIcon->InitForProgressIcon(requirement["item"].AsString(), collectibles);
     }
     for (QuestItemReward* row : FillRewardRows(*rewardParent, rewardTemplate, questJSON["questReward"])) {
-        row->SetActiveText(ShouldRewardItemShowValue(row->Currency()));
+        row->SetActiveText(ArcadeItemUtils::ShouldRewardItemShowValue(row->Currency()));
     }
 }
 
 std::string QuestItem::Description(const Json& collectibles, const Json& requirement, bool cumulative) const {
-    const std::string name = Localization::GetString(NameKeyOf(requirement["item"].AsString(), collectibles));
+    const std::string name = NameOf(requirement["item"].AsString(), collectibles);
     return Format(Localization::GetString(cumulative ? "lbl_collect_cumulative" : "lbl_collect_singlerun"),
                   HexOf(textColor), Format("{0} {1}", requirement["amount"].AsInt(), name));
 }

@@ -16,9 +16,6 @@ class QuestItemReward;
 class QuestItem final : public Component {
 public:
     static void Describe(Fields<QuestItem>& layout);
-    /// False for what is not counted: prizes, souvenirs, boxes and the stage unlock.
-    static bool ShouldRewardItemShowValue(const std::string& currencyItem);
-
     /// `collectibles` is the stage's "collectiblesUI". Only the active quest, neither completed nor locked, shows its
     /// progress.
     void Init(const Json& collectibles, const Json& questJSON, int amount, int needAmount, bool completed, bool locked);

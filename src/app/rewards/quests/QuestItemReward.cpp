@@ -52,7 +52,7 @@ std::vector<QuestItemReward*> FillRewardRows(Node& parent, const Template& row, 
     std::vector<QuestItemReward*> rows;
     for (const Json& reward : rewards.Items()) {
         const std::string item = reward["item"].AsString();
-        if (Strings::Contains(item, "message")) continue;
+        if (ArcadeItemUtils::IsMessage(item)) continue;
         rows.emplace_back(&row.Instantiate<QuestItemReward>(parent))->Init(item, item, reward["amount"].AsInt());
     }
     return rows;

@@ -1,24 +1,19 @@
-#include "app/rewards/celebrations/RewardSouveinerItem.h"
+#include "app/rewards/items/RewardSouveinerItem.h"
 
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
+#include "platform/layout/Fields.h"
 
 namespace zelto {
 
 void RewardSouveinerItem::Describe(Fields<RewardSouveinerItem>& layout) {
-    layout.Required("nameText", &RewardSouveinerItem::nameText);
-    layout.Required("iconImage", &RewardSouveinerItem::iconImage);
+    layout.Include<SouvenirItem>();
     layout.Required("backgroundEffect", &RewardSouveinerItem::backgroundEffect);
     layout.Required("shinyEffect", &RewardSouveinerItem::shinyEffect);
 }
 
 void RewardSouveinerItem::Init(const std::string& name, SpritePtr icon, bool isUnlocked) {
-    nameText->SetText(name);
-    nameText->SetColor(isUnlocked ? Color::White() : Color::Hex(0x808080));
-    iconImage->SetGrey(isUnlocked ? 0 : 1);
     backgroundEffect->SetActive(isUnlocked);
     shinyEffect->SetActive(isUnlocked && icon);
-    iconImage->SetSprite(std::move(icon));
+    SouvenirItem::Init(std::move(icon), name, 1, isUnlocked);
 }
 
 }  // namespace zelto
