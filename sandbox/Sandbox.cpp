@@ -222,4 +222,8 @@ std::vector<Request> Sandbox::Requests(const std::string& pattern) const {
     return parts->interceptor.Requests(pattern);
 }
 
+void Sandbox::ForgetRequests() {
+    parts->interceptor.ForgetRequests();
+}
+
 }  // namespace sandbox

@@ -81,6 +81,7 @@ public:
     /// The requests received so far that match `pattern` (see `Request::Matches`), oldest first. Only a sandbox
     /// without a data folder keeps them.
     std::vector<Request> Requests(const std::string& pattern = "") const;
+    void ForgetRequests();
 
 private:
     struct Parts;

@@ -54,6 +54,11 @@ Holding Interceptor::Held() const {
     return holding;
 }
 
+void Interceptor::ForgetRequests() {
+    const std::lock_guard lock(mutex);
+    std::exchange(requests, {});
+}
+
 std::vector<Request> Interceptor::Requests(const std::string& pattern) const {
     const std::lock_guard lock(mutex);
     std::vector<Request> matching;

@@ -20,6 +20,7 @@ public:
     void ClearFaults();
     Holding Held() const;
     std::vector<Request> Requests(const std::string& pattern) const;
+    void ForgetRequests();
 
 private:
     /// Counts the request against the faults, and gives the first that strikes it.

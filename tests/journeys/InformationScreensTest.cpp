@@ -31,6 +31,11 @@ TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
     ui.Tap("MenuScreen/lbl_contact_support");
     EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com"}));
 
+    ui.Tap("MenuScreen/lbl_questions");
+    WaitForWindow("FakeChatScreen");
+    Snapshot("FakeChatScreen");
+    ui.Tap("FakeChatScreen/Back");
+
     ui.Tap("MenuScreen/lbl_privacy_rules");
     WaitForWindow("RulesScreen");
     Snapshot("RulesScreen");

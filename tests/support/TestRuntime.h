@@ -45,6 +45,7 @@ public:
     const std::filesystem::path& TempFolder() const { return folder; }
     /// What has been logged at `level` so far.
     std::vector<std::string> Logged(LogLevel level);
+    void ForgetLog() { std::exchange(logLines, {}); }
 
 protected:
     /// Called ahead of each frame, before the clock moves.

@@ -149,6 +149,14 @@ bool Ui::CanTap(std::string_view target) const {
     return std::ranges::any_of(Matches(target), [](Node* node) { return Obstacle(*node).empty(); });
 }
 
+std::vector<Selectable*> Ui::LiveControls() {
+    auto controls = Scene::FindComponents<Selectable>();
+    std::erase_if(controls, [](const Selectable* control) {
+        return !control->IsUsable() || !EventSystem::I().IsReachable(*control);
+    });
+    return controls;
+}
+
 void Ui::Settle() {
     runtime.RunFrame();
     const auto isStill = [] {

@@ -10,6 +10,7 @@
 
 namespace zelto {
 
+class Selectable;
 class TestRuntime;
 
 /// Acts on the screen as a player does, through real pointer and key events. A test holds one: `Ui ui{*this};`.
@@ -44,6 +45,9 @@ public:
     std::string Text(std::string_view target) const;
     /// Whether it is shown, and a tap on it would now reach a control that is interactable.
     bool CanTap(std::string_view target) const;
+
+    /// Every control that a tap would reach now, in drawing order.
+    static std::vector<Selectable*> LiveControls();
 
     /// Runs frames until no window is opening or closing.
     void Settle();

@@ -72,7 +72,7 @@ Task<bool> SignInRoad::SubmitPhoneNumber(std::string nationalNumber) {
     caller = CallerOf(nationalNumber);
 
     const HTTPReply owners = co_await ApiRequest::GetUserByPhoneNumberAsync(phoneNumber);
-    if (!Succeeded(owners)) co_return false;
+    if (!IsCollection(owners)) co_return false;  // Rubbish must not make a returning player a new one.
     UserData::I().isNewUser = owners->DataAsJson()["objects"].IsEmpty();
 
     if (caller == Caller::Player) co_await SinchWrapper::I().RequestVerifyCodeAsync(phoneNumber);

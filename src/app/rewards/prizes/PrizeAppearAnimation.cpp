@@ -31,6 +31,7 @@ Routine PrizeAppearAnimation::StartPlayAnimation(Json prizes) {
     std::vector<Ref<PrizeItem>> items;
     for (const Json& prize : prizes.Items()) items.emplace_back(AddHiddenPrize(prize));
 
+    sunShine->SetActive(true);
     sunShineParticles->Play();
     co_await TweenScale(*this, sunShine, Vec3(0), kSunShineScale, kSunShineSeconds);
     for (const Ref<PrizeItem>& item : items) {
@@ -43,6 +44,7 @@ Routine PrizeAppearAnimation::StartPlayAnimation(Json prizes) {
     co_await TweenScale(*this, sunShine, kSunShineScale, Vec3(0), kSunShineSeconds);
     sunShineParticles->Stop();
     sunShineParticles->Clear();
+    sunShine->SetActive(false);  // Or its turning rays would have the screen redrawn for ever.
 }
 
 bool PrizeAppearAnimation::AnimationIsPlaying() const {
@@ -52,7 +54,7 @@ bool PrizeAppearAnimation::AnimationIsPlaying() const {
 void PrizeAppearAnimation::OnDisable() {
     StopAllRoutines();
     prizeContent->DestroyChildren();
-    sunShine->SetLocalScale(Vec3(0));
+    sunShine->SetActive(false);
 }
 
 PrizeItem& PrizeAppearAnimation::AddHiddenPrize(const Json& prize) {

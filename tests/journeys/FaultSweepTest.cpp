@@ -1,0 +1,251 @@
+#include <cstdlib>
+
+#include "app/flow/PlayManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "platform/core/Strings.h"
+#include "platform/graphics/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Selectable.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/app/SignInJourneyTest.h"
+
+// Each main road is walked once undisturbed, and then again with one of its requests going wrong. A stubborn player
+// must still get to its end, and pay no more often than they pressed. The tests try a sample of the requests;
+// ZELTO_SWEEP=all tries every one in every way.
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+
+constexpr double kSecondsBetweenTaps = 0.5;
+/// Longer than the loader waits, so that a held reply also comes too late.
+constexpr double kHangSeconds = 35;
+constexpr double kRoadSeconds = 150;
+constexpr std::size_t kSampleSize = 2;
+
+/// One walk along a road, with an app and a sandbox of its own.
+class Road : public SignInJourneyTest {
+public:
+    /// Answers a fault for each request that was made on the way.
+    std::vector<Fault> Walk(const std::optional<Fault>& fault) {
+        if (fault) AllowError("");  // Failures may be logged, though not as exceptions.
+        Prepare();
+        const std::size_t earlier = server.Requests().size();
+        if (fault) server.Inject(*fault);
+        Begin();
+
+        const double start = TestClock().Seconds();
+        while (!HasArrived()) {
+            const double elapsed = TestClock().Seconds() - start;
+            if (elapsed > kHangSeconds) server.ClearFaults();
+            if (elapsed > kRoadSeconds) throw std::runtime_error("Stuck at: " + Strings::Join(ui.Texts(), " | "));
+            Step();
+            RunFor(kSecondsBetweenTaps);
+        }
+        const std::vector<sandbox::Request> requests = server.Requests();
+        server.ClearFaults();
+        Settle();
+        Check();
+        EXPECT_THAT(Logged(LogLevel::Error), testing::Each(testing::Not(testing::HasSubstr("Unhandled exception"))));
+        TearDown();
+        return FaultsFor(std::span(requests).subspan(earlier));
+    }
+
+protected:
+    virtual void Prepare() = 0;
+    virtual void Begin() = 0;
+    virtual void Step() = 0;
+    virtual bool HasArrived() = 0;
+    virtual void Check() = 0;
+
+    bool TryTap(const std::string& target) {
+        if (!ui.CanTap(target)) return false;
+        ui.Tap(target);
+        return true;
+    }
+
+    bool IsInLobby() const {
+        return Scene::CurrentName() == "Main" && ui.Shows("TabBar") && !LobbyScreen::Find()->IsLoading();
+    }
+    int Balance(const char* currency) const { return server.Balance(player.id, currency); }
+
+private:
+    void TestBody() override {}
+
+    /// Names each request by what stays the same from walk to walk.
+    static std::vector<Fault> FaultsFor(std::span<const sandbox::Request> made) {
+        std::vector<Fault> faults;
+        std::map<std::string, int> seen;
+        for (const sandbox::Request& request : made) {
+            const std::size_t end = std::min(request.target.find("_access_token"), request.target.find("_user_agent"));
+            const std::string pattern =
+                request.eventKey.empty() ? request.method + " " + request.target.substr(0, end) : request.eventKey;
+            faults.push_back({.pattern = pattern, .skip = seen[pattern]++});
+        }
+        return faults;
+    }
+};
+
+class StartUpRoad : public Road {
+    void Prepare() override { StoreSignedInPlayer(); }
+    void Begin() override { Launch(); }
+    void Step() override { TryTap("MessagePanel/btn_ok"); }
+    bool HasArrived() override { return IsInLobby(); }
+    void Check() override { EXPECT_EQ(UserData::I().UserHref(), player.href); }
+};
+
+class SigningInRoad : public Road {
+    void Prepare() override {
+        StoreSignedInPlayer();
+        UserData::I().ClearAllData();
+        LaunchToSignIn();
+    }
+    void Begin() override { ui.Tap("Get started"); }
+    void Step() override {
+        if (TryTap("btn_ok") || TryTap("Get started")) return;
+        if (ui.CanTap("phoneNumberInput")) {
+            ui.Type("phoneNumberInput", player.phone.substr(2));
+            ui.Tap("Send code");
+        }
+        if (!ui.CanTap("verifyCodeInput")) return;
+        // A code that did not come, or did not work, is asked for again.
+        const std::string code = server.SmsCode(player.phone);
+        if (code.empty() || !tried.insert(code).second) return void(TryTap("Send a new code"));
+        EnterCode(code);
+    }
+    bool HasArrived() override { return IsInLobby(); }
+    void Check() override { EXPECT_EQ(UserData::I().UserHref(), player.href); }
+
+    std::set<std::string> tried;
+};
+
+/// From the lobby through a paid run back to the lobby.
+class RunRoad : public Road {
+protected:
+    void Prepare() override {
+        ServeTinyGame(1200, 1);
+        StoreSignedInPlayer();
+        server.AddScore(player.id, "/wexors/cloud-hopper-1", 10);
+        LaunchToLobby();
+    }
+    void Step() override {
+        if (Scene::CurrentName() != "PlayScene") return;
+        hasRun |= PlayManager::I().IsRunned();
+        if (!hasRun && TryTap("playButton")) return void(++presses);
+        if (TryTap("Leave") || TryTap("Love it")) return;
+        // Whatever else is asked, such as to load again or to collect a reward, the answer is the lowest button.
+        const std::vector<Selectable*> controls = Ui::LiveControls();
+        const auto lowest =
+            std::ranges::min_element(controls, {}, [](auto* control) { return Ui::CentreOf(control->GetNode()).y; });
+        if (lowest != controls.end() && Ui::CentreOf((*lowest)->GetNode()).y < Screen::I().Size().y / 2)
+            ui.TapAt(Ui::CentreOf((*lowest)->GetNode()));
+    }
+    bool HasArrived() override { return hasRun && IsInLobby(); }
+
+    int presses = 0;
+    bool hasRun = false;
+};
+
+class OfficialRunRoad : public RunRoad {
+    void Begin() override {
+        livesBefore = Balance(kExtraLifeCode);
+        OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
+    }
+    void Check() override {
+        EXPECT_LE(server.Count("POST /api/scores"), presses);
+        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
+    }
+
+    int livesBefore = 0;
+};
+
+class ArcadeRunRoad : public RunRoad {
+    void Begin() override { OpenPlayScene(PlayTypes::Arcade, "1"); }
+    void Check() override {
+        EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), presses);
+        ExpectWalletOfServer("after the run");
+    }
+};
+
+class PurchaseRoad : public Road {
+    void Prepare() override {
+        LaunchToLobby();
+        gemsBefore = Balance(kGemCode);
+        tokensBefore = Balance(kTokenCode);
+    }
+    void Begin() override { ui.Tap("TabBar/btn_tab_store"); }
+    void Step() override {
+        if (TryTap("btn_payment_buy") || TryTap("btn_payment_try_again")) return void(++presses);
+        if (!TryTap("btn_ok")) TryTap("50 TOKENS");
+    }
+    bool HasArrived() override { return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode) > tokensBefore; }
+    void Check() override {
+        EXPECT_LE(server.Count("PURCHASE_INTERNAL_4"), presses);
+        EXPECT_EQ(Balance(kGemCode), gemsBefore - 5);
+        ExpectWalletOfServer("after the purchase");
+    }
+
+    int presses = 0, gemsBefore = 0, tokensBefore = 0;
+};
+
+/// The first few of the requests that change something, which are the ones that matter most.
+std::vector<Fault> Sample(std::vector<Fault> faults) {
+    std::erase_if(faults, [](const Fault& fault) {
+        return fault.skip > 0 || fault.pattern.starts_with("GET") ||
+               Strings::Contains(fault.pattern, "/backend/messages");
+    });
+    faults.resize(std::min(faults.size(), kSampleSize));
+    return faults;
+}
+
+template <class SomeRoad>
+void Sweep(Fault::Kind kind) {
+    std::vector<Fault> faults = SomeRoad().Walk(std::nullopt);
+    if (!std::getenv("ZELTO_SWEEP")) faults = Sample(faults);
+    for (Fault& fault : faults) {
+        fault.kind = kind;
+        SCOPED_TRACE(fmt::format("{} (after {} like it)", fault.pattern, fault.skip));
+        EXPECT_NO_THROW(SomeRoad().Walk(fault));
+    }
+    testing::Test::RecordProperty("walks", static_cast<int>(faults.size()));
+}
+
+using FaultSweepTest = testing::TestWithParam<Fault::Kind>;
+
+TEST_P(FaultSweepTest, StartUp) {
+    Sweep<StartUpRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, SignIn) {
+    Sweep<SigningInRoad>(GetParam());
+}
+
+TEST(FaultTest, RubbishForAPhoneLookupDoesNotMakeAReturningPlayerANewOne) {
+    SigningInRoad().Walk(Fault{.pattern = "phone_number=", .kind = Fault::Kind::Rubbish});
+}
+
+TEST_P(FaultSweepTest, OfficialRun) {
+    Sweep<OfficialRunRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, ArcadeRun) {
+    Sweep<ArcadeRunRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, Purchase) {
+    Sweep<PurchaseRoad>(GetParam());
+}
+
+std::string NameOf(const testing::TestParamInfo<Fault::Kind>& run) {
+    return run.param == Fault::Kind::Fail ? "Fails" : run.param == Fault::Kind::Hang ? "Hangs" : "Rubbish";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultSweepTest, testing::Values(Fault::Kind::Fail, Fault::Kind::Hang, Fault::Kind::Rubbish),
+                         NameOf);
+
+}  // namespace
+}  // namespace zelto
