@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "platform/core/Files.h"
@@ -52,6 +54,35 @@ TEST_F(StorageTest, AKilledProcessLeavesItsLastFlush) {
     };
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(Service<Preferences>().GetInt("flushed"), 1);
+}
+
+TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
+    const fs::path cached = Service<Folders>().data / "picture";
+    const auto contentOf = [](int round) { return std::string(100'000, static_cast<char>('a' + round % 26)); };
+    Service<Preferences>().SetString("userToken", "token");
+    Files::WriteText(cached, contentOf(0));
+
+    for (const useconds_t lifetime : {300, 1'000, 3'000, 10'000, 30'000}) {
+        RestartRuntime();
+        const auto writeUntilKilled = [&] {
+            Preferences& preferences = Service<Preferences>();
+            std::signal(SIGALRM, [](int) { std::raise(SIGKILL); });
+            ualarm(lifetime, 0);
+            for (int round = 1;; ++round) {
+                preferences.SetInt("first", round);
+                preferences.SetInt("second", round);
+                preferences.Flush();
+                Files::WriteText(cached, contentOf(round));
+            }
+        };
+        EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+        RestartRuntime();
+        EXPECT_EQ(Service<Preferences>().GetString("userToken"), "token");
+        EXPECT_EQ(Service<Preferences>().GetInt("first"), Service<Preferences>().GetInt("second"));
+        const std::string content = Files::ReadText(cached).value();
+        EXPECT_TRUE(content == contentOf(content.at(0) - 'a'));
+    }
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
