@@ -159,10 +159,14 @@ std::string QuickTap() {
     AddTapping(game);
     AddBoards(game);
 
+    // A timer that is set shows the longer form, so the limit is shown on the label that took its place at first.
     const Phrase timer = On("Timer", "Timer Label");
     game.WhilePlaying()
         .And(timer.Call("GreaterThan", kTimeLimit))
         .Do({timer.Call("SetActive", false), timer.Call("SetTimer", kTimeLimit), Each("Tiles").Call("SetHidden", true)})
+        .Do({On("Timer").Call("SetHidden", true),
+             On("Ready", "Label").Call("SetText", fmt::format("{}:000", kTimeLimit)),
+             On("Ready").Call("SetHidden", false), On("Next", "Label").Call("SetText", "")})
         .Do(game.End("TIME!", Outcome::Failed));
     return game.Text();
 }

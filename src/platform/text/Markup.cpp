@@ -26,12 +26,18 @@ std::optional<float> ParseScale(std::string_view value) {
     return std::clamp(static_cast<float>(*percent) / 100, kLeastScale, kGreatestScale);
 }
 
-/// The character for a code point of the private use area; anything else is a name, which the font turns into a glyph.
-std::string IconText(std::string_view value) {
-    const auto code = ParseWhole(value, 16);
-    if (!code || *code < 0xE000 || *code > 0xF8FF) return std::string(value);
-    char bytes[6];
-    return std::string(bytes, g_unichar_to_utf8(*code, bytes));
+/// The character for a code point of the private use area, or a name of lower-case letters, digits and underscores,
+/// which the font turns into a glyph. Nothing for anything else: an unbreakable run with places to break in it trips
+/// the line breaker.
+std::optional<std::string> IconText(std::string_view value) {
+    if (const auto code = ParseWhole(value, 16); code && *code >= 0xE000 && *code <= 0xF8FF) {
+        char bytes[6];
+        return std::string(bytes, g_unichar_to_utf8(*code, bytes));
+    }
+    const bool name = !value.empty() && std::ranges::all_of(value, [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_';
+    });
+    return name ? std::optional(std::string(value)) : std::nullopt;
 }
 
 /// Takes a value out of its quotes, if it has any, and drops a slash that follows them.
@@ -85,9 +91,13 @@ private:
     bool Open(std::string_view name, std::string_view value) {
         if (name == "color") return Push(colors, ParseHexColor(value));
         if (name == "size") return Push(scales, ParseScale(value));
+        if (name == "icon") {
+            const auto text = IconText(value);
+            if (text) Append(*text, true);
+            return text.has_value();
+        }
         if (name == "link") link = value;
-        if (name == "icon") Append(IconText(value), true);
-        return name == "link" || name == "icon";
+        return name == "link";
     }
 
     bool Close(std::string_view name) {

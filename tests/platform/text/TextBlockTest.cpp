@@ -37,9 +37,14 @@ TEST_F(TextBlockTest, TagsAreReadAndEverythingElseIsShown) {
         {"</b></color>a", "a"},
         {"1 < 2 <<b>> <what> <color=red> <size=-1%> <", "1 < 2 <> <what> <color=red> <size=-1%> <"},
         {"<icon=e5cd>", "\uE5CD"},
+        {"<icon=lock_open>", "lock_open"},
+        {"<icon=olor#2F|E>u", "<icon=olor#2F|E>u"},  // Once aborted in the line breaker.
         {"a\xFF", "a\uFFFD"},
     };
-    for (const auto& [source, shown] : cases) EXPECT_EQ(Block(source).PlainText(), shown);
+    for (const auto& [source, shown] : cases) {
+        EXPECT_EQ(Block(source).PlainText(), shown);
+        EXPECT_GT(Block(source, {}, {300, 120}).PreferredHeight(300), 0);
+    }
     EXPECT_EQ(Block("<b>name</b>", {.markup = false}).PlainText(), "<b>name</b>");
     EXPECT_GT(Block("<b>wide</b>").PreferredWidth(), Block("wide").PreferredWidth());
     EXPECT_NEAR(Block("<size=50%>wide").PreferredWidth(), Block("wide").PreferredWidth() / 2, 1);

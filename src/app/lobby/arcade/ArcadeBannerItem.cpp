@@ -32,7 +32,9 @@ void ArcadeBannerItem::FillFromDocument(const Json& banner) {
 Task<> ArcadeBannerItem::LoadCover(std::string address) {
     const TexturePtr cover = co_await Pictures::Load(address, ZeltoBuilder::AssetGroup::kProjectPreview);
     if (!cover) co_return;
-    aspectRatioFitter->SetAspectRatio(static_cast<float>(cover->Width()) / static_cast<float>(cover->Height()));
+    if (cover->Height() > 0) {
+        aspectRatioFitter->SetAspectRatio(static_cast<float>(cover->Width()) / static_cast<float>(cover->Height()));
+    }
     coverImage->SetSprite(Sprite::Create(cover));
     container->SetActive(true);
 }
