@@ -69,6 +69,20 @@ TEST_F(LabelsTest, AScoreLabelCountsEachRunAfreshAndIsHandedOver) {
     EXPECT_THAT(Scores(), ::testing::ElementsAre(12, 12));
 }
 
+TEST_F(LabelsTest, AScoreWhoseSourceIsGoneIsNotHandedOver) {
+    game.AddObject("Text").With("WScoreLabelBehavior", "Score Label", {{"Value", "7"}});
+    game.ScoreFrom("Text");
+    game.Always(SendScore());
+    Play(1);
+    Stop();
+    SceneObject("Text").RemoveBehavior("Score Label");
+    RunFrame();
+    Run();
+    RunFrames(2);
+    EXPECT_THAT(Scores(), ::testing::ElementsAre(7));
+    EXPECT_TRUE(Logged(LogLevel::Warning).empty());
+}
+
 TEST_F(LabelsTest, AScoreIsAlwaysAFiniteNumber) {
     game.AddObject("Text").With("WScoreLabelBehavior", "Score Label", {{"Value", "nan"}});
     Play();
