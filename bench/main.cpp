@@ -14,7 +14,7 @@ struct Comparison {
 constexpr Comparison kComparisons[] = {
     {"gif/ours/flat", "gif/giflib/flat"}, {"gif/ours/noisy", "gif/giflib/noisy"},
     {"physics/ours", "physics/box2d"},    {"rules/10000", "rules/1000"},
-    {"load/10000", "load/1000"},
+    {"load/10000", "load/1000"},          {"scene/still/10000", "scene/still/0"},
 };
 
 /// Prints the usual table, and under it each benchmark's CPU time as a multiple of its peer's.

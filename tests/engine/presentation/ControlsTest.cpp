@@ -176,5 +176,49 @@ TEST_F(ControlsTest, ATextBoxTakesTypingOnlyDuringARun) {
     EXPECT_EQ(Part<InputField>("Box").Text(), "H");
 }
 
+TEST_F(ControlsTest, ControlsWorkOnAReusedCloneInEveryRun) {
+    constexpr Vec2 kAside{1.8f, 0};
+    const char* const controls[] = {"Button", "Power", "Box"};
+    game.AddObject("Button").With("WButtonBehavior", "Button");
+    game.AddObject("Power").At(0, 2).With("WSliderBehavior", "Power");
+    game.AddObject("Box").At(0, -2).With("WTextInputBehavior", "Text Input", {{"Value", "H"}});
+    game.AddObject("Gun").At(5, 5);
+    for (const char* name : controls)
+        game.When(On("Gun").Call("TouchUp")).Do(On("Gun").Call("CloneObject", ObjectNamed(name)));
+    Load();
+    for (int run = 0; run < 2; ++run) {
+        Run();
+        // Every clone of the pool is taken and given back once, and the last one taken again.
+        for (int use = 0; use < 8; ++use) {
+            for (const char* name : controls) {
+                if (use > 0) AllNamed(name).back()->Base().InvokeMethod("RemoveClone");
+                Call("Gun", "Base", "CloneObject", Argument(name));
+                AllNamed(name).back()->Base().InvokeMethod("SetPosition", Vec3(Position(name) + kAside, 0));
+            }
+            RunFrame();
+        }
+        const WSceneObject& button = *AllNamed("Button").back();
+        Press(ScreenPoint(kAside));
+        RunFrames(4);
+        EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 0.9f) << run;
+        Release();
+        RunFrames(4);
+        EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 1) << run;
+
+        Press(ScreenPoint(kAside + Vec2(-0.39f, 2)));
+        DragTo(ScreenPoint(kAside + Vec2(0, 2)));
+        Release();
+        EXPECT_NEAR(AllNamed("Power").back()->GetBehaviorByName("Power")->GetFloat("CurrentValue"), 5, 0.05) << run;
+        EXPECT_EQ(SliderNumber(), 0);
+
+        Tap(ScreenPoint(kAside + Vec2(0.4f, -2)));
+        Input::I().FeedText("i");
+        RunFrame();
+        EXPECT_EQ(AllNamed("Box").back()->GetBehaviorByName("Text Input")->GetText("Value"), "Hi") << run;
+        EXPECT_EQ(BehaviorOf("Box", "Text Input").GetText("Value"), "H");
+        Stop();
+    }
+}
+
 }  // namespace
 }  // namespace zelto

@@ -69,6 +69,20 @@ TEST_F(LabelsTest, AScoreLabelCountsEachRunAfreshAndIsHandedOver) {
     EXPECT_THAT(Scores(), ::testing::ElementsAre(12, 12));
 }
 
+TEST_F(LabelsTest, AScoreWhoseSourceIsGoneIsNotHandedOver) {
+    game.AddObject("Text").With("WScoreLabelBehavior", "Score Label", {{"Value", "7"}});
+    game.ScoreFrom("Text");
+    game.Always(SendScore());
+    Play(1);
+    Stop();
+    SceneObject("Text").RemoveBehavior("Score Label");
+    RunFrame();
+    Run();
+    RunFrames(2);
+    EXPECT_THAT(Scores(), ::testing::ElementsAre(7));
+    EXPECT_TRUE(Logged(LogLevel::Warning).empty());
+}
+
 TEST_F(LabelsTest, AScoreIsAlwaysAFiniteNumber) {
     game.AddObject("Text").With("WScoreLabelBehavior", "Score Label", {{"Value", "nan"}});
     Play();
@@ -125,6 +139,42 @@ TEST_F(LabelsTest, ATimerShowsTheValueItIsSetTo) {
     for (const auto& [value, shown] : cases) {
         Call("Text", "Timer Label", "SetTimer", value);
         EXPECT_EQ(Text().Text(), shown);
+    }
+}
+
+TEST_F(LabelsTest, LabelsWorkOnAReusedCloneInEveryRun) {
+    game.AddObject("Text").With("WLabelBehavior", "Label", {{"Text", "Get"}});
+    game.AddObject("Score").At(0, 1).With("WScoreLabelBehavior", "Score Label", {{"Value", "3"}});
+    game.AddObject("Timer").At(0, 2).With("WTimerLabelBehavior", "Timer Label");
+    game.AddObject("Gun").At(5, 5);
+    for (const char* name : {"Text", "Score", "Timer"})
+        game.When(On("Gun").Call("TouchUp")).Do(On("Gun").Call("CloneObject", ObjectNamed(name)));
+    const auto shown = [](const WSceneObject& object) {
+        return object.GetComponent<WTextBehavior>()->TextLabel().Text();
+    };
+    Load();
+    for (int run = 0; run < 2; ++run) {
+        Run();
+        RunFrames(15);
+        for (int use = 0; use < 8; ++use) {
+            for (const char* name : {"Text", "Score", "Timer"}) {
+                if (use > 0) AllNamed(name).back()->Base().InvokeMethod("RemoveClone");
+                Call("Gun", "Base", "CloneObject", Argument(name));
+            }
+            RunFrame();
+        }
+        const WSceneObject& text = *AllNamed("Text").back();
+        text.GetBehaviorByName("Label")->InvokeMethod("AppendText", " ready");
+        AllNamed("Score").back()->GetBehaviorByName("Score Label")->InvokeMethod("Add", "2");
+        RunFrames(15);
+        EXPECT_EQ(shown(text), "Get ready") << run;
+        EXPECT_FLOAT_EQ(text.Base().GetVector3("Collider Size").x, 1);
+        EXPECT_EQ(shown(*AllNamed("Score").back()), "5");
+        EXPECT_EQ(shown(SceneObject("Score")), "3");
+        // The clone counts from when it was taken, the original from the start of the run.
+        EXPECT_EQ(shown(*AllNamed("Timer").back()), "00:533");
+        EXPECT_EQ(shown(SceneObject("Timer")), "01:267");
+        Stop();
     }
 }
 

@@ -119,6 +119,31 @@ TEST_F(NumbersTest, ARandomNumberCoversItsRangeAndStartsEachRunUndrawn) {
     }
 }
 
+TEST_F(NumbersTest, AReusedClonesCounterShowsItsOwnValueLevel) {
+    game.AddObject("Hero").With(Counter("Lives", "1").Set("Display Value", true));
+    game.AddObject("Gun").At(2, 1);
+    game.When(On("Gun").Call("TouchUp")).Do(On("Gun").Call("CloneObject", ObjectNamed("Hero")));
+    game.Always(On("Hero").Call("RotateClockwise", 10.0));
+    Load();
+    for (int run = 0; run < 2; ++run) {
+        Run();
+        for (int use = 0; use < 8; ++use) {
+            if (use > 0) AllNamed("Hero").back()->Base().InvokeMethod("RemoveClone");
+            Call("Gun", "Base", "CloneObject", Argument("Hero"));
+            RunFrame();
+        }
+        WSceneObject& clone = *AllNamed("Hero").back();
+        clone.GetComponent<WCounterBehavior>()->InvokeMethod("Add", "5");
+        RunFrames(3);
+        const auto* label = clone.GetNode().GetComponentInChildren<WorldLabel>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Text(), "Lives:6") << run;
+        EXPECT_EQ(Display()->Text(), "Lives:1");
+        EXPECT_NEAR(std::remainder(label->GetNode().Angle(), 360), 0, 0.01) << run;
+        Stop();
+    }
+}
+
 TEST(RandomDrawTest, HoldsAtTheEndsOfItsRange) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     const std::tuple<float, float, float, int> cases[] = {

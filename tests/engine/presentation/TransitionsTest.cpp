@@ -201,6 +201,19 @@ TEST_F(TransitionTest, ArrivesWhenStartedTwiceOrGivenNoTime) {
     EXPECT_THAT(Position("Car"), Near({0, 0}));
 }
 
+TEST_F(TransitionTest, AGroupComesInFromBeyondTheEdgeByItsWholeWidth) {
+    game.AddObject("Car").OwnsGroup("7").With(ClassName(), name, {{"Transition", "In from left"}, {"Speed", 1.0}});
+    game.AddObject("Front").At(1, 0).Sprite("tile").InGroup("7");
+    game.AddObject("Back").At(-1, 0).Sprite("tile").InGroup("7");
+    Play();
+    const float edge = Environment().SceneCamera().VisibleRect().Max().x / WConstants::kUnitsPerMetre;
+    RunFrames(15);
+    EXPECT_NEAR(Position("Car").x, (-edge - 3) / 2, 0.2f);
+    RunFrames(20);
+    EXPECT_THAT(Position("Car"), Near({0, 0}));
+    EXPECT_THAT(Vec2(SceneObject("Front").GetNode().Position()) / WConstants::kUnitsPerMetre, Near({1, 0}));
+}
+
 TEST_F(TransitionTest, APooledCloneComesInAtEveryUse) {
     AddThing({{"Transition", "Scale in"}});
     Play(2);
