@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "sandbox/project/Project.h"
 #include "support/engine/GameHost.h"
 
@@ -25,14 +26,17 @@ void CountPerObject(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-/// One whole frame.
+/// One whole frame; "allocations" is how many a frame makes, which is none once the run is steady.
 void rules(benchmark::State& state) {
     TestRuntime runtime;
     GameHost host(runtime);
     if (!host.Load(Herd(state.range(0)))) return state.SkipWithError("The game did not load");
     host.Environment().Run();
     runtime.RunFrames(2);
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     CountPerObject(state);
 }
 BENCHMARK(rules)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

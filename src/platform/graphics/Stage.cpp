@@ -102,7 +102,7 @@ void Stage::Remove(Camera& camera) {
 void Stage::NoteVisibility() {
     if (notedRevision == Scene::Revision()) return;
     notedRevision = Scene::Revision();
-    std::vector<std::pair<const Camera*, Rect>> views;
+    views.clear();
     for (const Camera* camera : cameras) views.emplace_back(camera, camera->VisibleRect());
 
     std::vector<Ref<Drawable>> changed;

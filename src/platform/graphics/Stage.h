@@ -46,6 +46,8 @@ private:
     std::vector<Drawable*> drawables;
     std::uint64_t births = 0;
     std::uint64_t notedRevision = 0;
+    /// What each camera shows, kept from frame to frame so that a steady frame allocates nothing.
+    std::vector<std::pair<const Camera*, Rect>> views;
 };
 
 }  // namespace zelto

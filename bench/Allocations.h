@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zelto::bench {
+
+/// How many times the program has allocated memory with `new` so far.
+std::uint64_t AllocationCount();
+
+}  // namespace zelto::bench
