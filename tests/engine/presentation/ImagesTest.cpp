@@ -174,6 +174,12 @@ TEST_F(ImagesTest, APlayerRefusesWhatHoldsNoFrame) {
         EXPECT_EQ(player.State(), ZBPlayingGifState::Error);
     }
     EXPECT_THAT(Logged(LogLevel::Warning), ::testing::Each(::testing::HasSubstr("Error loading gif")));
+
+    const auto notes = Logged(LogLevel::Info).size();
+    auto& empty = Node::Create("Empty").AddComponent<ZBGifPlayer>();
+    empty.SetState(ZBPlayingGifState::Stopped);
+    empty.SetFrame(50);
+    EXPECT_EQ(Logged(LogLevel::Info).size(), notes);
 }
 
 TEST_F(ImagesTest, APlayerWithoutAnAssetIdRewritesOneTexture) {

@@ -77,14 +77,18 @@ TEST_F(SoundBehaviorTest, APlayWaitsForTheClipUnlessItIsCancelled) {
 
 TEST_F(SoundBehaviorTest, ASoundIsNamedOnceOrRemovesItself) {
     game.AddObject("Hero");
+    game.AddObject("Ghost");
     Load();
     WSceneObject& hero = SceneObject("Hero");
     const Ref unnamed = hero.AddBehavior("WSoundBehavior");
     const Ref named = hero.AddBehavior("WSoundBehavior", "Jump");
+    SceneObject("Ghost").GetNode().SetActive(false);
+    const Ref unseen = SceneObject("Ghost").AddBehavior("WSoundBehavior");
     EXPECT_FALSE(unnamed->HasProperty("Volume"));
     named->SetProperty("SoundName", "Other");
     RunFor(0.6);
     EXPECT_FALSE(unnamed);
+    EXPECT_FALSE(unseen);
     EXPECT_EQ(named->BehaviorName(), "Jump");
     EXPECT_EQ(hero.GetNode().GetComponents<AudioSource>().size(), 1);
 }

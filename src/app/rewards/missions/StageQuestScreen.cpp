@@ -52,8 +52,10 @@ void StageQuestScreen::FillList(Node& list, const Json& questRefs, const Json& a
         const bool locked = active == references.end() || reference > active;
         const bool completed = !locked && reference < active;
         const Template& row = locked ? questLockedTemplate : completed ? questCompletedTemplate : questCurrentTemplate;
-        row.Instantiate<QuestItem>(list).Init(collectiblesUI, *quest, activeQuest["amount"].AsInt(),
-                                              Quests::NeededAmount(*quest), completed, locked);
+        // Only the current row carries progress; finished and locked rows show none.
+        const bool current = !locked && !completed;
+        row.Instantiate<QuestItem>(list).Init(collectiblesUI, *quest, current ? activeQuest["amount"].AsInt() : 0,
+                                              current ? Quests::NeededAmount(*quest) : 0, completed, locked);
     }
 }
 

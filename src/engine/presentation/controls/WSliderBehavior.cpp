@@ -79,6 +79,7 @@ void WSliderBehavior::OnSliderValueChanged(float value) {
 
 void WSliderBehavior::RuntimeToggledLogic() {
     slider->SetInteractable(behaviorRunning);
+    if (behaviorRunning) previousSliderValue = CurrentValue();
 }
 
 }  // namespace zelto

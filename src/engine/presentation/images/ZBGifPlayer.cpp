@@ -108,6 +108,7 @@ void ZBGifPlayer::Replay() {
 }
 
 void ZBGifPlayer::SetFrame(float percent) {
+    if (!gifDecoder) return;
     currentFrameNumber = RoundToInt(Clamp01(percent / 100) * static_cast<float>(GetNumberOfFrames()));
     if (state == Stopped) ShowCurrentFrame();
 }

@@ -63,7 +63,7 @@ void WSoundBehavior::SetNamed(bool named) {
     for (const WName property : kNamedProperties) SetPropertyRegistered(property, named);
 }
 
-Routine WSoundBehavior::RemoveUnlessNamed() {
+Task<> WSoundBehavior::RemoveUnlessNamed() {
     co_await Seconds(kNamingTimeoutSeconds);
     if (!nameConfirmed) Remove();
 }

@@ -53,7 +53,8 @@ private:
     void SetNamed(bool named);
     void TakeName();
     void FindClip();
-    Routine RemoveUnlessNamed();
+    /// Runs also while the object is inactive.
+    Task<> RemoveUnlessNamed();
     Routine PlayOnceLoaded();
 
     AudioData audioData;
