@@ -31,13 +31,4 @@ bool Affine::IsAxisAligned() const {
     return std::abs(x.y) <= std::abs(x.x) * kTolerance && std::abs(y.x) <= std::abs(y.y) * kTolerance;
 }
 
-Rect BoundsOf(const std::array<Vec2, 4>& corners) {
-    const auto& [a, b, c, d] = corners;
-    const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
-    const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
-    const float bottom = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
-    const float top = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
-    return {left, bottom, right - left, top - bottom};
-}
-
 }  // namespace zelto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Maths.h"
@@ -39,6 +40,13 @@ inline std::array<Vec2, 4> CornersOf(const Rect& rect) {
 }
 
 /// The smallest rectangle around the corners.
-Rect BoundsOf(const std::array<Vec2, 4>& corners);
+inline Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
+    const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
+    const float bottom = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
+    const float top = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
+    return {left, bottom, right - left, top - bottom};
+}
 
 }  // namespace zelto

@@ -6,12 +6,6 @@ namespace {
 /// How many batches back a quad looks for one to join.
 constexpr std::size_t kLookBack = 12;
 
-Rect Union(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-            std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
 }  // namespace
 
 void Batches::Clear(Color newBackground) {
@@ -23,13 +17,12 @@ void Batches::Clear(Color newBackground) {
     background = newBackground;
 }
 
-void Batches::Add(const Quad& quad, const Rect& bounds, const Batch::State& state, const TexturePtr& texture) {
+std::vector<Quad>& Batches::Search(const Rect& bounds, const Batch::State& state, const TexturePtr& texture) {
     for (std::size_t back = 1; back <= std::min(used, kLookBack); ++back) {
         Batch& batch = pool[used - back];
         if (batch.state == state) {
             batch.bounds = Union(batch.bounds, bounds);
-            batch.quads.push_back(quad);
-            return;
+            return batch.quads;
         }
         if (batch.bounds.Overlaps(bounds)) break;
     }
@@ -38,7 +31,7 @@ void Batches::Add(const Quad& quad, const Rect& bounds, const Batch::State& stat
     batch.state = state;
     batch.texture = texture;
     batch.bounds = bounds;
-    batch.quads.push_back(quad);
+    return batch.quads;
 }
 
 std::size_t Batches::QuadCount() const {

@@ -74,7 +74,19 @@ public:
     /// Drops the quads; the clips stay.
     void Clear(Color newBackground);
     /// Joins an earlier batch of the same state if nothing drawn since lies under `bounds`.
-    void Add(const Quad& quad, const Rect& bounds, const Batch::State& state, const TexturePtr& texture);
+    void Add(const Quad& quad, const Rect& bounds, const Batch::State& state, const TexturePtr& texture) {
+        QuadsFor(bounds, state, texture).push_back(quad);
+    }
+    /// The quads of the batch that `Add` would put a quad into, for the caller to build it there in place.
+    std::vector<Quad>& QuadsFor(const Rect& bounds, const Batch::State& state, const TexturePtr& texture) {
+        // Most quads join the batch before them, as the quads of a text or of a particle system do.
+        if (used > 0 && pool[used - 1].state == state) {
+            Batch& batch = pool[used - 1];
+            batch.bounds = Union(batch.bounds, bounds);
+            return batch.quads;
+        }
+        return Search(bounds, state, texture);
+    }
 
     std::span<const Batch> All() const { return {pool.data(), used}; }
     std::size_t QuadCount() const;
@@ -84,6 +96,13 @@ public:
     std::vector<Clip> clips;
 
 private:
+    static Rect Union(const Rect& a, const Rect& b) {
+        const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+        return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+                std::max(a.y + a.height, b.y + b.height) - bottom};
+    }
+    std::vector<Quad>& Search(const Rect& bounds, const Batch::State& state, const TexturePtr& texture);
+
     std::vector<Batch> pool;
     std::size_t used = 0;
 };

@@ -205,6 +205,29 @@ void DrawList::DrawQuadInPixels(const std::array<QuadCorner, 4>& corners, const 
     Add(quad, 0, texture, paint);
 }
 
+void DrawList::DrawQuadsInPixels(std::span<const ColoredQuad> quads, const TexturePtr& texture, const Paint& paint) {
+    const Rect area = CurrentClip().bounds, untouched = CurrentClip().untouched;
+    if (!(paint.color.a > 0) || area.width <= 0) return;
+    const unsigned features = (texture ? kTextured : 0u) | (paint.grey > 0 ? kGrey : 0u);
+    const Batch::State open{features, texture.get(), paint.repeat, 0};
+    const Batch::State clipped{features | CurrentClip().features, texture.get(), paint.repeat, clipStack.back()};
+    const float grey = paint.grey > 0 ? Clamp01(paint.grey) : 0;
+    constexpr std::array<Vec2, 4> kUv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+    for (const ColoredQuad& each : quads) {
+        const Rect bounds = BoundsOf(each.corners);
+        if (!bounds.Overlaps(area) || !std::isfinite(bounds.width + bounds.height)) continue;
+        const Pixel color = Premultiplied(each.color, paint);
+        Quad& quad = batches.QuadsFor(bounds, Encloses(untouched, bounds) ? open : clipped, texture).emplace_back();
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i].position = each.corners[i];
+            quad[i].uv = kUv[i];
+            quad[i].color = color;
+            quad[i].style.z = grey;
+        }
+    }
+}
+
 void DrawList::DrawLine(std::span<const LinePoint> points, bool loop, const TexturePtr& texture, const Paint& paint) {
     const auto path = InPixels(points, toPixels, loop);
     const std::size_t count = path.size();

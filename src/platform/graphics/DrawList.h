@@ -11,6 +11,12 @@
 
 namespace zelto {
 
+/// A quad of one colour over the whole of its texture; the corners are in pixels, in the order of `CornersOf`.
+struct ColoredQuad {
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
 /// What drawables paint into; later calls cover earlier ones. It needs no drawing context: it turns the calls into
 /// `Batches`, dropping whatever is transparent or out of sight.
 ///
@@ -45,6 +51,8 @@ public:
     void DrawQuad(const std::array<QuadCorner, 4>& corners, const TexturePtr& texture, const Paint& paint = {});
     /// The same with corners that are in pixels already, for what snaps itself to them.
     void DrawQuadInPixels(const std::array<QuadCorner, 4>& corners, const TexturePtr& texture, const Paint& paint = {});
+    /// Many such quads at once, as calling `DrawQuadInPixels` for each would draw them but at a fraction of the cost.
+    void DrawQuadsInPixels(std::span<const ColoredQuad> quads, const TexturePtr& texture, const Paint& paint = {});
     /// A smooth ribbon through the points. A texture is stretched along it, u = 0 at the first point.
     void DrawLine(std::span<const LinePoint> points, bool loop = false, const TexturePtr& texture = nullptr,
                   const Paint& paint = {});

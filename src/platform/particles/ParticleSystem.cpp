@@ -60,22 +60,41 @@ Birth DrawBirth(const EmitterShape& shape, Random& random) {
     return {};
 }
 
-Color ColorOf(const Particle& particle, float life, const ParticleSettings& settings) {
+/// What drawing reads of the settings for each particle, taken once a frame.
+struct Looks {
+    explicit Looks(const ParticleSettings& settings)
+        : colorAtBirth(settings.colorAtBirth),
+          colorAtDeath(settings.colorAtDeath),
+          fadeIn(settings.fadeIn),
+          fadeOut(settings.fadeOut),
+          twinkle(settings.twinkle),
+          sizeAtBirth(settings.sizeAtBirth),
+          sizeAtDeath(settings.sizeAtDeath),
+          sizeMultiplier(settings.sizeMultiplier),
+          aspect(settings.aspect),
+          tumble(settings.tumble),
+          easeSize(settings.easeSize) {}
+
+    Color colorAtBirth, colorAtDeath;
+    float fadeIn, fadeOut, twinkle;
+    float sizeAtBirth, sizeAtDeath, sizeMultiplier, aspect, tumble;
+    bool easeSize;
+};
+
+Color ColorOf(const Particle& particle, float life, const Looks& looks) {
     float alpha = 1;
-    if (life < settings.fadeIn) alpha = life / settings.fadeIn;
-    if (1 - life < settings.fadeOut) alpha *= (1 - life) / settings.fadeOut;
-    if (settings.twinkle != 0) {
-        alpha *= 0.6f + 0.4f * RoughDirection(particle.Age() * settings.twinkle + particle.phase).y;
-    }
-    return particle.startColor * Lerp(settings.colorAtBirth, settings.colorAtDeath, life).WithAlpha(alpha);
+    if (life < looks.fadeIn) alpha = life / looks.fadeIn;
+    if (1 - life < looks.fadeOut) alpha *= (1 - life) / looks.fadeOut;
+    if (looks.twinkle != 0) alpha *= 0.6f + 0.4f * RoughDirection(particle.Age() * looks.twinkle + particle.phase).y;
+    return particle.startColor * Lerp(looks.colorAtBirth, looks.colorAtDeath, life).WithAlpha(alpha);
 }
 
 /// The width and height, before the emitter's scale.
-Vec2 SizeOf(const Particle& particle, float life, const ParticleSettings& settings) {
-    const float share = settings.easeSize ? 1 - (1 - life) * (1 - life) * (1 - life) : life;
-    Vec2 size(particle.startSize * settings.sizeMultiplier * Lerp(settings.sizeAtBirth, settings.sizeAtDeath, share));
-    size.x *= settings.aspect;
-    if (settings.tumble != 0) size.y *= RoughDirection(particle.Age() * settings.tumble + particle.phase).x;
+Vec2 SizeOf(const Particle& particle, float life, const Looks& looks) {
+    const float share = looks.easeSize ? 1 - (1 - life) * (1 - life) * (1 - life) : life;
+    Vec2 size(particle.startSize * looks.sizeMultiplier * Lerp(looks.sizeAtBirth, looks.sizeAtDeath, share));
+    size.x *= looks.aspect;
+    if (looks.tumble != 0) size.y *= RoughDirection(particle.Age() * looks.tumble + particle.phase).x;
     return size;
 }
 
@@ -233,27 +252,29 @@ void ParticleSystem::Draw(DrawList& list) {
     const TexturePtr texture = settings.sprite ? settings.sprite->TextureFor(toPixels.Scale() * largest) : nullptr;
     const Paint paint{.blend = settings.blend};
 
+    // Everything the loop reads is in locals, so that writing the quads cannot make it read the settings again.
+    const Looks looks(settings);
+    const std::optional<float> stretch = settings.stretch;
+    const float speedModifier = settings.speedModifier, halfScale = frame.sizeScale / 2;
+    quads.resize(particles.size());
+    ColoredQuad* out = quads.data();
     for (const Particle& particle : particles) {
         const float life = Clamp01(particle.Age() / particle.startLifetime);
-        Vec2 half = SizeOf(particle, life, settings) * (frame.sizeScale / 2);
+        Vec2 half = SizeOf(particle, life, looks) * halfScale;
         Vec2 along(1, 0);
-        if (settings.stretch) {
-            const Vec2 travel = toWorld * particle.velocity * settings.speedModifier;
+        if (stretch) {
+            const Vec2 travel = toWorld * particle.velocity * speedModifier;
             const float speed = glm::length(travel);
             if (speed > 0) along = travel / speed;
-            half.x += speed * *settings.stretch / 2;
+            half.x += speed * *stretch / 2;
         } else if (particle.rotation != 0) {
             along = RoughDirection(particle.rotation / 360);
         }
         const Vec2 center = toPixels(toWorld * particle.position + origin);
         const Vec2 x = axesToPixels * along * half.x, y = axesToPixels * Vec2(-along.y, along.x) * half.y;
-        const Color color = ColorOf(particle, life, settings);
-        list.DrawQuadInPixels({{{center - x - y, {0, 0}, color},
-                                {center - x + y, {0, 1}, color},
-                                {center + x + y, {1, 1}, color},
-                                {center + x - y, {1, 0}, color}}},
-                              texture, paint);
+        *out++ = {{center - x - y, center - x + y, center + x + y, center + x - y}, ColorOf(particle, life, looks)};
     }
+    list.DrawQuadsInPixels(quads, texture, paint);
 }
 
 }  // namespace zelto

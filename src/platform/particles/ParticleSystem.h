@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/graphics/DrawList.h"
 #include "platform/graphics/Drawable.h"
 #include "platform/particles/ParticleSettings.h"
 
@@ -83,6 +84,8 @@ private:
     float Pick(FloatRange range) { return random.Range(range.min, range.max); }
 
     std::vector<Particle> particles;
+    /// Reused from frame to frame by `Draw`.
+    std::vector<ColoredQuad> quads;
     Random random;
     Ref<ParticleSystem> leader;
     bool emitting = false;

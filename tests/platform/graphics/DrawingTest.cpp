@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/Renderer.h"
@@ -126,6 +128,52 @@ TEST_F(DrawingTest, RowsShareBatchesAndWhatIsHiddenIsDropped) {
     DrawList list;
     EXPECT_EQ(Recorded(list).All().size(), 2u);
     EXPECT_EQ(Recorded(list).QuadCount(), 10u);
+}
+
+TEST_F(DrawingTest, QuadsDrawnAtOnceMatchQuadsDrawnOneByOne) {
+    const auto picture = Texture::Create(4, 4), other = Texture::Create(4, 4);
+    const auto square = [](Vec2 center, float half) {
+        return std::array<Vec2, 4>{center + Vec2(-half, -half), center + Vec2(-half, half), center + Vec2(half, half),
+                                   center + Vec2(half, -half)};
+    };
+    // Inside the clip, across its edge, beyond it, too wide to measure and not a number; on both sides of another
+    // texture's quad.
+    const std::vector<ColoredQuad> quads{
+        {square({30, 30}, 5), kRed.ToColor()},  {square({20, 30}, 8), Color{0.2f, 0.9f, 0.4f, 0.5f}},
+        {square({90, 90}, 3), Color::White()},  {{{{-3e38f, 30}, {20, 40}, {3e38f, 40}, {30, 30}}}, Color::White()},
+        {square({NAN, 40}, 3), Color::White()}, {square({32, 34}, 4), Color{2, -1, 0.5f, 0.7f}},
+        {square({70, 30}, 6), kBlue.ToColor()}};
+    const auto draw = [&](DrawList& list, int clip, const Paint& paint, bool atOnce) {
+        list.Begin({100, 100});
+        if (clip == 1) list.PushClip({15, 15, 50, 50});
+        if (clip == 2) list.PushClip({15, 15, 50, 50}, 10);
+        list.DrawQuadInPixels({{{{25, 25}}, {{25, 35}}, {{35, 35}}, {{35, 25}}}}, other);
+        if (atOnce) return list.DrawQuadsInPixels(quads, picture, paint);
+        for (const ColoredQuad& quad : quads) {
+            const auto& [a, b, c, d] = quad.corners;
+            list.DrawQuadInPixels(
+                {{{a, {0, 0}, quad.color}, {b, {0, 1}, quad.color}, {c, {1, 1}, quad.color}, {d, {1, 0}, quad.color}}},
+                picture, paint);
+        }
+    };
+    for (const Paint& paint : {Paint{}, Paint{.color = {1, 0.5f, 1, 0.8f}, .blend = Blend::Additive, .grey = 0.4f},
+                               Paint{.color = Color::Clear()}}) {
+        for (int clip = 0; clip < 3; ++clip) {
+            DrawList oneByOne, atOnce;
+            draw(oneByOne, clip, paint, false);
+            draw(atOnce, clip, paint, true);
+            const auto expected = oneByOne.Result().All(), actual = atOnce.Result().All();
+            ASSERT_EQ(actual.size(), expected.size()) << "clip " << clip;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(actual[i].state, expected[i].state);
+                EXPECT_EQ(actual[i].bounds, expected[i].bounds);
+                ASSERT_EQ(actual[i].quads.size(), expected[i].quads.size());
+                EXPECT_EQ(std::memcmp(actual[i].quads.data(), expected[i].quads.data(),
+                                      expected[i].quads.size() * sizeof(Quad)),
+                          0);
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, VisibilityIsToldWithoutDrawing) {
