@@ -16,7 +16,7 @@ namespace zelto {
 namespace {
 
 constexpr long kConnectionsPerHost = 16;
-/// A frame reads on for this long while data keeps coming, so that the frame rate does not limit a download.
+/// A frame waits for replies and reads on for this long, so that neither a quick answer nor a download waits a frame.
 constexpr auto kReadingTimePerPoll = std::chrono::milliseconds(2);
 
 CURLM* NewPool() {
@@ -73,6 +73,8 @@ HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) {
     state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
+    // Under way at once, rather than from the next frame's poll: a chain of requests would lose a frame at each link.
+    state->Advance();
     return state->lastId;
 }
 
@@ -103,9 +105,10 @@ std::vector<HttpClient::RequestId> HttpClient::UnansweredRequests() const {
 void HttpClient::Poll() {
     if (state->calls.empty()) return;
     const auto stopReading = std::chrono::steady_clock::now() + kReadingTimePerPoll;
-    do {
-        state->Advance();
-    } while (std::chrono::steady_clock::now() < stopReading && state->AwaitActivity({}));
+    for (state->Advance(); !state->HaveAllEnded(); state->Advance()) {
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(stopReading - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !state->AwaitActivity(left)) break;
+    }
 
     std::vector<RequestId> ended;
     const double now = Service<Clock>().Seconds();
