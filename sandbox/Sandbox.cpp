@@ -62,7 +62,10 @@ Player RegisteredPlayer(World& world, const std::string& userId) {
 
 struct Sandbox::Parts {
     explicit Parts(const Options& options)
-        : world(options), interceptor(options.dataDir.empty()), server(options.port, world.LastPort()) {}
+        : world(options),
+          art(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "art"),
+          interceptor(options.dataDir.empty()),
+          server(options.port, world.LastPort()) {}
 
     /// Runs `work` as one transaction on a world that is up to date.
     void WithWorld(const std::function<void(World&)>& work) {

@@ -1,5 +1,8 @@
 #include "sandbox/pictures/Art.h"
 
+#include <fstream>
+#include <thread>
+
 #include "platform/core/Folders.h"
 #include "platform/graphics/ImageCodecs.h"
 #include "sandbox/core/Text.h"
@@ -36,31 +39,68 @@ std::optional<std::string> MakeAvatar(const std::string& key) {
     return Rasterise(AvatarSvg(static_cast<unsigned>(*number)));
 }
 
-/// The key comes from outside, so it is compared with the names of the files and never becomes part of a path.
-std::optional<std::string> MakeFromFile(const std::string& key) {
+/// A drawing kept from an earlier run, unless its source has changed since.
+std::optional<std::string> ReadKept(const fs::path& kept, const fs::path& source) {
+    std::error_code error;
+    const auto keptTime = fs::last_write_time(kept, error);
+    if (error || keptTime < fs::last_write_time(source, error) || error) return std::nullopt;
+    return ReadFile(kept);
+}
+
+/// Written beside and then moved, so that a reader never finds half a file.
+void Keep(const fs::path& kept, const std::string& bytes) {
+    const fs::path draft =
+        kept.string() + "." + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
+    std::error_code ignored;
+    if (std::ofstream(draft, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
+        fs::rename(draft, kept, ignored);
+    fs::remove(draft, ignored);
+}
+
+/// Draws the file, or takes what was drawn from it in an earlier run.
+std::string DrawFile(const fs::path& source, const fs::path& keptIn, const std::string& key,
+                     std::string (*draw)(const std::string&)) {
+    if (keptIn.empty()) return draw(ReadFile(source));
+    if (auto kept = ReadKept(keptIn / key, source)) return *kept;
+    std::string bytes = draw(ReadFile(source));
+    std::error_code ignored;
+    fs::create_directories(keptIn, ignored);
+    Keep(keptIn / key, bytes);
+    return bytes;
+}
+
+std::string Animate(const std::string& svg) {
+    return AnimateStrip(*Draw(svg));
+}
+
+/// The key comes from outside, so it is compared with the names of the files and only such a name becomes a path.
+std::optional<std::string> MakeFromFile(const std::string& key, const fs::path& keptIn) {
     for (const auto& entry : fs::recursive_directory_iterator(zelto::Folders::BesideProgram("sandbox-art"))) {
         const fs::path& file = entry.path();
         if (!entry.is_regular_file()) continue;
         if (file.filename() == key) return ReadFile(file);
-        if (file.extension() == ".svg" && file.stem().string() + ".png" == key) return Rasterise(ReadFile(file));
+        if (file.extension() == ".svg" && file.stem().string() + ".png" == key)
+            return DrawFile(file, keptIn, key, Rasterise);
         if (file.extension() == ".svg" && file.stem().string() + ".gif" == key)
-            return AnimateStrip(*Draw(ReadFile(file)));
+            return DrawFile(file, keptIn, key, Animate);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Make(const std::string& key) {
+std::optional<std::string> Make(const std::string& key, const fs::path& keptIn) {
     if (auto avatar = MakeAvatar(key)) return avatar;
-    return MakeFromFile(key);
+    return MakeFromFile(key, keptIn);
 }
 
 }  // namespace
+
+Art::Art(std::filesystem::path keptIn) : keptIn(std::move(keptIn)) {}
 
 std::optional<std::string> Art::Find(const std::string& key) {
     std::unique_lock lock(mutex);
     if (const auto known = made.find(key); known != made.end()) return known->second;
     lock.unlock();
-    auto bytes = Make(key);
+    auto bytes = Make(key, keptIn);
     lock.lock();
     if (bytes) made.emplace(key, *bytes);
     return bytes;

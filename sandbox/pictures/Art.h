@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,9 +14,13 @@ namespace sandbox {
 /// and "x.gif" from the frames that "x.svg" has side by side; or "avatar-N.png".
 class Art {
 public:
+    /// With a folder, what is drawn from a file is kept there for later runs, until the file changes.
+    explicit Art(std::filesystem::path keptIn = {});
+
     std::optional<std::string> Find(const std::string& key);
 
 private:
+    std::filesystem::path keptIn;
     std::mutex mutex;
     std::map<std::string, std::string> made;
 };

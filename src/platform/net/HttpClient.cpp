@@ -16,7 +16,8 @@ namespace zelto {
 namespace {
 
 constexpr long kConnectionsPerHost = 16;
-/// A frame reads on for this long while data keeps coming, so that the frame rate does not limit a download.
+/// A frame waits this long for the answers to new requests and reads on while data comes, so that neither a quick
+/// answer nor a download waits for the next frame.
 constexpr auto kReadingTimePerPoll = std::chrono::milliseconds(2);
 
 CURLM* NewPool() {
@@ -36,6 +37,8 @@ struct HttpClient::State {
               exchange(pool, std::move(request)) {}
 
         double deadline;
+        /// Sent since the last poll, so that a quick answer may still come in this frame.
+        bool fresh = true;
         Callback completed;
         HttpExchange exchange;
     };
@@ -53,6 +56,11 @@ struct HttpClient::State {
         int ready = 0;
         curl_multi_poll(pool.get(), nullptr, 0, static_cast<int>(time.count()), &ready);
         return ready > 0;
+    }
+
+    bool IsAnyFreshCallUnanswered() const {
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const auto& call) { return call.second.fresh && !call.second.exchange.HasEnded(); });
     }
 
     bool HaveAllEnded() const {
@@ -73,6 +81,8 @@ HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) {
     state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
+    // Under way at once, rather than from the next frame's poll: a chain of requests would lose a frame at each link.
+    state->Advance();
     return state->lastId;
 }
 
@@ -103,9 +113,14 @@ std::vector<HttpClient::RequestId> HttpClient::UnansweredRequests() const {
 void HttpClient::Poll() {
     if (state->calls.empty()) return;
     const auto stopReading = std::chrono::steady_clock::now() + kReadingTimePerPoll;
-    do {
-        state->Advance();
-    } while (std::chrono::steady_clock::now() < stopReading && state->AwaitActivity({}));
+    for (state->Advance(); !state->HaveAllEnded(); state->Advance()) {
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(stopReading - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        // Only new requests are waited for: one that a slow server holds is read while data comes, and holds up no
+        // frame.
+        if (!state->AwaitActivity(state->IsAnyFreshCallUnanswered() ? left : std::chrono::milliseconds(0))) break;
+    }
+    for (auto& [id, call] : state->calls) call.fresh = false;
 
     std::vector<RequestId> ended;
     const double now = Service<Clock>().Seconds();
