@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/accounts/players/PlayersScreenItem.h"
+#include "bench/Scrolling.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Format.h"
-#include "platform/graphics/DrawList.h"
-#include "platform/graphics/Screen.h"
-#include "platform/graphics/Stage.h"
 #include "platform/widgets/ScrollView.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
@@ -55,19 +53,8 @@ private:
 
 /// A whole frame, up to the GL calls, while the list of all contacts runs from its top to its end again and again.
 void ScrollFrame(benchmark::State& state) {
-    constexpr float kUnitsPerFrame = 60;
     OpenAddressBook app;
-    RectTransform& content = *app.List().Content();
-    const float range = std::max(content.Height() - app.List().Viewport().Height(), kUnitsPerFrame);
-
-    DrawList list;
-    for (auto _ : state) {
-        const Vec2 position = content.AnchoredPosition();
-        content.SetAnchoredPosition({position.x, std::fmod(position.y + kUnitsPerFrame, range)});
-        app.RunFrame();
-        Stage::I().Record(list, Screen::I().Size());
-    }
-    state.counters["rows"] = static_cast<double>(content.GetNode().GetComponentsInChildren<PlayersScreenItem>().size());
+    bench::ScrollFrames<PlayersScreenItem>(state, app, app.List());
 }
 
 BENCHMARK(ScrollFrame)->Name("players/scroll_frame")->Unit(benchmark::kMicrosecond);
