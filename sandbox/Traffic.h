@@ -30,6 +30,8 @@ struct Fault {
         Drop,       ///< Cuts the connection, so that the client has no response; nothing is applied.
         LoseReply,  ///< Applies the request, then cuts the connection.
         Hang,       ///< Holds the request until `Sandbox::ClearFaults`, then answers it as usual.
+        Late,       ///< Holds the request until `Sandbox::ClearFaults`, then applies it and cuts the connection, as a
+                    ///< reply would come after the client had given up waiting.
         Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
     };
     static constexpr int kAlways = -1;

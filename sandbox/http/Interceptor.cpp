@@ -6,7 +6,7 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
     std::unique_lock lock(mutex);
     if (recording) requests.push_back(request);
     const auto fault = Strike(request);
-    if (fault && fault->kind == Fault::Kind::Hang) {
+    if (fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late)) {
         ++holding.count;
         cleared.wait(lock, [this, round = holding.round] { return holding.round != round; });
     }
@@ -18,7 +18,8 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
             return {fault->status, fault->body.empty() ? R"({"error":"injected fault"})" : fault->body};
         case Fault::Kind::Rubbish: return {.body = fault->body.empty() ? "<\x01rubbish\xff{[" : fault->body};
         case Fault::Kind::Hang: return answer(request);
-        case Fault::Kind::LoseReply: answer(request); break;
+        case Fault::Kind::LoseReply:
+        case Fault::Kind::Late: answer(request); break;
         case Fault::Kind::Drop: break;
     }
     return {.cut = true};

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+#include "platform/core/Settings.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/scene/FramePhases.h"
 
@@ -27,12 +28,16 @@ CURLM* NewPool() {
     return pool;
 }
 
+double DefaultTimeout() {
+    return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
+}
+
 }  // namespace
 
 struct HttpClient::State {
     struct Call {
         Call(CURLM* pool, HttpRequest request, Callback completed)
-            : deadline(Service<Clock>().Seconds() + request.timeout),
+            : deadline(Service<Clock>().Seconds() + request.timeout.value_or(DefaultTimeout())),
               completed(std::move(completed)),
               exchange(pool, std::move(request)) {}
 

@@ -38,8 +38,9 @@ struct HttpRequest {
     HttpHeaders headers;
     /// Sent in place of the form.
     std::optional<Bytes> rawBody;
-    /// Seconds of `Service<Clock>()` for the whole exchange.
-    double timeout = kDefaultTimeout;
+    /// Seconds of `Service<Clock>()` for the whole exchange; when unset, the setting "requestTimeout", which is
+    /// `kDefaultTimeout` unless given.
+    std::optional<double> timeout;
     /// A longer body fails the exchange.
     std::size_t maxReplySize = kDefaultMaxReplySize;
 };
