@@ -134,12 +134,16 @@ TEST_F(PracticeRunTest, TheFullestScoreWindowFitsInRussian) {
 
 TEST_F(PracticeRunTest, OnALowestWinsBoardTheQuickestRunLeads) {
     LaunchToLobby();
-    Practise("quick-tap-1", 5);
+    Practise("quick-tap-1", 5.4f);
     EXPECT_TRUE(ui.Shows("Ahead of 90% of players"));
+    EXPECT_EQ(ui.Text("GameScoreScreen/scoreText"), "00:05") << "A time shows as its board shows it";
     EXPECT_FALSE(ui.Shows(kSubmitButton)) << "This game takes no submissions";
     PractiseAgain(300);
     EXPECT_TRUE(ui.Shows("Ahead of 0% of players"));
+    EXPECT_EQ(ui.Text("GameScoreScreen/scoreText"), "05:00");
     EXPECT_FALSE(ui.Shows("confettiEffect"));
+    PractiseAgain(75.9996f);
+    EXPECT_EQ(ui.Text("GameScoreScreen/scoreText"), "01:16");
 }
 
 TEST_F(PracticeRunTest, WithoutStatisticsThereIsNoPlaceButAWayOn) {

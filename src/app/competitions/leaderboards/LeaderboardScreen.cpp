@@ -185,7 +185,7 @@ Task<> LeaderboardScreen::LoadTop20Score(Header header) {
     if (!IsShown(header)) co_return;
 
     playersCountDots.Stop();
-    scoresTop20Text->SetText(LeaderboardTitles::Top20Text(header.url));
+    scoresTop20Text->SetText(LeaderboardTitles::Top20Text(header));
 }
 
 Task<> LeaderboardScreen::LoadUserScore(Header header) {

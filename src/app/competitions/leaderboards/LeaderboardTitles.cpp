@@ -1,6 +1,7 @@
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/competitions/leaderboards/LeaderboardScores.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyUtils.h"
 #include "app/lobby/tiles/NameTags.h"
@@ -30,13 +31,15 @@ std::string GetGameType(LobbyTileTypes type) {
     return type == Just4Fun ? Localization::GetString("lbl_board_fun_game") : "";
 }
 
-std::string Top20Text(const std::string& url) {
+std::string Top20Text(const ZeltoBuilder::ApiDataWexorHeader& header) {
     constexpr int kFewestPlayers = 100;
     const CompetitonWexors& catalogue = CompetitonWexors::I();
     if (catalogue.LeaderboardPlayersCount() < kFewestPlayers) {
         return Localization::GetString("lbl_scores_counter_less_100");
     }
-    return Format(Localization::GetString("lbl_score_for_top_20"), catalogue.LeaderboardDecilePositions_Top20(url));
+    const float top20 = static_cast<float>(catalogue.LeaderboardDecilePositions_Top20(header.url));
+    const std::string shown = LeaderboardScores::ScoreText(top20, LeaderboardScores::ScoreTypeOf(header));
+    return Format(Localization::GetString("lbl_score_for_top_20"), shown);
 }
 
 }  // namespace zelto::LeaderboardTitles

@@ -14,8 +14,8 @@ std::string GetCleanerWexorName(const std::string& name);
 LobbyTileTypes GetWexorLeaderboardType(const ZeltoBuilder::ApiDataWexorHeader& header);
 /// Empty for the kinds that are no game.
 std::string GetGameType(LobbyTileTypes type);
-/// The score that reaches its top 20 percent, or that it has too few players to tell. Call it when that competition's
-/// statistics have just been loaded.
-std::string Top20Text(const std::string& url);
+/// The score that reaches its top 20 percent, shown as its board shows values, or that it has too few players to tell.
+/// Call it when that competition's statistics have just been loaded.
+std::string Top20Text(const ZeltoBuilder::ApiDataWexorHeader& header);
 
 }  // namespace zelto::LeaderboardTitles

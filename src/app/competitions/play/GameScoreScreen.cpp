@@ -44,7 +44,7 @@ void GameScoreScreen::Describe(Fields<GameScoreScreen>& layout) {
 }
 
 void GameScoreScreen::Init(float value) {
-    SetScore(value);
+    SetScore(value, LeaderboardScores::ScoreTypeOf(CurrentRun::Game().header));
     submitPanel->Init(value);
 }
 
@@ -76,7 +76,7 @@ Routine GameScoreScreen::LoadPlace() {
         co_await catalogue.LoadLeaderboardDecilePositions(catalogue.GetWexorLeaderboardIndex(CurrentRun::Game()));
 
     dots.Stop();
-    if (game.description.empty()) scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(game.url) : "");
+    if (game.description.empty()) scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(game) : "");
     if (isKnown) ShowPlace();
     placePanel->SetActive(isKnown);
     spinner->SetActive(false);

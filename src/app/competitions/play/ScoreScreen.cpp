@@ -67,9 +67,9 @@ Routine ScoreScreen::LockWhileOpening() {
     SetLocked(false);
 }
 
-void ScoreScreen::SetScore(float value) {
+void ScoreScreen::SetScore(float value, ZeltoBuilder::ScoreType type) {
     scores = value;
-    scoreText->SetText(ToText(value));
+    scoreText->SetText(LeaderboardScores::ScoreText(value, type));
 }
 
 void ScoreScreen::ShowEmoji(int place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/competitions/leaderboards/LeaderboardScores.h"
 #include "platform/scene/Component.h"
 
 namespace zelto {
@@ -23,8 +24,8 @@ protected:
     void OnEnable() override;
 
     float Score() const { return scores; }
-    /// Keeps and shows it. Call it before the window opens.
-    void SetScore(float value);
+    /// Keeps it, and shows it as the competition's board shows its values. Call it before the window opens.
+    void SetScore(float value, ZeltoBuilder::ScoreType type = ZeltoBuilder::ScoreType::Score);
     /// Draws one of the messages and one of the pictures of a place: 0, 10, ... or 90, the best.
     void ShowEmoji(int place);
 
