@@ -73,10 +73,12 @@ TEST_F(PlayersTest, APlayerIsFoundOnTheServerFollowedAndSeenOnTheBoard) {
     Snapshot("PlayersScreen");
     EXPECT_EQ(NamesIn("players").size(), 5);
 
+    ui.Type("filerField", "nobod");
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("players/loadingBanner")) << "The search waits for a pause in typing";
     Search("nobody");
-    EXPECT_FALSE(ui.Shows("lbl_no_players_found"));
-    ui.PressKey(KeyCode::Return);
-    WaitForText("No players found");
+    EXPECT_TRUE(ui.Shows("No players found")) << "The server has answered, though the field is still being edited";
+    EXPECT_FALSE(ui.Shows("players/loadingBanner"));
     Snapshot("PlayersScreen-nobody-found");
 
     Search(Strings::ToUpper(handle.substr(0, 1)) + handle.substr(1));

@@ -83,7 +83,7 @@ Task<> PlayersScreen::OnButtonLoadMoreClicked() {
     generalSpinner->SetActive(true);
     pageLoad = players->LoadNextPage();
     co_await pageLoad;
-    if (!searchDelayCoroutine.IsRunning()) FilterPlayers();
+    if (!searchDelayCoroutine.IsRunning()) FilterPlayers(listSearch.IsRunning());
 }
 
 void PlayersScreen::OnButtonShareClicked() {
@@ -123,7 +123,7 @@ void PlayersScreen::OnFilterDone() {
     const bool isStillSearching = std::exchange(filteringEnabled, false) && players->SearchMode();
     if (!isStillSearching || !Shows(OtherZeltoPlayers)) return;
     searchDelayCoroutine.Stop();
-    FilterListsAsync();
+    listSearch = FilterListsAsync();
 }
 
 void PlayersScreen::OnFilterCancelClicked() {
@@ -183,7 +183,7 @@ void PlayersScreen::ShowFindBanner() {
 Task<> PlayersScreen::LoadFirstPage() {
     players->SetSearchMode(true);
     co_await players->LoadNextPage();
-    if (!searchDelayCoroutine.IsRunning()) FilterPlayers();
+    if (!searchDelayCoroutine.IsRunning()) FilterPlayers(listSearch.IsRunning());
 }
 
 void PlayersScreen::OnContactsLoaded(int count) {
@@ -200,7 +200,7 @@ void PlayersScreen::OnContactsLoaded(int count) {
 Routine PlayersScreen::DelayedSearch() {
     generalSpinner->SetActive(IsDetailedMode());
     co_await Seconds(kSearchDelaySeconds);
-    FilterListsAsync();
+    listSearch = FilterListsAsync();
 }
 
 Task<> PlayersScreen::FilterListsAsync() {
@@ -209,9 +209,10 @@ Task<> PlayersScreen::FilterListsAsync() {
     if (wanted == filerString) FilterPlayers();
 }
 
-void PlayersScreen::FilterPlayers() {
+void PlayersScreen::FilterPlayers(bool isSearchPending) {
     players->ApplyFilter(filerString);
-    const bool keepsSearching = filteringEnabled && players->EnabledItemsCount() == 0;
+    // Once the server has answered, no match is the answer, even while the field is still being edited.
+    const bool keepsSearching = isSearchPending && players->EnabledItemsCount() == 0;
     players->SetSearchMode(keepsSearching);
     generalSpinner->SetActive(keepsSearching && activeBlock == OtherZeltoPlayers);
 }

@@ -49,7 +49,8 @@ private:
 
     Routine DelayedSearch();
     Task<> FilterListsAsync();
-    void FilterPlayers();
+    /// While a search is still to come, a block without a match waits for it rather than showing that it is empty.
+    void FilterPlayers(bool isSearchPending = false);
 
     Ref<ContactsListContainer> contacts;
     Ref<OtherPlayersListContainer> players;
@@ -62,10 +63,10 @@ private:
     /// The block that is shown in full.
     std::optional<ContactsBlock> activeBlock;
     std::string filerString;
-    /// A search text is being edited, so a search without a match is not the last word.
+    /// A search text is being edited.
     bool filteringEnabled = false;
     Routine searchDelayCoroutine;
-    Task<> pageLoad, bannerLoad;
+    Task<> listSearch, pageLoad, bannerLoad;
 };
 
 }  // namespace zelto
