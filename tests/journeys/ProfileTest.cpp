@@ -181,6 +181,8 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     ui.Tap("btn_refferal_code_ok");
     ui.Tap("btn_refferal_code_error");
     WaitForClosed("EnterRefferalCodePanel");
+    Settle();
+    EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6") << "The new life shows at once";
 
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Tap("btn_refferal_code_ok");

@@ -1,5 +1,6 @@
 #include "app/accounts/profile/EnterRefferalCodePanel.h"
 
+#include "app/lobby/LobbyScreen.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,8 @@ Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
     spinner->SetActive(false);
     if (!Succeeded(reply)) co_return ShowTexts("dsc_refferal_error", "btn_refferal_code_error");
     Windows::Close(WindowNames::kEnterRefferalCodePanel);
+    // The code has earned a life, which the lobby shows and celebrates.
+    if (const Ref<LobbyScreen> lobby = LobbyScreen::Find()) lobby->UpdateExtraLives();
 }
 
 void EnterRefferalCodePanel::ShowTexts(const char* messageKey, const char* buttonKey) {
