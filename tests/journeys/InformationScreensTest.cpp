@@ -1,5 +1,8 @@
 #include "app/services/info/HowItWorksVideo.h"
+#include "foundation/Localization.h"
+#include "platform/core/Files.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/Desktop.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoWriter.h"
@@ -12,6 +15,42 @@ namespace zelto {
 namespace {
 
 using InformationScreensTest = JourneyTest;
+
+/// Puts only `program`, a shell script, on the search path while it lives.
+class OnlyProgram {
+public:
+    OnlyProgram(const std::filesystem::path& folder, const std::string& name, const std::string& script)
+        : oldPath(std::getenv("PATH")) {
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(Files::WriteText(folder / name, "#!/bin/sh\n" + script + "\n"));
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all);
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~OnlyProgram() { setenv("PATH", oldPath.c_str(), 1); }
+
+private:
+    std::string oldPath;
+};
+
+TEST_F(InformationScreensTest, AnAddressThatTheDesktopCannotOpenIsExplained) {
+    LaunchToLobby();
+    Provide(std::make_unique<Desktop>());
+    Windows::Open("MenuScreen");
+    ui.Settle();
+    {
+        // What a desktop without a browser does: it starts, and finds nothing to open the address with.
+        const OnlyProgram opener(TempFolder() / "bin", "xdg-open", "exit 3");
+        ui.Tap("MenuScreen/lbl_terms");
+        WaitForWindow("MessagePanel");
+    }
+    EXPECT_TRUE(ui.Shows(Localization::GetString("dsc_link_not_opened")));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    const OnlyProgram nothing(TempFolder() / "empty", "other", "exit 0");
+    ui.Tap("MenuScreen/lbl_contact_support");
+    WaitForWindow("MessagePanel");
+}
 
 TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
     LaunchToLobby();

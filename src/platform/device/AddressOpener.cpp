@@ -23,14 +23,24 @@ bool AddressOpener::Open(std::string_view address) {
     const std::string sendable = Url::Sendable(address);
     if (!IsAllowed(sendable)) {
         Log::Warning("Refused to open an address that is not http, https, mailto or sms");
-        return false;
+        return Fail(address);
     }
-    if (auto* desktop = FindService<Desktop>(); desktop && !desktop->Launch({"xdg-open", sendable})) {
+    const auto onEnd = [this, given = std::string(address)](bool succeeded) {
+        if (succeeded) return;
+        Log::Warning("Cannot open an address: xdg-open found no program for it");
+        Fail(given);
+    };
+    if (auto* desktop = FindService<Desktop>(); desktop && !desktop->Launch({"xdg-open", sendable}, onEnd)) {
         Log::Warning("Cannot open an address: xdg-open did not start");
-        return false;
+        return Fail(address);
     }
     opened.Raise(std::string(address));
     return true;
+}
+
+bool AddressOpener::Fail(std::string_view address) {
+    failed.Raise(std::string(address));
+    return false;
 }
 
 }  // namespace zelto

@@ -15,6 +15,12 @@ public:
 
     /// Raised with each address that was taken, as it was given.
     Event<const std::string&> opened;
+    /// Raised with each address that was refused, or that the desktop could not open, perhaps a little later.
+    Event<const std::string&> failed;
+
+private:
+    /// Raises `failed`, and answers false.
+    bool Fail(std::string_view address);
 };
 
 }  // namespace zelto

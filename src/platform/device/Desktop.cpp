@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Files.h"
+#include "platform/core/Services.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/FramePhases.h"
 
 namespace zelto {
 namespace {
@@ -56,8 +59,8 @@ std::string Desktop::Language() {
     return {};
 }
 
-bool Desktop::Launch(std::vector<std::string> command) {
-    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+bool Desktop::Launch(std::vector<std::string> command, std::function<void(bool)> onEnd) {
+    CollectEnded();
 
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
@@ -65,8 +68,23 @@ bool Desktop::Launch(std::vector<std::string> command) {
 
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return false;
-    children.push_back(child);
+    children.push_back({child, std::move(onEnd)});
+    if (children.back().onEnd && !std::exchange(collects, true)) {
+        Service<FramePhases>().replies.Subscribe(this, &Desktop::CollectEnded);
+    }
     return true;
+}
+
+void Desktop::CollectEnded() {
+    std::vector<std::pair<std::function<void(bool)>, bool>> ended;
+    std::erase_if(children, [&](Child& child) {
+        int status = 0;
+        if (waitpid(child.id, &status, WNOHANG) == 0) return false;
+        if (child.onEnd) ended.emplace_back(std::move(child.onEnd), WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return true;
+    });
+    // The handlers run once the list is settled, since one may start another program.
+    for (const auto& [onEnd, succeeded] : ended) onEnd(succeeded);
 }
 
 }  // namespace zelto

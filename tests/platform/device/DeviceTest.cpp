@@ -121,11 +121,14 @@ TEST_F(DeviceTest, ContactsAreOptionalButADamagedFileIsAFailure) {
 
 TEST_F(DeviceTest, OnlyWebMailAndSmsAddressesAreOpened) {
     Listen(Service<AddressOpener>().opened);
+    std::vector<std::string> refused;
+    Service<AddressOpener>().failed.Subscribe(this, [&](const std::string& address) { refused.push_back(address); });
     for (const char* address :
          {"HTTPS://a.b", "file:///etc/passwd", "sms:1?body=x", "--help", " http://a.b", "/bin/sh"}) {
         Service<AddressOpener>().Open(address);
     }
     EXPECT_THAT(heard, ElementsAre("HTTPS://a.b", "sms:1?body=x"));
+    EXPECT_THAT(refused, ElementsAre("file:///etc/passwd", "--help", " http://a.b", "/bin/sh"));
 }
 
 TEST_F(DeviceTest, ASecondStartHandsItsLinkToTheFirst) {

@@ -7,7 +7,8 @@
 
 namespace zelto {
 
-/// Takes links from the device, and holds the last one, across scenes, until it has been handled.
+/// Takes links from the device, and holds the last one, across scenes, until it has been handled. It also tells the
+/// player of an address that the device could not open.
 class ZeltoDeepLinkUtils final : public GlobalSingletonBehaviour<ZeltoDeepLinkUtils> {
 public:
     /// Listens for later links, and takes the one that launched the app.
