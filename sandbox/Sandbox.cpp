@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kBucketPath = "/storage/";
 constexpr std::chrono::days kSessionLife{7};
+/// How long the replies to events with a request id are kept for repeats.
+constexpr std::chrono::days kRequestMemory{2};
 
 void Seed(World& world) {
     if (!world.store.FindOne("users", {})) SeedRivals(world);
@@ -27,10 +29,11 @@ void Seed(World& world) {
     SeedTournaments(world);
 }
 
-void ForgetOldSessions(World& world) {
+void ForgetOldRecords(World& world) {
     Query old = Query().Below("created_at", FormatTime(world.Now() - kSessionLife));
     world.store.Remove("sessions", old);
     world.store.Remove("players", old.Where("guest", "true"));
+    world.store.Remove("requests", Query().Below("created_at", FormatTime(world.Now() - kRequestMemory)));
 }
 
 /// Does whatever has fallen due; the sandbox has no timers.
@@ -103,7 +106,7 @@ Sandbox::Sandbox(Options options) : parts(std::make_unique<Parts>(options)) {
     World& world = parts->world;
     world.store.Transaction([&] {
         world.MoveTo(parts->server.Port());
-        ForgetOldSessions(world);
+        ForgetOldRecords(world);
         Seed(world);
     });
     parts->server.Start([self = parts.get()](const Request& request) {

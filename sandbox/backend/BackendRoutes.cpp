@@ -73,12 +73,29 @@ Json Register(Exchange& exchange) {
     return {{"scriptData", {{"initialCredits", credits}}}};
 }
 
+Json RunEventOf(World& world, const std::string& playerId, const Json& body) {
+    auto player = Player::Load(world, playerId);
+    if (!player) player.emplace(Player::Create(world, playerId, true));
+    return {{"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()))}};
+}
+
+/// An event with a request id is carried out once per player and id; a repeat gets the first reply, a refusal too.
 Json HandleEvent(Exchange& exchange) {
-    const std::string id = PlayerId(exchange.session);
-    auto player = Player::Load(exchange.world, id);
-    if (!player) player.emplace(Player::Create(exchange.world, id, true));
-    return {{"scriptData",
-             RunEvent(*player, exchange.body.at("eventKey"), exchange.body.value("attributes", Json::object()))}};
+    auto& [world, body, session] = exchange;
+    const std::string playerId = PlayerId(session);
+    const std::string requestId = body.contains("requestId") ? TextAttribute(body, "requestId") : "";
+    if (requestId.empty()) return RunEventOf(world, playerId, body);
+
+    const std::string memoryId = Sha256(playerId + '\n' + requestId);
+    if (const auto memory = world.store.Get("requests", memoryId)) return memory->at("reply");
+    Json reply;
+    try {
+        world.store.Transaction([&] { reply = RunEventOf(world, playerId, body); });
+    } catch (const Refusal& refusal) {
+        reply = {{"errors", Errors(refusal.what())}};
+    }
+    world.store.Put("requests", {{"_id", memoryId}, {"created_at", world.NowText()}, {"reply", reply}});
+    return reply;
 }
 
 Json Poll(Exchange& exchange) {

@@ -8,6 +8,7 @@
 #include "foundation/Localization.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
@@ -343,7 +344,8 @@ TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreReward
     Snapshot("ArcadeScoreScreen-no-tokens-ru");
 
     GamesparksManager& backend = GamesparksManager::I();
-    backend.TryUpdateUserInfosFromResponse(Await(backend.PurchaseInternalM4("shopPurchase_010", 0)).json);
+    backend.TryUpdateUserInfosFromResponse(
+        Await(backend.PurchaseInternalM4("shopPurchase_010", 0, NewRequestId())).json);
     EXPECT_TRUE(ui.Shows("playAgainButton"));
     WaitUntil([] { return Windows::IsOpen(kArcadeXPLevelCompletedScreen); }, "the level", 30);
     ClaimLevel();

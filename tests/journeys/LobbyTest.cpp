@@ -8,6 +8,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/app/JourneyTest.h"
@@ -153,7 +154,7 @@ TEST_F(LobbyTest, BoughtLivesAreCelebratedWithTheirNewCount) {
     LaunchToLobby();
     EXPECT_FALSE(ui.Shows("extraNotification"));
     ui.Tap("TabBar/btn_tab_compete");
-    GamesparksManager::I().PurchaseInternalM4("shopPurchase_021", 0);
+    GamesparksManager::I().PurchaseInternalM4("shopPurchase_021", 0, NewRequestId());
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 8");
     EXPECT_EQ(ui.Text("GetMore"), "8");

@@ -72,6 +72,30 @@ TEST_F(BackendTest, PurchasesDebitAndCreditOrDoNeither) {
     EXPECT_EQ(Balance(kLives), 8);
 }
 
+TEST_F(BackendTest, AnEventWithARequestIdIsCarriedOutOncePerPlayer) {
+    const Json pack = {{"ITEM_REF", "shopPurchase_010"}};
+    const Json first = Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Event("PURCHASE_INTERNAL_4", pack, "press-1"), first);
+    EXPECT_EQ(Balance(kTokens), 110);
+    EXPECT_EQ(Balance(kGems), 25);
+
+    server->SetBalance(ann.id, kGems, 0);
+    const Json refused = Event("PURCHASE_INTERNAL_4", pack, "press-2");
+    ASSERT_TRUE(Failed(refused));
+    server->SetBalance(ann.id, kGems, 20);
+    EXPECT_EQ(Event("PURCHASE_INTERNAL_4", pack, "press-2"), refused) << "a refusal is the answer to its repeats";
+    EXPECT_EQ(Balance(kGems), 20);
+
+    Event("PURCHASE_INTERNAL_4", pack);
+    Event("PURCHASE_INTERNAL_4", pack);
+    EXPECT_EQ(Balance(kTokens), 210) << "without an id every request counts";
+
+    session = "a-guest-session-of-this-test";
+    EXPECT_EQ(Event("PURCHASE_INTERNAL_4", pack, "press-1")["userInfos"]["currencyInfos"][kTokens], 110);
+    EXPECT_EQ(Backend("event", {{"eventKey", "MSG_TEST"}, {"requestId", 7}})["errors"]["DETAILS"],
+              "requestId must be a text");
+}
+
 TEST_F(BackendTest, BoxesHoldPrizesOfTheMissionsReached) {
     server->SetBalance(ann.id, kTickets, 10 * 500);
     std::map<std::string, int> drawn, held;

@@ -53,8 +53,10 @@ Json SandboxTest::Authenticate(const Account& account) const {
                    {{"userName", account.id}, {"password", account.id}, {"scriptData", {{"TOKEN", account.token}}}});
 }
 
-Json SandboxTest::Event(const std::string& key, const Json& attributes) const {
-    const Json reply = Backend("event", {{"eventKey", key}, {"attributes", attributes}});
+Json SandboxTest::Event(const std::string& key, const Json& attributes, const std::string& requestId) const {
+    Json body = {{"eventKey", key}, {"attributes", attributes}};
+    if (!requestId.empty()) body["requestId"] = requestId;
+    const Json reply = Backend("event", body);
     return reply.contains("errors") ? reply : reply.at("scriptData");
 }
 

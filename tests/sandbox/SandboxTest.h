@@ -39,8 +39,9 @@ protected:
     /// Exchanges of the backend's transport, on `session`.
     Json Backend(const std::string& word, Json body) const;
     Json Authenticate(const Account& account) const;
-    /// The script data of a cloud event, or {"errors": ...}.
-    Json Event(const std::string& key, const Json& attributes = Json::object()) const;
+    /// The script data of a cloud event, or {"errors": ...}. An empty `requestId` is left out.
+    Json Event(const std::string& key, const Json& attributes = Json::object(),
+               const std::string& requestId = "") const;
 
     std::unique_ptr<Sandbox> server = std::make_unique<Sandbox>(Options{.seed = 1});
     Account ann = server->CreateUser("ann");

@@ -40,11 +40,12 @@ protected:
         return body.Dump();
     }
 
-    /// The event's key and its attributes.
+    /// The event's key, "@" and its request id if it has one, and its attributes.
     std::string Sent(Task<GSDataResponse> event) {
         Await(event);
         const Json body = Json::Parse(Body("event"));
-        return body["eventKey"].AsString() + " " + body["attributes"].Dump();
+        const std::string requestId = body["requestId"].HasValue() ? "@" + body["requestId"].AsString() : "";
+        return body["eventKey"].AsString() + requestId + " " + body["attributes"].Dump();
     }
 
     static std::string AuthenticationReply(const std::string& status, const std::string& details = "") {
@@ -101,32 +102,47 @@ TEST_F(GamesparksManagerTest, EventsCarryTheirKeysAndAttributes) {
     EXPECT_EQ(Sent(backend.GetConfigsAndInfosM4(1, 2, 3, 4)),
               R"(GET_CONFIGS_AND_INFOS_4 {"BONUS_TIMER_VERSION_AB":1,"MISSION_VERSION_AB":2,)"
               R"("SHOP_VERSION_AB":3,"PERK_VERSION_AB":4})");
-    EXPECT_EQ(Sent(backend.SendScoreM4(1, 2, "s", 12, 3, 4, 5, 6)),
-              R"(SEND_SCORE_4 {"SCORE":12,"STAGE_REF":"s","MISSION_VERSION_AB":1,"COLLECTABLES":)"
+    EXPECT_EQ(Sent(backend.SendScoreM4(1, 2, "s", 12, 3, 4, 5, 6, "r")),
+              R"(SEND_SCORE_4@r {"SCORE":12,"STAGE_REF":"s","MISSION_VERSION_AB":1,"COLLECTABLES":)"
               R"({"NbrOfCommon":3,"NbrOfRare":4,"NbrOfEpic":5,"NbrOfLegendary":6},"PERK_VERSION_AB":2})");
-    EXPECT_EQ(Sent(backend.PlayArcadeGameM4(1, "s", 2)),
-              R"(PLAY_ARCADE_GAME_4 {"STAGE_REF":"s","MISSION_VERSION_AB":1,"BET_TIER":2})");
+    EXPECT_EQ(Sent(backend.PlayArcadeGameM4(1, "s", 2, "r")),
+              R"(PLAY_ARCADE_GAME_4@r {"STAGE_REF":"s","MISSION_VERSION_AB":1,"BET_TIER":2})");
     EXPECT_EQ(Sent(backend.GetLeaderboard("s")), R"(GET_LEADERBOARD_4 {"STAGE_REF":"s"})");
     EXPECT_EQ(Sent(backend.GetTournamentLeaderboard("t")), R"(GET_TOURNAMENT_LEADERBOARD {"TOURNAMENT_REF":"t"})");
-    EXPECT_EQ(Sent(backend.ClaimTimeBonusM5(1, 2)),
-              R"(CLAIM_TIME_BONUS_5 {"CONFIG_VERSION_AB":1,"MISSION_VERSION_AB":2})");
-    EXPECT_EQ(Sent(backend.PurchaseInternalM4("i", 1)),
-              R"(PURCHASE_INTERNAL_4 {"MISSION_VERSION_AB":1,"CONFIG_VERSION_AB":8,"ITEM_REF":"i"})");
+    EXPECT_EQ(Sent(backend.ClaimTimeBonusM5(1, 2, "r")),
+              R"(CLAIM_TIME_BONUS_5@r {"CONFIG_VERSION_AB":1,"MISSION_VERSION_AB":2})");
+    EXPECT_EQ(Sent(backend.PurchaseInternalM4("i", 1, "r")),
+              R"(PURCHASE_INTERNAL_4@r {"MISSION_VERSION_AB":1,"CONFIG_VERSION_AB":8,"ITEM_REF":"i"})");
     EXPECT_EQ(Sent(backend.GetMessagesHistory()), "GET_MESSAGES_HISTORY {}");
     EXPECT_EQ(Sent(backend.GetTournamentsAndBanners()), "GET_TOURNAMENTS_AND_BANNERS {}");
-    EXPECT_EQ(Sent(backend.PlayTournament("t", 1)), R"(PLAY_TOURNAMENT {"TOURNAMENT_REF":"t","MISSION_VERSION_AB":1})");
-    EXPECT_EQ(Sent(backend.SendTournamentScore("t", 9, 1)),
-              R"(SEND_TOURNAMENT_SCORE {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
-    EXPECT_EQ(Sent(backend.SendPracticeScore("t", 9, 1)),
-              R"(SEND_PRACTICE_SCORE {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
+    EXPECT_EQ(Sent(backend.PlayTournament("t", 1, "r")),
+              R"(PLAY_TOURNAMENT@r {"TOURNAMENT_REF":"t","MISSION_VERSION_AB":1})");
+    EXPECT_EQ(Sent(backend.SendTournamentScore("t", 9, 1, "r")),
+              R"(SEND_TOURNAMENT_SCORE@r {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
+    EXPECT_EQ(Sent(backend.SendPracticeScore("t", 9, 1, "r")),
+              R"(SEND_PRACTICE_SCORE@r {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
     EXPECT_EQ(Sent(backend.SendTestMessageToSelf("hi")), R"(MSG_TEST {"MSG_TEXT":"hi"})");
+}
+
+TEST_F(GamesparksManagerTest, ARequestIdGoesBesideTheEventKeyUnlessItIsEmpty) {
+    AnswerNext("/backend/event", R"({"scriptData": {}})");
+    Await(backend.PlayTournament("t", 1, "press-1"));
+    EXPECT_EQ(Body("event"), R"({"eventKey":"PLAY_TOURNAMENT","requestId":"press-1",)"
+                             R"("attributes":{"TOURNAMENT_REF":"t","MISSION_VERSION_AB":1}})");
+    AnswerNext("/backend/event", R"({"scriptData": {}})");
+    EXPECT_EQ(Sent(backend.PlayTournament("t", 1, "")),
+              R"(PLAY_TOURNAMENT {"TOURNAMENT_REF":"t","MISSION_VERSION_AB":1})");
+
+    const std::string id = NewRequestId();
+    EXPECT_EQ(id.size(), 36);
+    EXPECT_NE(NewRequestId(), id);
 }
 
 TEST_F(GamesparksManagerTest, ARefusedEntryStillPublishesThePlayerState) {
     ExpectError(std::string(kErrorLine) + R"({"DETAILS":"poor"})");
     AnswerNext("PLAY_ARCADE_GAME_4",
                R"({"errors": {"DETAILS": "poor"}, "scriptData": {"x": 1, "userInfos": {"a": 2}}})");
-    const GSDataResponse response = Await(backend.PlayArcadeGameM4(0, "s", 1));
+    const GSDataResponse response = Await(backend.PlayArcadeGameM4(0, "s", 1, "r"));
     EXPECT_FALSE(response.success);
     EXPECT_EQ(response.json, R"({"x":1,"userInfos":{"a":2}})");
     EXPECT_EQ(response.errorsJson, R"({"DETAILS":"poor"})");
@@ -142,11 +158,11 @@ TEST_F(GamesparksManagerTest, OnlyASuccessfulPurchaseIsAnnouncedAndItNeedsNoCall
     backend.onPurchaseSuccess.Subscribe(this, [&](const std::string& json) { purchases.push_back(json); });
     for (const sandbox::Fault& fault : BadReplies("PURCHASE_INTERNAL_4")) {
         server.Inject(fault);
-        EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0)).success) << fault.body;
+        EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0, NewRequestId())).success) << fault.body;
         server.ClearFaults();
     }
     AnswerNext("PURCHASE_INTERNAL_4", R"({"scriptData": {"purchasedItem": 1}})");
-    backend.PurchaseInternalM4("i", 0);
+    backend.PurchaseInternalM4("i", 0, NewRequestId());
     Settle();
     EXPECT_THAT(purchases, ElementsAre(R"({"purchasedItem":1})"));
 }

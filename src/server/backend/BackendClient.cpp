@@ -31,6 +31,10 @@ BackendReply Unwrap(const HTTPReply& response) {
 
 }  // namespace
 
+std::string NewRequestId() {
+    return Digest::NewUuid();
+}
+
 BackendClient::BackendClient() {
     SignOut();
 }
@@ -58,8 +62,11 @@ Task<BackendReply> BackendClient::Register(std::string userName, std::string pas
                                             {"scriptData", scriptData}}));
 }
 
-Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes) {
-    return Post("event", Json::Object({{"eventKey", eventKey}, {"attributes", attributes}}));
+Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes, std::string requestId) {
+    Json body = Json::Object({{"eventKey", eventKey}});
+    if (!requestId.empty()) body.Set("requestId", requestId);
+    body.Set("attributes", attributes);
+    return Post("event", body);
 }
 
 Task<BackendReply> BackendClient::SignIn(std::string word, Json body) {

@@ -9,6 +9,10 @@
 
 namespace zelto {
 
+/// A new id for one action of the player, which every retry of that action sends again; unique across devices and
+/// restarts.
+std::string NewRequestId();
+
 /// What the backend answers to any request: script data, errors or both.
 struct BackendReply {
     std::optional<Json> scriptData;
@@ -31,7 +35,9 @@ public:
 
     Task<BackendReply> Authenticate(std::string userName, std::string password, Json scriptData);
     Task<BackendReply> Register(std::string userName, std::string password, std::string displayName, Json scriptData);
-    Task<BackendReply> LogEvent(std::string eventKey, Json attributes);
+    /// A non-empty `requestId` makes the event safe to send again: the backend carries it out once and answers every
+    /// repeat with its first reply.
+    Task<BackendReply> LogEvent(std::string eventKey, Json attributes, std::string requestId = {});
 
     /// Gets each message pushed to the signed-in player, oldest first.
     Event<const Json&> onScriptMessage;

@@ -76,12 +76,12 @@ void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& respon
         GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", userInfos}}).Dump());
 }
 
-Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes) {
-    co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes));
+Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes, std::string requestId) {
+    co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes, requestId));
 }
 
-Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes) {
-    const GSDataResponse response = co_await SendEvent(eventKey, attributes);
+Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
+    const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
     TryUpdateUserInfosFromResponse(response.json);
     co_return response;
 }
@@ -105,7 +105,7 @@ Task<GSDataResponse> GamesparksManager::GetConfigsAndInfosM4(int bonusTimerTesti
 
 Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB,
                                                     std::string stageRef, int score, int nbrOfCommon, int nbrOfRare,
-                                                    int nbrOfEpic, int nbrOfLegendary) {
+                                                    int nbrOfEpic, int nbrOfLegendary, std::string requestId) {
     const Json collectables = Json::Object({
         {"NbrOfCommon", nbrOfCommon},
         {"NbrOfRare", nbrOfRare},
@@ -119,14 +119,15 @@ Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB,
         {"COLLECTABLES", collectables},
         {"PERK_VERSION_AB", perkTestingVersionAB},
     });
-    return SendEvent("SEND_SCORE_4", attributes);
+    return SendEvent("SEND_SCORE_4", attributes, requestId);
 }
 
-Task<GSDataResponse> GamesparksManager::PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef,
-                                                         int betTier) {
-    return SendEntry("PLAY_ARCADE_GAME_4", Json::Object({{"STAGE_REF", stageRef},
-                                                         {"MISSION_VERSION_AB", missionTestingVersionAB},
-                                                         {"BET_TIER", betTier}}));
+Task<GSDataResponse> GamesparksManager::PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier,
+                                                         std::string requestId) {
+    return SendEntry(
+        "PLAY_ARCADE_GAME_4",
+        Json::Object({{"STAGE_REF", stageRef}, {"MISSION_VERSION_AB", missionTestingVersionAB}, {"BET_TIER", betTier}}),
+        requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::GetLeaderboard(std::string stageRef) {
@@ -137,18 +138,22 @@ Task<GSDataResponse> GamesparksManager::GetTournamentLeaderboard(std::string tou
     return SendEvent("GET_TOURNAMENT_LEADERBOARD", Json::Object({{"TOURNAMENT_REF", tournamentRef}}));
 }
 
-Task<GSDataResponse> GamesparksManager::ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB) {
-    return SendEvent("CLAIM_TIME_BONUS_5", Json::Object({{"CONFIG_VERSION_AB", testingVersionAB},
-                                                         {"MISSION_VERSION_AB", missionTestingVersionAB}}));
+Task<GSDataResponse> GamesparksManager::ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB,
+                                                         std::string requestId) {
+    return SendEvent(
+        "CLAIM_TIME_BONUS_5",
+        Json::Object({{"CONFIG_VERSION_AB", testingVersionAB}, {"MISSION_VERSION_AB", missionTestingVersionAB}}),
+        requestId);
 }
 
-Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB) {
+Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB,
+                                                           std::string requestId) {
     const Json attributes = Json::Object({
         {"MISSION_VERSION_AB", missionTestingVersionAB},
         {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
         {"ITEM_REF", itemRef},
     });
-    const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes);
+    const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);
     if (response.success) onPurchaseSuccess.Raise(response.json);
     co_return response;
 }
@@ -161,19 +166,22 @@ Task<GSDataResponse> GamesparksManager::GetTournamentsAndBanners() {
     return SendEvent("GET_TOURNAMENTS_AND_BANNERS", Json());
 }
 
-Task<GSDataResponse> GamesparksManager::PlayTournament(std::string tournamentRef, int missionTestingVersionAB) {
-    return SendEntry("PLAY_TOURNAMENT", Json::Object({{"TOURNAMENT_REF", tournamentRef},
-                                                      {"MISSION_VERSION_AB", missionTestingVersionAB}}));
+Task<GSDataResponse> GamesparksManager::PlayTournament(std::string tournamentRef, int missionTestingVersionAB,
+                                                       std::string requestId) {
+    return SendEntry("PLAY_TOURNAMENT",
+                     Json::Object({{"TOURNAMENT_REF", tournamentRef}, {"MISSION_VERSION_AB", missionTestingVersionAB}}),
+                     requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::SendTournamentScore(std::string tournamentRef, int score,
-                                                            int missionTestingVersionAB) {
-    return SendEvent("SEND_TOURNAMENT_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB));
+                                                            int missionTestingVersionAB, std::string requestId) {
+    return SendEvent("SEND_TOURNAMENT_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB),
+                     requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::SendPracticeScore(std::string tournamentRef, int score,
-                                                          int missionTestingVersionAB) {
-    return SendEvent("SEND_PRACTICE_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB));
+                                                          int missionTestingVersionAB, std::string requestId) {
+    return SendEvent("SEND_PRACTICE_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB), requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::SendTestMessageToSelf(std::string bodyText) {

@@ -14,6 +14,8 @@ namespace zelto {
 /// The gateway to the backend: sign-in, cloud events and pushed messages.
 ///
 /// Every cloud event completes, with errors when the backend cannot be reached; errors are logged, never retried.
+/// An event that spends or grants takes the request id of the player's action (`NewRequestId`): its retries pass the
+/// same id, so that the backend carries it out once.
 /// What an event does with its reply is done even when its caller is gone by then.
 class GamesparksManager final : public GlobalSingletonBehaviour<GamesparksManager> {
 public:
@@ -28,20 +30,24 @@ public:
     Task<GSDataResponse> GetConfigsAndInfosM4(int bonusTimerTestingVersionAB, int missionTestingVersionAB,
                                               int shopTestingVersionAB, int perkVersionAB);
     Task<GSDataResponse> SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB, std::string stageRef,
-                                     int score, int nbrOfCommon, int nbrOfRare, int nbrOfEpic, int nbrOfLegendary);
+                                     int score, int nbrOfCommon, int nbrOfRare, int nbrOfEpic, int nbrOfLegendary,
+                                     std::string requestId);
     /// Pays for an arcade run and publishes the player state of the reply, also of a refusal.
-    Task<GSDataResponse> PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier);
+    Task<GSDataResponse> PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier,
+                                          std::string requestId);
     Task<GSDataResponse> GetLeaderboard(std::string stageRef);
     Task<GSDataResponse> GetTournamentLeaderboard(std::string tournamentRef);
-    Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB);
+    Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB, std::string requestId);
     /// Buys a shop item with in-game currency; on success raises `onPurchaseSuccess` before it completes.
-    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB);
+    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB, std::string requestId);
     Task<GSDataResponse> GetMessagesHistory();
     Task<GSDataResponse> GetTournamentsAndBanners();
     /// Pays for an official tournament run and publishes the player state of the reply.
-    Task<GSDataResponse> PlayTournament(std::string tournamentRef, int missionTestingVersionAB);
-    Task<GSDataResponse> SendTournamentScore(std::string tournamentRef, int score, int missionTestingVersionAB);
-    Task<GSDataResponse> SendPracticeScore(std::string tournamentRef, int score, int missionTestingVersionAB);
+    Task<GSDataResponse> PlayTournament(std::string tournamentRef, int missionTestingVersionAB, std::string requestId);
+    Task<GSDataResponse> SendTournamentScore(std::string tournamentRef, int score, int missionTestingVersionAB,
+                                             std::string requestId);
+    Task<GSDataResponse> SendPracticeScore(std::string tournamentRef, int score, int missionTestingVersionAB,
+                                           std::string requestId);
     Task<GSDataResponse> SendTestMessageToSelf(std::string bodyText);
 
     /// Publishes the "userInfos" of a reply, if it has any, as the player state.
@@ -57,9 +63,9 @@ protected:
 
 private:
     Task<bool> RegisterUser(std::string userID, std::string userName, std::string avatarUrl);
-    Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes);
+    Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes, std::string requestId = {});
     /// `SendEvent`, then publishes the player state of the reply.
-    Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes);
+    Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes, std::string requestId);
     void MessageReceiveCallback(const Json& message);
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/competitions/play/ScoreSubmission.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 
@@ -13,10 +14,10 @@ constexpr int kPerkVersion = 0;
 }  // namespace
 
 Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
-    const GSDataResponse response = co_await SubmitScore([run] {
+    const GSDataResponse response = co_await SubmitScore([run, requestId = NewRequestId()] {
         return GamesparksManager::I().SendScoreM4(ZeltoABTweekUtils::GetMissionsVersionTweek(), kPerkVersion,
                                                   run.stageRef, run.score, run.nbrOfCommon, run.nbrOfRare,
-                                                  run.nbrOfEpic, run.nbrOfLegendary);
+                                                  run.nbrOfEpic, run.nbrOfLegendary, requestId);
     });
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);

@@ -11,6 +11,7 @@
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "ui/windows/Windows.h"
@@ -32,8 +33,9 @@ bool IsOfficial() {
 /// Answers the tier that the score reaches: from 0, or -1 for none.
 Task<std::optional<int>> SendScore(std::string tournamentRef, int score, bool isOfficial) {
     const auto send = isOfficial ? &GamesparksManager::SendTournamentScore : &GamesparksManager::SendPracticeScore;
-    const GSDataResponse reply = co_await SubmitScore([=] {
-        return (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    const GSDataResponse reply = co_await SubmitScore([=, requestId = NewRequestId()] {
+        return (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek(),
+                                              requestId);
     });
     if (!reply.success) co_return std::nullopt;
     co_return Json::Parse(reply.json)["tier"].AsInt();

@@ -5,6 +5,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
@@ -35,8 +36,8 @@ Task<bool> EnterCompetition(bool costsLife) {
 
 Task<bool> EnterTournament() {
     const std::string tournamentRef = TransitionManager::I().CurrentTournamnet()["tournamentRef"].AsString();
-    const GSDataResponse reply =
-        co_await GamesparksManager::I().PlayTournament(tournamentRef, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    const GSDataResponse reply = co_await GamesparksManager::I().PlayTournament(
+        tournamentRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), NewRequestId());
     co_return reply.success;
 }
 
@@ -46,8 +47,8 @@ Task<bool> EnterStage() {
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
 
-    const GSDataResponse reply =
-        co_await GamesparksManager::I().PlayArcadeGameM4(ZeltoABTweekUtils::GetStagesVersionTweek(), stageRef, betTier);
+    const GSDataResponse reply = co_await GamesparksManager::I().PlayArcadeGameM4(
+        ZeltoABTweekUtils::GetStagesVersionTweek(), stageRef, betTier, NewRequestId());
     if (!reply.success || !Json::Parse(reply.json)["success"].AsBool()) co_return false;
 
     const Json cost = stage["costType"];

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/ConfigVersions.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
@@ -30,11 +31,11 @@ std::string TestGamesparksPanel::ParseResponse(const GSDataResponse& response) {
 }
 
 Task<> TestGamesparksPanel::TestClaimBonus() {
-    ShowReply(co_await GamesparksManager::I().ClaimTimeBonusM5(0, 0));
+    ShowReply(co_await GamesparksManager::I().ClaimTimeBonusM5(0, 0, NewRequestId()));
 }
 
 Task<> TestGamesparksPanel::TestPlayArcadeGame() {
-    ShowReply(co_await GamesparksManager::I().PlayArcadeGameM4(0, "stage_1", 1));
+    ShowReply(co_await GamesparksManager::I().PlayArcadeGameM4(0, "stage_1", 1, NewRequestId()));
 }
 
 void TestGamesparksPanel::TestLoadShopItems() {
@@ -52,7 +53,8 @@ void TestGamesparksPanel::TestLoadShopItems() {
 }
 
 Task<> TestGamesparksPanel::TestPurchase(std::string itemRef) {
-    ShowReply(co_await GamesparksManager::I().PurchaseInternalM4(itemRef, Service<ConfigVersions>().Missions()));
+    ShowReply(co_await GamesparksManager::I().PurchaseInternalM4(itemRef, Service<ConfigVersions>().Missions(),
+                                                                 NewRequestId()));
     UserData::I().ReloadUser();
     GamesparksConfigUpdater::I().ForceUpdateConfig();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
@@ -52,8 +53,8 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
     const std::string itemRef = kOffers[row > 0 && row < std::ssize(kOffers) ? row : 0];
 
     spinner->SetActive(true);
-    const GSDataResponse reply =
-        co_await GamesparksManager::I().PurchaseInternalM4(itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
+        itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), NewRequestId());
     spinner->SetActive(false);
 
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
@@ -23,6 +24,8 @@ using namespace GamesparksCurrencyHelper;
 struct Order {
     std::string itemRef;
     Ref<Node> spinner;
+    /// Made once per press: every try of the order sends it again, so that it is bought once.
+    std::string requestId = NewRequestId();
     /// Before each try; may be empty.
     std::function<void()> prepare;
     /// Gets the reply's "purchasedItem".
@@ -42,8 +45,8 @@ void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order) {
 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
-    const GSDataResponse reply =
-        co_await GamesparksManager::I().PurchaseInternalM4(order.itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek());
+    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
+        order.itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), order.requestId);
     if (reply.success) {
         order.HideSpinner();
         order.deliver(Json::Parse(reply.json)["purchasedItem"]);

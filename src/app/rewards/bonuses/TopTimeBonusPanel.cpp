@@ -10,6 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
@@ -39,7 +40,7 @@ void ReportRewards(const Json& reply) {
 /// A refusal shows nothing.
 Task<> Claim() {
     const GSDataResponse response = co_await GamesparksManager::I().ClaimTimeBonusM5(
-        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek());
+        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), NewRequestId());
     if (response.success) {
         const Json reply = Json::Parse(response.json);
         RestartCooldown(reply);
