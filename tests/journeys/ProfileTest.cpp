@@ -75,8 +75,11 @@ TEST_F(ProfileTest, ARefusedChangeKeepsTheSettingsOpen) {
     OpenBy("ProfileTab/Edit", "SettingsScreen");
     Save("ab", "");
     Dismiss("dsc_signup_short_username");
-    Save("player", "nowhere");
-    Dismiss("dsc_signup_email_error");
+    for (const std::string& email :
+         {std::string("nowhere"), std::string("me\U0001F600@example.com"), std::string(246, 'a') + "@mail.com"}) {
+        Save("player", email);
+        Dismiss("dsc_signup_email_error");
+    }
     EXPECT_EQ(Changes(), 0);
 
     Save("other", "");

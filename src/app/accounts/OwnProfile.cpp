@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kShortestName = 3;
 constexpr std::size_t kLongestName = 30;
 constexpr std::size_t kLongestLabel = 63;
+/// What mail can carry; the server refuses longer addresses as malformed.
+constexpr std::size_t kLongestEmail = 254;
 constexpr std::size_t kShortestTopLevel = 2;
 constexpr std::size_t kLongestTopLevel = 6;
 constexpr int kConflict = 409;
@@ -56,7 +58,8 @@ bool IsValidName(std::string_view name) {
 
 bool IsValidEmail(std::string_view email) {
     const std::size_t at = email.find('@');
-    return at != email.npos && IsLocalPart(email.substr(0, at)) && IsDomain(email.substr(at + 1));
+    return email.size() <= kLongestEmail && at != email.npos && IsLocalPart(email.substr(0, at)) &&
+           IsDomain(email.substr(at + 1));
 }
 
 Task<bool> ChangeHandleOrEmail(std::string handle, std::string paymentEmail) {

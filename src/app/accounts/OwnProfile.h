@@ -11,7 +11,8 @@ namespace zelto::OwnProfile {
 /// 3 to 30 characters, each a letter from a to z in either case, a digit, or one of "_-.".
 bool IsValidName(std::string_view name);
 
-/// Whether cash prizes can be sent to it: an ASCII address whose domain ends in 2 to 6 letters.
+/// Whether cash prizes can be sent to it: an ASCII address of at most 254 characters whose domain ends in 2 to 6
+/// letters.
 bool IsValidEmail(std::string_view email);
 
 /// Sends those of the two that are not empty, and answers whether the server took them. A refusal is shown to the

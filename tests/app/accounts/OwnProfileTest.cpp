@@ -15,6 +15,11 @@ TEST(OwnProfileTest, PaymentAddressesFollowTheRule) {
     }
     EXPECT_TRUE(OwnProfile::IsValidEmail("a@" + std::string(63, 'b') + ".co"));
     EXPECT_FALSE(OwnProfile::IsValidEmail("a@" + std::string(64, 'b') + ".co"));
+    EXPECT_FALSE(OwnProfile::IsValidEmail("me\U0001F600@example.com"));
+    // The longest address that mail can carry.
+    const std::string local(64, 'a'), label(63, 'b');
+    EXPECT_TRUE(OwnProfile::IsValidEmail(local + "@" + label + "." + label + "." + std::string(58, 'c') + ".co"));
+    EXPECT_FALSE(OwnProfile::IsValidEmail(local + "@" + label + "." + label + "." + std::string(59, 'c') + ".co"));
 }
 
 }  // namespace
