@@ -71,7 +71,11 @@ void UserData::OnUserTestAuthentication(const HTTPReply& reply) {
         return;
     }
     Reports().tokenCheckFailed.Raise(userID, ErrorText(reply));
-    if (!Succeeded(reply) && body["error"].AsString() == "unknown access token") ClearAllData();
+    if (!Succeeded(reply) && body["error"].AsString() == "unknown access token") {
+        ClearAllData();
+    } else if (IsRefused(reply)) {
+        return ResetUser();  // Checking it again at every start would not change the answer.
+    }
     onUserAuthenticationStatusChanged.Raise(false);
 }
 

@@ -102,6 +102,42 @@ TEST_F(StartUpTest, AFailedLoadOffersAnotherPassAndKeepsThePlayer) {
     }
 }
 
+TEST_F(StartUpTest, AStoredUserWhoCannotBeSignedInIsLetGo) {
+    const auto expectSignedOut = [this] {
+        WaitForWindow("AltLogInScreen");
+        EXPECT_FALSE(UserData::I().IsLogin());
+        EXPECT_EQ(Service<Preferences>().GetString("userToken"), "");
+    };
+    StoreSignedInPlayer("refused");
+    server.Inject({.pattern = "test_authentication", .status = 403});
+    Launch();
+    expectSignedOut();
+
+    // Anything else is given three passes.
+    struct Case {
+        const char* pattern;
+        Fault::Kind kind;
+        int status;
+    };
+    const Case cases[] = {{"test_authentication", Fault::Kind::Rubbish, 200},
+                          {"GET /api/users/", Fault::Kind::Fail, 404},
+                          {"scores?_sort=-created_at&_limit=1000", Fault::Kind::Fail, 503}};
+    for (const auto& [pattern, kind, status] : cases) {
+        SCOPED_TRACE(pattern);
+        RestartRuntime();
+        StoreSignedInPlayer(std::string("lost") + std::to_string(status));
+        server.Inject({.pattern = pattern, .kind = kind, .times = Fault::kAlways, .status = status, .body = "{}"});
+        Launch();
+        for (int pass = 1; pass < 3; ++pass) {
+            WaitForText("The games could not be loaded.");
+            WaitForWindow("MessagePanel");
+            ui.Tap("OK");
+        }
+        expectSignedOut();
+        server.ClearFaults();
+    }
+}
+
 TEST_F(StartUpTest, SeveralFailuresOfOnePassNeedOneTap) {
     StoreSignedInPlayer();
     server.Inject({.pattern = "/api/tabs", .kind = Fault::Kind::Drop, .times = Fault::kAlways});

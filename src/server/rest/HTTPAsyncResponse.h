@@ -42,6 +42,10 @@ inline bool Succeeded(const HTTPReply& reply) {
     return reply && reply->IsSuccess();
 }
 
+/// A response came, and it refuses the request as it stands (a 4xx), so that sending it again would not help. A
+/// time-out (408) or a limit of requests (429) is no refusal: it asks the client to wait.
+bool IsRefused(const HTTPReply& reply);
+
 /// Succeeded, and the body is a collection with its "objects", not some proxy's page or cut-off text.
 bool IsCollection(const HTTPReply& reply);
 

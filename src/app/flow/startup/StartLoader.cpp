@@ -29,6 +29,9 @@ constexpr float kLoadSeconds = 30;
 constexpr double kCacheHours = 72;
 constexpr float kProbeSeconds = 2;
 constexpr int kProbeFailures = 1;
+/// Passes in a row in which the stored user could not be signed in, after which the token is let go.
+constexpr int kFailedSignInPasses = 3;
+constexpr const char* kFailedSignInsKey = "failedSignInPasses";
 
 constexpr const char* kLoaderWatch = "StartLoader_Start";
 constexpr const char* kFeedWatch = "StartLoader_LoadCurrentWexor";
@@ -107,9 +110,20 @@ Task<> StartLoader::CheckVersionAndLoad() {
 void StartLoader::OnUserAuthenticationStatusChanged(bool signedIn) {
     UserData& user = UserData::I();
     user.onUserAuthenticationStatusChanged.Unsubscribe(this);
+    Preferences& preferences = Service<Preferences>();
+    if (!signedIn && user.IsLogin()) {
+        // With the token still held it was the network or the server that failed, and the lobby could not work. But a
+        // player whose sign-in fails pass after pass is let out, to sign in again.
+        const int failures = preferences.GetInt(kFailedSignInsKey) + 1;
+        if (failures < kFailedSignInPasses) {
+            preferences.SetInt(kFailedSignInsKey, failures);
+            return ShowLoadingError();
+        }
+        Log::Warning("The stored user could not be signed in {} times in a row, and is signed out", failures);
+        user.ResetUser();
+    }
+    preferences.DeleteKey(kFailedSignInsKey);
     if (!signedIn) {
-        // With the token still held it was the network that failed, and the lobby could not work.
-        if (user.IsLogin()) return ShowLoadingError();
         isGamesparksAuthenticated = true;
         return;
     }
