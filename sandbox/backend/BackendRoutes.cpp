@@ -27,8 +27,13 @@ Json LoadSession(World& world, const std::string& secret) {
     return world.store.Get("sessions", id).value_or(Json{{"_id", id}, {"created_at", world.NowText()}});
 }
 
+/// The one who plays on a session that is not signed in.
+std::string GuestId(const Json& session) {
+    return "guest-" + session.at("_id").get<std::string>();
+}
+
 std::string PlayerId(const Json& session) {
-    return session.value("player", "guest-" + session.at("_id").get<std::string>());
+    return session.value("player", GuestId(session));
 }
 
 Json Authenticate(Exchange& exchange) {
@@ -61,15 +66,24 @@ Json Register(Exchange& exchange) {
     world.store.Put("sessions", session);
 
     Json credits = Json::array();
-    if (!Player::Load(world, userId)) {  // Another session may have been quicker.
-        Player player = Player::Create(world, userId, false);
-        player.record["userName"] = body.at("displayName").get<std::string>();
-        player.record["avatarUrl"] = body.at("scriptData").value("AVATAR_URL", "");
-        player.Save();
+    if (Player::Load(world, userId))
+        return {{"scriptData", {{"initialCredits", credits}}}};  // Another session was quicker.
+
+    // A guest who signs up keeps the game played so far, but for the extra lives, which are the account's.
+    std::optional<Player> player = Player::Load(world, GuestId(session));
+    if (player) {
+        world.store.Remove("players", Query().Where("_id", player->Id()));
+        player->record["_id"] = userId;
+        player->record["guest"] = false;
+    } else {
+        player.emplace(Player::Create(world, userId, false));
         for (const auto& [currency, amount] : world.Arcade().at("startingBalances").items()) {
             if (amount > 0) credits.push_back({{"currency", currency}, {"amount", amount}});
         }
     }
+    player->record["userName"] = body.at("displayName").get<std::string>();
+    player->record["avatarUrl"] = body.at("scriptData").value("AVATAR_URL", "");
+    player->Save();
     return {{"scriptData", {{"initialCredits", credits}}}};
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::chrono::minutes kCodeLife{10};
 constexpr int kAttemptsPerCode = 5;
+constexpr int kCodeDigits = 4;
 constexpr int kWrongCodeError = 40003;
 constexpr size_t kMostPhoneDigits = 15;
 
@@ -41,7 +42,7 @@ std::optional<Json> LiveVerification(World& world, const std::string& phone) {
 Reply SendCode(const Call& call) {
     RequireApplication(call);
     const std::string phone = CheckedPhone(call.Body().at("identity").at("endpoint"));
-    const std::string code = RandomCode();
+    const std::string code = RandomText(kDigits, kCodeDigits);  // "0421" as well as "4210".
     call.world.store.Put(
         "verifications",
         {{"_id", phone}, {"code", code}, {"attempts", 0}, {"expires", FormatTime(call.world.Now() + kCodeLife)}});

@@ -2,6 +2,7 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
 #include "platform/core/Preferences.h"
+#include "platform/widgets/InputField.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
 #include "support/Reports.h"
@@ -27,6 +28,22 @@ protected:
         LaunchToSignIn();
         Windows::CloseAtOnce("AltLogInScreen");
         return *Windows::Get<LoginScreen>("LogInScreen");
+    }
+
+    /// The guest of this run buys 50 tokens and is given level 2 and 250 tickets; answers the guest's id.
+    std::string AdvanceGuest() {
+        ui.Tap("TabBar/btn_tab_store");
+        ui.Tap("50 TOKENS");
+        ui.Tap("btn_payment_buy");
+        Settle();
+        const std::vector<Json> players = server.Documents("players").Items();
+        const auto guest = std::ranges::find_if(players, [](const Json& stored) { return stored["guest"].AsBool(); });
+        if (guest == players.end()) throw std::runtime_error("no guest");
+        const std::string id = (*guest)["_id"].AsString();
+        EXPECT_EQ((*guest)["userInfos"]["currencyInfos"]["soft_currency_1"].AsInt(), 110);
+        server.Patch("players", id,
+                     R"({"userInfos": {"currencyInfos": {"soft_currency_2": 250}, "xpInfos": {"level": 2}}})");
+        return id;
     }
 
     void SettledSnapshot(const std::string& name) {
@@ -99,6 +116,7 @@ TEST_F(SignInTest, APlayerSkipsVerificationAndVerifiesLater) {
     Relaunch();
     WaitForLobby();
     EXPECT_TRUE(AlternativeLoginManager::I().IsAnUnverifiedUser());
+    AdvanceGuest();
     ui.Tap("TabBar/Profile");
     SettledSnapshot("VerifyToCompetePanel");
     ui.Tap("VerifyToCompetePanel/Verify now");
@@ -110,6 +128,41 @@ TEST_F(SignInTest, APlayerSkipsVerificationAndVerifiesLater) {
     WaitForLobby();
     EXPECT_EQ(UserData::I().UserHref(), player.href);
     EXPECT_FALSE(AlternativeLoginManager::I().IsVerificationSkipped());
+    EXPECT_EQ(server.Balance(player.id, "soft_currency_1"), 60) << "the account's own";
+    ExpectWalletOfServer("after verifying");
+}
+
+TEST_F(SignInTest, AGuestWhoVerifiesANewNumberKeepsTheGameSoFar) {
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(kNewNumber);
+    ui.Tap("Skip for now");
+    ui.Tap("Skip anyway");
+    WaitForLobby();
+    const std::string guestId = AdvanceGuest();
+
+    // The phone step has a way back to the lobby.
+    ui.Tap("btn_unverified_notice");
+    WaitForWindow("AltLogInScreen");
+    SettledSnapshot("AltLogInScreen-verify");
+    ui.Tap("AltLogInScreen/Close");
+    WaitForLobby();
+    EXPECT_TRUE(AlternativeLoginManager::I().IsAnUnverifiedUser());
+
+    ui.Tap("btn_unverified_notice");
+    WaitForWindow("AltLogInScreen");
+    Verify(kNewNumber);
+    ui.WaitFor("userNameText");
+    ui.Type("userNameText", "keeper");
+    PickPicture("avatar", "owl");
+    ui.Tap("Finish");
+    WaitForLobby();
+    player.id = UserOf(kNewNumber)["_id"].AsString();
+    EXPECT_EQ(server.Balance(player.id, "soft_currency_1"), 110);
+    EXPECT_EQ(server.Balance(player.id, "soft_currency_2"), 250);
+    EXPECT_EQ(Json::Parse(server.Get("players", player.id))["userInfos"]["xpInfos"]["level"].AsInt(), 2);
+    EXPECT_EQ(server.Get("players", guestId), "null");
+    ExpectWalletOfServer("after verifying");
 }
 
 TEST_F(SignInTest, ASuspendedPlayerGetsTheNoticeAtTheSignInAndAtEveryStart) {
@@ -145,22 +198,50 @@ TEST_F(SignInTest, ABadNumberOrCodeLeavesThePlayerWhereTheyCanMendIt) {
 
     ui.Tap("Done");
     Dismiss("dsc_verify_code_empty_error");
-    for (const char* code : {"987654321", "99999999999"}) {
-        EnterCode(code);
-        Dismiss("lbl_invalid_verify_code");
-    }
-    EXPECT_EQ(server.Count("PUT /verification/v1/verifications/number/+15550104242"), 1);
-    for (const Json& report : Reports("analytics")) EXPECT_EQ(report.Dump().find("987654321"), std::string::npos);
+    const std::string wrongCode = server.SmsCode("+15550104242") == "9876" ? "6789" : "9876";
+    EnterCode(wrongCode + "5");
+    EXPECT_EQ(ui.Get<InputField>("verifyCodeInput").Text(), wrongCode);
+    Dismiss("lbl_invalid_verify_code");
+    for (const Json& report : Reports("analytics"))
+        EXPECT_EQ(report.Dump().find('"' + wrongCode + '"'), std::string::npos);
 
+    // The field starts empty again, and a code that starts with 0 goes out as it was typed.
+    ui.Tap("Back");
+    EnterNumber(kNewNumber);
+    EXPECT_EQ(ui.Get<InputField>("verifyCodeInput").Text(), "");
     ui.Tap("Send a new code");
     Settle();
-    EXPECT_EQ(server.Count("POST /verification"), 2);
+    EXPECT_EQ(server.Count("POST /verification"), 3);
+    server.Patch("verifications", "+15550104242", R"({"code": "0421"})");
     server.Inject({.pattern = "login/sms", .kind = Fault::Kind::Drop});
-    EnterCode(server.SmsCode("+15550104242"));
+    EnterCode("0421");
     RunFor(2.5);
     EXPECT_FALSE(ui.CanTap("Done"));
     EXPECT_EQ(server.Count("login/sms"), 1);
     ui.WaitFor("userNameText");
+    EXPECT_EQ(LastRequest("PUT /verification").body, R"({"method":"sms","sms":{"code":"0421"}})");
+}
+
+TEST_F(SignInTest, ALostConnectionAtTheCodeKeepsThePlayerThere) {
+    const std::string number = ReturningNumber();
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(number);
+    const std::string code = server.SmsCode(player.phone);
+    for (const Fault& fault : {Fault{.pattern = "PUT /verification", .kind = Fault::Kind::Drop},
+                               Fault{.pattern = "login/sms", .kind = Fault::Kind::Drop, .times = 2}}) {
+        SCOPED_TRACE(fault.pattern);
+        server.Inject(fault);
+        EnterCode(code);
+        Dismiss("dsc_no_connection");
+        EXPECT_TRUE(ui.CanTap("Done"));
+        EXPECT_EQ(ui.Get<InputField>("verifyCodeInput").Text(), code);
+    }
+    // The service accepts a code once: the verification that it made of it carries the next try.
+    ui.Tap("Done");
+    WaitForLobby();
+    EXPECT_EQ(server.Count("PUT /verification"), 2);
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
 }
 
 TEST_F(SignInTest, AFailingServerLeadsBackToTheFirstStep) {
@@ -170,7 +251,7 @@ TEST_F(SignInTest, AFailingServerLeadsBackToTheFirstStep) {
         bool holdsToken;
     };
     const Case cases[] = {
-        {{.pattern = "PUT /verification", .kind = Fault::Kind::Drop}, "lbl_unknow_verify_error", false},
+        {{.pattern = "PUT /verification", .status = 503}, "lbl_unknow_verify_error", false},
         {{.pattern = "login/sms", .times = 2, .status = 400, .body = R"({"error": "User not verified"})"},
          "lbl_unknow_verify_error",
          false},

@@ -19,9 +19,9 @@ TEST_F(SinchWrapperTest, RequestsCarryTheKeysOfThePresentEnvironment) {
                   "Basic " + Digest::ToBase64("application\\" + settings.Text(environment + "VerificationKey") + ":" +
                                               settings.Text(environment + "VerificationSecret")));
     }
-    Await(SinchWrapper::I().SendVerifyCodeAsync("+15550104242", 7));
+    Await(SinchWrapper::I().SendVerifyCodeAsync("+15550104242", "0421"));
     EXPECT_EQ(LastRequest().target, "/verification/v1/verifications/number/+15550104242");
-    EXPECT_EQ(LastRequest().body, R"({"method":"sms","sms":{"code":"7"}})");
+    EXPECT_EQ(LastRequest().body, R"({"method":"sms","sms":{"code":"0421"}})");
 }
 
 }  // namespace

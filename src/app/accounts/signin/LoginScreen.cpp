@@ -14,6 +14,7 @@ void LoginScreen::Describe(Fields<LoginScreen>& layout) {
     layout.Required("verifyCodeScreen", &LoginScreen::verifyCodeScreen);
     layout.Required("createProfileScreen", &LoginScreen::createProfileScreen);
     layout.Required("maxNbrValAttempsReached", &LoginScreen::maxNbrValAttempsReached);
+    layout.Optional("closeButton", &LoginScreen::closeButton);
     layout.Handler("GiveUp", &LoginScreen::Close);
 }
 
@@ -24,17 +25,20 @@ LoginScreen& LoginScreen::OfActiveFlow() {
 
 void LoginScreen::Show() {
     confirmDeviceScreen->SetActiveButtonClose(true);
+    if (closeButton) closeButton->SetActive(false);
     OpenAt(SignInRoad::HasTooManyRefusals() ? Step::AttemptsReached : Step::GetStarted);
 }
 
 void LoginScreen::ShowOnlyConfirm() {
     confirmDeviceScreen->SetActiveButtonClose(false);
+    if (closeButton) closeButton->SetActive(true);
     OpenAt(Step::ConfirmDevice);
 }
 
 void LoginScreen::Close() {
     // A copy, since the action may set another.
     if (const auto action = onConfirm) action(false);
+    if (Flow() == SignInFlow::V2) return LeaveForLobby();
     Windows::Close(WindowName());
 }
 

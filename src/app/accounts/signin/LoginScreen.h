@@ -26,7 +26,7 @@ public:
     void Show();
     /// Opens the window at the phone number, with no way back to the first step.
     void ShowOnlyConfirm();
-    /// The player gives up.
+    /// The player gives up. The second flow goes back to the lobby, which it was opened from.
     void Close();
 
     /// Told false by `Close`, and true, once, when a new player's profile is made; the lobby is then left to it.
@@ -53,6 +53,9 @@ private:
     SignInRoad road;
     Ref<ConfirmDeviceScreen> confirmDeviceScreen;
     Ref<Node> getStartedScreen, verifyCodeScreen, createProfileScreen, maxNbrValAttempsReached;
+    /// The way out of confirm-only mode, where the phone step has no way back. Where it is not set, the window's close
+    /// control is always shown.
+    Ref<Node> closeButton;
 };
 
 /// "AltLogInScreen": the second flow, in which verifying can be put off.

@@ -70,6 +70,8 @@ SignInRoad::Caller SignInRoad::CallerOf(const std::string& nationalNumber) {
 Task<bool> SignInRoad::SubmitPhoneNumber(std::string nationalNumber) {
     phoneNumber = kCountryCode + nationalNumber;
     caller = CallerOf(nationalNumber);
+    verifiedCode.clear();
+    verificationId.clear();
 
     const HTTPReply owners = co_await ApiRequest::GetUserByPhoneNumberAsync(phoneNumber);
     if (!IsCollection(owners)) co_return false;  // Rubbish must not make a returning player a new one.
@@ -87,6 +89,7 @@ Task<Outcome> SignInRoad::SubmitCode(std::string typedCode) {
     if (const Outcome outcome = co_await GetToken(typedCode); outcome != Outcome::Passed) co_return outcome;
 
     const bool isLoggedIn = co_await tokenCheck;
+    if (!isLoggedIn && !UserData::I().IsLogin()) co_return Outcome::Failed;  // The token was refused and forgotten.
     const bool isPhoneVerificationRequired = caller == Caller::Player;
     if (flow == SignInFlow::First) Log::Info("isPhoneVerificationRequired: {}", ToText(isPhoneVerificationRequired));
     if (isPhoneVerificationRequired) {
@@ -101,11 +104,25 @@ Task<Outcome> SignInRoad::GetToken(std::string typedCode) {
     if (!code) co_return Outcome::WrongCode;
     if (caller == Caller::Tester) co_return co_await GetTokenAsTester();
     if (caller == Caller::Guest) co_return co_await GetTokenAsGuest(*code);
-    co_return co_await GetTokenByService(*code, typedCode);
+    co_return co_await GetTokenByService(typedCode);
 }
 
-Task<Outcome> SignInRoad::GetTokenByService(int code, std::string typedCode) {
-    const Json check = BodyOf(co_await SinchWrapper::I().SendVerifyCodeAsync(phoneNumber, code));
+Task<Outcome> SignInRoad::GetTokenByService(std::string typedCode) {
+    if (typedCode != verifiedCode) {
+        if (const Outcome outcome = co_await CheckCode(typedCode); outcome != Outcome::Passed) co_return outcome;
+    }
+    StartTiming(kTokenTiming);
+    const HTTPReply reply = co_await SinchWrapper::I().VerifyCodeAsync(phoneNumber, verificationId, "");
+    StopTiming(kTokenTiming);
+    if (!reply) co_return Outcome::Unreachable;
+    verifiedCode.clear();  // Answered: the road goes on, or starts again with a new code.
+    co_return TakeTokenReply(reply);
+}
+
+Task<Outcome> SignInRoad::CheckCode(std::string typedCode) {
+    const HTTPReply reply = co_await SinchWrapper::I().SendVerifyCodeAsync(phoneNumber, typedCode);
+    if (!reply) co_return Outcome::Unreachable;
+    const Json check = reply->DataAsJson();
     if (check["errorCode"].AsInt() == kWrongCodeError) {
         MixpanelWrapper::I().OnVerifyCodeNotValid(UserId(), typedCode, ToText(kWrongCodeError), flow);
         co_return Outcome::WrongCode;
@@ -115,23 +132,23 @@ Task<Outcome> SignInRoad::GetTokenByService(int code, std::string typedCode) {
         co_return Outcome::NotVerified;
     }
     MixpanelWrapper::I().OnVerifyCodeValid(UserId(), flow);
-
-    StartTiming(kTokenTiming);
-    const HTTPReply reply = co_await SinchWrapper::I().VerifyCodeAsync(phoneNumber, check["id"].AsString(), "");
-    StopTiming(kTokenTiming);
-    co_return TakeTokenReply(reply);
+    verifiedCode = typedCode;
+    verificationId = check["id"].AsString();
+    co_return Outcome::Passed;
 }
 
 Task<Outcome> SignInRoad::GetTokenAsGuest(int code) {
     if (code != ApiConsts::GuestVerifyCode()) co_return Outcome::WrongCode;
     UserData::I().MarkPhoneVerified();
-    co_return TakeTokenReply(co_await SinchWrapper::I().VerifyCodeAsync(phoneNumber, ToText(code), ""));
+    const HTTPReply reply = co_await SinchWrapper::I().VerifyCodeAsync(phoneNumber, ToText(code), "");
+    co_return reply ? TakeTokenReply(reply) : Outcome::Unreachable;
 }
 
 Task<Outcome> SignInRoad::GetTokenAsTester() {
     UserData::I().MarkPhoneVerified();
     const HTTPReply reply = co_await ApiRequest::UserLoginAsync(ApiConsts::TestUserName(), ApiConsts::TestUserPass());
-    const Json body = BodyOf(reply);
+    if (!reply) co_return Outcome::Unreachable;
+    const Json body = reply->DataAsJson();
     const std::string token = body["access_token"]["token"].AsString();
     if (!Succeeded(reply) || token.empty()) co_return Outcome::Failed;
 

@@ -22,6 +22,7 @@ public:
         PhoneRefused,      ///< The token is dropped, and the refusal counted.
         PhoneCheckFailed,  ///< The token is dropped.
         Failed,
+        Unreachable,  ///< No reply came; the same code may be tried again.
     };
 
     explicit SignInRoad(SignInFlow flow) : flow(flow) {}
@@ -36,7 +37,7 @@ public:
 
     /// Takes a valid number, finds out whether it is a new user's, and has a code sent. False if the look-up fails.
     Task<bool> SubmitPhoneNumber(std::string nationalNumber);
-    /// Goes the rest of the road with the code as it was typed.
+    /// Goes the rest of the road with the code as it was typed, digits and all.
     Task<Outcome> SubmitCode(std::string typedCode);
     /// Reports a sign-in that has passed, as that of a new or of a returning user.
     void ReportArrival();
@@ -47,7 +48,9 @@ private:
     static Caller CallerOf(const std::string& nationalNumber);
 
     Task<Outcome> GetToken(std::string typedCode);
-    Task<Outcome> GetTokenByService(int code, std::string typedCode);
+    Task<Outcome> GetTokenByService(std::string typedCode);
+    /// Has the service check the code, and keeps the verification that it makes of it.
+    Task<Outcome> CheckCode(std::string typedCode);
     Task<Outcome> GetTokenAsGuest(int code);
     Task<Outcome> GetTokenAsTester();
     Outcome TakeTokenReply(const HTTPReply& reply);
@@ -61,6 +64,9 @@ private:
     SignInFlow flow;
     std::string phoneNumber;
     Caller caller = Caller::Player;
+    /// The code that the service accepted for `phoneNumber`, and the verification it made of it. The service takes a
+    /// code once, so trying the same code again after a lost reply goes on with the verification.
+    std::string verifiedCode, verificationId;
     /// Ends when the stored token has been checked and its user loaded, or that has failed.
     Task<bool> tokenCheck;
     /// For the analytics profile.

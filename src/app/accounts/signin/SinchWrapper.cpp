@@ -33,8 +33,8 @@ Task<HTTPReply> SinchWrapper::RequestVerifyCodeAsync(const std::string& phoneNum
     return BestHTTPAsyncAdapter::Post(VerificationsUrl(), ToBytes(body.Dump()), ServiceHeaders());
 }
 
-Task<HTTPReply> SinchWrapper::SendVerifyCodeAsync(const std::string& phoneNumber, int verifyCode) {
-    const Json body = Json::Object({{"method", "sms"}, {"sms", Json::Object({{"code", std::to_string(verifyCode)}})}});
+Task<HTTPReply> SinchWrapper::SendVerifyCodeAsync(const std::string& phoneNumber, const std::string& verifyCode) {
+    const Json body = Json::Object({{"method", "sms"}, {"sms", Json::Object({{"code", verifyCode}})}});
     return BestHTTPAsyncAdapter::Put(VerificationsUrl() + "/number/" + phoneNumber, ToBytes(body.Dump()),
                                      ServiceHeaders());
 }

@@ -14,8 +14,9 @@ class SinchWrapper final : public GlobalSingletonBehaviour<SinchWrapper> {
 public:
     /// Has the service send a code to the number.
     Task<HTTPReply> RequestVerifyCodeAsync(const std::string& phoneNumber);
-    /// Has it check a code. The reply holds "errorCode", or "status" and the verification's "id".
-    Task<HTTPReply> SendVerifyCodeAsync(const std::string& phoneNumber, int verifyCode);
+    /// Has it check a code, digits as typed: a code may start with 0. The reply holds "errorCode", or "status" and the
+    /// verification's "id".
+    Task<HTTPReply> SendVerifyCodeAsync(const std::string& phoneNumber, const std::string& verifyCode);
     /// Trades a confirmed verification for a REST token. Unless that is accepted it tries once more, a little later.
     Task<HTTPReply> VerifyCodeAsync(std::string phoneNumber, std::string id, std::string referralCode);
 };

@@ -32,6 +32,11 @@ void VerifyCodeScreen::Describe(Fields<VerifyCodeScreen>& layout) {
     layout.Handler("OnButtonBackClicked", &VerifyCodeScreen::OnButtonBackClicked);
 }
 
+void VerifyCodeScreen::OnEnable() {
+    verifyCodeInput->SetText("");  // A code of the last visit would be taken for the start of the next.
+    FocusInput();
+}
+
 Routine VerifyCodeScreen::FocusInput() {
     co_await RealSeconds(kFocusDelay);
     verifyCodeInput->ActivateInputField();
@@ -67,6 +72,7 @@ void VerifyCodeScreen::ShowOutcome(SignInRoad::Outcome outcome) {
         case WrongCode: return OnVerifyErrorReceived("lbl_invalid_verify_code", false);
         case NotVerified: return OnVerifyErrorReceived("lbl_unknow_verify_error", true);
         case Failed: return OnVerifyErrorReceived("lbl_unknow_confirm_error", true);
+        case Unreachable: return OnVerifyErrorReceived("dsc_no_connection", false);
         case PhoneCheckFailed: return LoginErrorPanel::ShowUnknownError(goBack);
         case PhoneRefused:
             return LoginErrorPanel::Show({.title = "lbl_title_phone_verification_not_ok",

@@ -18,7 +18,7 @@ public:
     static void Describe(Fields<VerifyCodeScreen>& layout);
 
 protected:
-    void OnEnable() override { FocusInput(); }
+    void OnEnable() override;
     virtual Task<> OnButtonDoneClicked();
 
     Ref<LoginScreen> loginScreen;
