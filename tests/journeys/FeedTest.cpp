@@ -217,6 +217,8 @@ TEST_F(FeedTest, AfterTheFreeRunTilesAskForLivesOrLeadToTheStore) {
     EXPECT_FALSE(ui.Shows("Tile/Compete"));
     ui.Tap("Tile/Get lives");
     EXPECT_TRUE(ui.Shows("StoreTab"));
+    ui.Tap("StoreTab/closeButton");
+    EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kFeedTab);  // Though there are tournaments too.
 }
 
 TEST_F(FeedTest, APromotionOpensItsAddressAndNeverKeepsItsSpinner) {

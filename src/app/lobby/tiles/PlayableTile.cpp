@@ -86,7 +86,7 @@ void PlayableTile::OpenConfirmation(std::string_view window) {
 
 void PlayableTile::VisitStore(int homeTab) {
     const Ref<LobbyScreen> lobby = LobbyScreen::Find();
-    lobby->VisitStore([lobby, homeTab] { lobby->OnClickTab(homeTab); });
+    lobby->VisitStore([lobby, homeTab] { lobby->OnClickTab(homeTab, false); });
 }
 
 }  // namespace zelto
