@@ -112,19 +112,39 @@ TEST_F(LobbyTest, AnUnverifiedPlayerLooksAroundButIsAskedToVerifyBeforeCompeting
 
     ui.Tap("TabBar/btn_tab_store");
     EXPECT_EQ(Tab(), LobbyScreen::kStoreTab);
-    ui.Tap("TabBar/btn_tab_compete");
+    const auto expectAskedToVerify = [&](const std::vector<const char*>& targets, int tab) {
+        for (const char* target : targets) {
+            SCOPED_TRACE(target);
+            ui.Tap(target);
+            WaitForWindow("VerifyToCompetePanel");
+            EXPECT_EQ(Tab(), tab);
+            Windows::CloseAtOnce(WindowNames::kVerifyToCompetePanel);
+        }
+    };
+    expectAskedToVerify({"TabBar/btn_tab_compete", "TabBar/btn_tab_profile", "TabBar/btn_tab_tournaments"},
+                        LobbyScreen::kStoreTab);
+
+    // Back from a practice run, the lobby shows the feed all the same.
+    TransitionManager::I().SetPlayType(PlayTypes::Practice);
+    ReturnToLobby();
+    EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
     Snapshot("FeedTab-unverified");
-    for (const char* target : {"TabBar/btn_tab_profile", "TabBar/btn_tab_tournaments", "competitionPlayButton",
-                               "competitionUnverified", "Players", "TopBar/Tokens"}) {
-        SCOPED_TRACE(target);
-        ui.Tap(target);
-        WaitForWindow("VerifyToCompetePanel");
-        EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
-        Windows::CloseAtOnce(WindowNames::kVerifyToCompetePanel);
-    }
+    expectAskedToVerify({"competitionPlayButton", "competitionUnverified", "Players", "TopBar/Tokens"},
+                        LobbyScreen::kFeedTab);
     ui.Tap("unverifiedUserNotification/Verify");
     WaitForWindow("AltLogInScreen");
     EXPECT_FALSE(Windows::IsOpen(WindowNames::kLobbyScreen));
+}
+
+TEST_F(LobbyTest, EachStartUpMakesOneChoiceOfPopUp) {
+    // The arcade is shown twice on the way, both at the launch and after an arcade run.
+    LaunchToLobby();
+    RunFor(2);
+    EXPECT_EQ(server.Count("/api/bonuses"), 1);
+    TransitionManager::I().SetPlayType(PlayTypes::Arcade);
+    ReturnToLobby();
+    RunFor(2);
+    EXPECT_EQ(server.Count("/api/bonuses"), 2);
 }
 
 TEST_F(LobbyTest, AnOldBuildAndAMissingPictureAreNoticedOnEveryReturn) {

@@ -124,6 +124,7 @@ void LobbyScreen::OnClickTab(int index) {
 }
 
 void LobbyScreen::OnButtonCompeteClicked() {
+    if (AskToVerify()) return;
     AudioWrapper::I().PlaySfx("menu-tal");
     OnClickTab(kFeedTab, false);
 }
@@ -141,7 +142,9 @@ void LobbyScreen::SetTabIndex(int index) {
 
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetActive(i == tabIndex);
     for (const Ref<LobbyTabButton>& button : tabButtons) button->OnTabShown(tabIndex);
-    if (isArcade) WaitForInit();
+    if (!isArcade) return;
+    initWait.Stop();  // Two would both make a choice of pop-up.
+    initWait = WaitForInit();
 }
 
 void LobbyScreen::VisitStore(std::function<void()> onClose) {

@@ -43,7 +43,7 @@ public:
     /// Without those rules.
     void OnClickTab(int index, bool /*resetWexor*/) { SetTabIndex(index); }
     int TabIndex() const { return tabIndex; }
-    /// Showing the arcade reloads the player, and ends in another choice of pop-up.
+    /// Showing the arcade reloads the player, and ends in another choice of pop-up in place of any still to come.
     void SetTabIndex(int index);
     /// Brings the lobby to the front, showing the store, whose close control then runs `onClose`.
     void VisitStore(std::function<void()> onClose);
@@ -107,7 +107,7 @@ private:
     Ref<RawImage> profileBackground;
     Ref<PrizeAppearAnimation> prizeAppearAnimation, prizeAppearAnimationForBackpack;
 
-    Task<> startUp;
+    Task<> startUp, initWait;
     int tabIndex = kArcadeTab;
     int initedTabs = 0;
     DateTime timeFocusLose;
