@@ -203,6 +203,7 @@ TEST_F(LeaderboardsTest, AFeedTileOpensItsOwnPageWithoutTheTopBar) {
 
 TEST_F(LeaderboardsTest, LateAndFailedRepliesLeaveThePageOnShowAlone) {
     server.AddScore(player.id, kCloudHopper, 7);
+    server.Patch("wexors", "brick-storm-1", R"({"description": ""})");
     LaunchToLobby();
     server.Inject({.pattern = "/api/scores", .kind = Fault::Kind::Hang, .times = 3});
     OpenBoard(kCloudHopper);
@@ -220,6 +221,7 @@ TEST_F(LeaderboardsTest, LateAndFailedRepliesLeaveThePageOnShowAlone) {
     OpenBoard(kBrickStorm);
     EXPECT_EQ(Rows().size(), 40);
     EXPECT_FALSE(ui.Shows("fetchingScoresText"));
+    EXPECT_EQ(ui.Get<Label>("scoresTop20Text").Text(), "");  // No statistics, so no count of players either.
 }
 
 TEST_F(LeaderboardsTest, APlayerIsOpenedFollowedAndSeenOnTheFollowingTab) {

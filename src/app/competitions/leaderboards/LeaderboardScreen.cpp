@@ -181,11 +181,11 @@ Task<> LeaderboardScreen::ReloadMonthLeaderboard() {
 }
 
 Task<> LeaderboardScreen::LoadTop20Score(Header header) {
-    co_await CompetitonWexors::I().LoadLeaderboardDecilePositions(IndexOf(header));
+    const bool isKnown = co_await CompetitonWexors::I().LoadLeaderboardDecilePositions(IndexOf(header));
     if (!IsShown(header)) co_return;
 
     playersCountDots.Stop();
-    scoresTop20Text->SetText(LeaderboardTitles::Top20Text(header));
+    scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(header) : "");  // Not a count of none.
 }
 
 Task<> LeaderboardScreen::LoadUserScore(Header header) {
