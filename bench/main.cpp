@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,13 +18,16 @@ constexpr Comparison kComparisons[] = {
     {"load/10000", "load/1000"},          {"scene/still/10000", "scene/still/0"},
 };
 
-/// Prints the usual table, and under it each benchmark's CPU time as a multiple of its peer's.
-class RatioReporter final : public benchmark::ConsoleReporter {
+/// Hands everything to the reporter that `--benchmark_format` asks for. Under the console's table it adds each
+/// benchmark's CPU time as a multiple of its peer's; other formats are left as they are, for their readers.
+class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
+    RatioReporter() : display(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return display->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        display->ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
@@ -32,13 +36,17 @@ public:
     }
 
     void Finalize() override {
+        display->Finalize();
+        if (!dynamic_cast<benchmark::ConsoleReporter*>(display.get())) return;
         for (const auto& [ours, peer] : kComparisons) {
             if (!seconds.contains(ours) || !seconds.contains(peer)) continue;
-            GetOutputStream() << fmt::format("{} takes {:.2f} times {}\n", ours, seconds[ours] / seconds[peer], peer);
+            display->GetOutputStream() << fmt::format("{} takes {:.2f} times {}\n", ours, seconds[ours] / seconds[peer],
+                                                      peer);
         }
     }
 
 private:
+    std::unique_ptr<benchmark::BenchmarkReporter> display;
     std::map<std::string, double> seconds;
 };
 
