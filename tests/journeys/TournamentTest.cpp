@@ -80,6 +80,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     ui.Tap("Sky Cup tile/practicePlayButton");
     PlayRun(1);
     WaitForScore();
+    EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: 0");
     EXPECT_FALSE(ui.Shows("officialAgainButton"));
     ui.Tap("practiceAgainButton");
@@ -100,6 +101,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     Snapshot("ArcadeTournamentScoreScreen");
     EXPECT_EQ(ui.Text("scoreText"), "91234.7");
     EXPECT_EQ(Tokens(), 50);
+    EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     ExpectWalletOfServer("the entry");
     LeaveToTournaments();
     ExpectWalletOfServer("the return");
