@@ -1,9 +1,14 @@
 #include "app/accounts/frames/UserFramesManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/rewards/bonuses/ActiveBonusesManager.h"
+#include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/Reports.h"
 #include "support/app/ProfileJourneyTest.h"
 #include "ui/windows/Windows.h"
 
@@ -194,6 +199,41 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
 }
 
+TEST_F(ProfileTest, TheExtraLivesWindowShowsTheLivesAndTheLastBonusAndLeadsToTheStore) {
+    LaunchToProfile();
+    server.SetBalance(player.id, "hard_currency_2", 4);
+    UserData::I().LoadExtraLives();
+    Settle();
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    OpenBy("ProfileScreen/ExtraLives", "ExtraScreen");
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kProfileScreen));
+    EXPECT_EQ(AudioWrapper::I().LastSfx(), "life-screen");
+    const std::vector<Json> views = TrackedEvents("Extra Life Screen Viewed");
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views[0]["Source"].AsString(), "ProfileScreen");
+    EXPECT_EQ(views[0]["UserID"].AsString(), UserData::I().UserID());
+    EXPECT_EQ(ui.Text("extraLivesText"), "4");
+    EXPECT_TRUE(ui.Shows("noBonusText"));
+    Snapshot("ExtraScreen-empty");
+    ui.Tap("ExtraScreen/Close");
+    WaitForClosed("ExtraScreen");
+
+    // The lobby has read a bonus since, and told of it.
+    AnswerNext("/api/bonuses", R"({"objects": [{"last_referred": "2021-01-02T03:04:05.12"}]})");
+    ActiveBonusesManager::I().LoadBonuses();
+    Settle();
+    OpenBy("ProfileTab/ExtraLives", "ExtraScreen");
+    EXPECT_EQ(TrackedEvents("Extra Life Screen Viewed").size(), 2);
+    EXPECT_FALSE(ui.Shows("noBonusText"));
+    EXPECT_EQ(ui.Texts("bonusContainer"), (std::vector<std::string>{"A life for a friend who joined", "+1 life"}));
+    EXPECT_FLOAT_EQ(ui.Get<Image>("bonusContainer/progressFill").FillAmount(), 1);
+    Snapshot("ExtraScreen");
+
+    ui.Tap("ExtraScreen/Store");
+    WaitForClosed("ExtraScreen");
+    EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kStoreTab);
+}
+
 TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
     Service<Preferences>().SetString("lang", "ru");
     StoreSignedInPlayer("a_name_of_exactly_thirty_signs");
@@ -206,6 +246,7 @@ TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
 
     const std::pair<std::string, std::string> windows[] = {{"Menu", "MenuScreen"},
                                                            {"lbl_find_friends", "PlayersScreen"},
+                                                           {"ExtraLives", "ExtraScreen"},
                                                            {"lbl_menu_code", "EnterCodePanel"},
                                                            {"lbl_how_it_works", "HowItWorksVideo"},
                                                            {"lbl_privacy_rules", "RulesScreen"},

@@ -3,6 +3,7 @@
 #include "app/rewards/bonuses/BonusPanel.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
+#include "app/rewards/bonuses/ExtraLifeScreen.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
@@ -48,6 +49,7 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<ExplanationXPPanel>();
     registry.Add<UnlockTokenCollectorPopOver>();
     registry.Add<BonusElement>();
+    registry.Add<ExtraLifeScreen>();
     registry.Add<BonusPanel>();
     registry.Add<MyWinningsScreen>();
     registry.Add<WinningItem>();

@@ -18,8 +18,7 @@ namespace ApiConsts = ZeltoBuilder::ApiConsts;
 void OnButtonExtraLivesClicked() {
     AudioWrapper::I().PlaySfx("button");
     Windows::Close(WindowNames::kProfileScreen);
-    Service<ExtraLifeScreen>().extraLifeScreenSource = ExtraLifeScreen::Source::ProfileScreen;
-    Windows::Open(ExtraLifeScreen::kWindow);
+    ExtraLifeScreen::Open(ExtraLifeScreen::Source::ProfileScreen);
 }
 
 void OnButtonEditClicked() {

@@ -27,6 +27,7 @@ ActiveBonusesManager::Bonus::Bonus(BonusType type, std::string grantTime) : type
 }
 
 Task<bool> ActiveBonusesManager::LoadBonuses() {
+    bonuses.clear();
     newBonuses.clear();
     UserData& user = UserData::I();
     const HTTPReply reply =
@@ -34,7 +35,9 @@ Task<bool> ActiveBonusesManager::LoadBonuses() {
     if (!Succeeded(reply)) co_return false;
 
     const auto bonus = FirstBonusOf(reply->DataAsJson()["objects"]);
-    if (!bonus || user.BonusAlreadyShowed(bonus->type, bonus->date)) co_return false;
+    if (!bonus) co_return false;
+    bonuses.push_back(*bonus);
+    if (user.BonusAlreadyShowed(bonus->type, bonus->date)) co_return false;
     newBonuses.push_back(*bonus);
     user.SetBonusAlreadyShowed(bonus->type, bonus->date);
     co_return true;

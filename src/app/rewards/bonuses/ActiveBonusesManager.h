@@ -23,11 +23,12 @@ public:
 
     /// Reads the newest bonus, and answers whether the player has yet to be told of it. It counts as told from then on.
     Task<bool> LoadBonuses();
-    /// Of the last load; at most one.
+    /// Of the last load, at most one: what it read, and that if the player had yet to be told of it.
+    const std::vector<Bonus>& Bonuses() const { return bonuses; }
     const std::vector<Bonus>& NewBonuses() const { return newBonuses; }
 
 private:
-    std::vector<Bonus> newBonuses;
+    std::vector<Bonus> bonuses, newBonuses;
 };
 
 }  // namespace zelto
