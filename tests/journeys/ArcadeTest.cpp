@@ -27,6 +27,7 @@ constexpr char kTokens[] = "soft_currency_1";
 
 /// The first stage is finished, and the second has one main and one side quest done.
 constexpr char kSecondStage[] = R"({
+    "xpInfos": {"level": 2},
     "userInventoryInfos": {"souvenirs": [{"item": "souvenir_kite", "amount": 1}]},
     "userMissionProgressInfos": [{"missionNumber": 1, "stageMissionProgress": [
         {"stageIndex": 0, "activeMainQuest": {"questRef": "quest_999", "index": 2, "amount": 0},

@@ -32,10 +32,24 @@ protected:
         ui.Tap("buttonClaim");
         WaitUntil([] { return !Windows::IsOpen(kClaimTimeBonusPanel); }, "the end of the flight");
     }
+
+    /// Which starts the arcade tab's watch for a new level.
+    void ShowArcadeAgain() {
+        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kStoreTab);
+        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kArcadeTab);
+        RunFor(1.5);
+    }
+
+    /// As a player past the first new level, which unlocks the free tokens.
+    void LaunchUnlocked() {
+        StoreSignedInPlayer();
+        server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+        LaunchToLobby();
+    }
 };
 
 TEST_F(TimeBonusTest, IsClaimedOnceAndRefusedEarly) {
-    LaunchToLobby();
+    LaunchUnlocked();
     Claim();
     Snapshot(kClaimTimeBonusPanel);
     EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("20"));
@@ -72,7 +86,7 @@ TEST_F(TimeBonusTest, IsClaimedOnceAndRefusedEarly) {
 }
 
 TEST_F(TimeBonusTest, AStripThatCountsDownExplainsTheWaitAndSendsNothing) {
-    LaunchToLobby();
+    LaunchUnlocked();
     Claim();
     Collect();
     RunFor(2);
@@ -93,7 +107,7 @@ TEST_F(TimeBonusTest, AStripThatCountsDownExplainsTheWaitAndSendsNothing) {
 }
 
 TEST_F(TimeBonusTest, AConfiguredRewardWithoutARowIsPassedOverAndAnEarlyCloseLosesNothing) {
-    LaunchToLobby();
+    LaunchUnlocked();
     ClaimTimeBonusPanel::Show(R"({"userInfos": {"currencyInfos": {"soft_currency_2": 150}}, "rewards": [
         {"currencyCode": "soft_currency_1", "currencyAmount": 0}, {"currencyCode": "soft_currency_2", "currencyAmount": 50}]})");
     EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("50"));
@@ -105,16 +119,19 @@ TEST_F(TimeBonusTest, AConfiguredRewardWithoutARowIsPassedOverAndAnEarlyCloseLos
     EXPECT_EQ(TopBar::Find()->Tokens(), 80);
 }
 
-TEST_F(TimeBonusTest, IsAnnouncedOnceAfterTheFirstNewLevelWhenTheStageViewHasClosed) {
+TEST_F(TimeBonusTest, IsOfferedOnlyOnceTheFirstNewLevelHasUnlockedItWhichIsAnnouncedOnce) {
     LaunchToLobby();
-    const auto showTabAgain = [this] {
-        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kStoreTab);
-        LobbyScreen::Find()->SetTabIndex(LobbyScreen::kArcadeTab);
-        RunFor(1.5);
-    };
+    // Ready for a new player, who is told of it before it is offered.
+    ASSERT_TRUE(TimeBonusCollectorController::I().IsReady());
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+    OpenStage("1");
+    ui.Tap("StageViewScreen/Back");
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+
     OpenStage("1");
     GamesparksConfigUpdater::I().ManualChangeUserLevel(3, 0);
-    showTabAgain();
+    ShowArcadeAgain();
     EXPECT_FALSE(Windows::IsOpen(kUnlockTokenCollectorPopOver));
 
     ui.Tap("StageViewScreen/Back");
@@ -122,7 +139,9 @@ TEST_F(TimeBonusTest, IsAnnouncedOnceAfterTheFirstNewLevelWhenTheStageViewHasClo
     Snapshot(kUnlockTokenCollectorPopOver);
     EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("every 1 h"));
     ui.Tap("btn_got_it");
-    showTabAgain();
+    ui.Settle();
+    EXPECT_TRUE(ui.CanTap("ClaimTimeBonus"));
+    ShowArcadeAgain();
     EXPECT_FALSE(Windows::IsOpen(kUnlockTokenCollectorPopOver));
 
     ui.Tap("TopBar/Level");

@@ -133,7 +133,7 @@ void LobbyScreen::SetTabIndex(int index) {
     tabIndex = std::clamp(index, kArcadeTab, kTournamentsTab);
     const bool isArcade = tabIndex == kArcadeTab;
     if (isArcade) GetArcadeTab().ScrollToCurrentStage();
-    topTimeBonusPanel->SetForceDisable(!isArcade);
+    topTimeBonusPanel->SetForceDisable(!OffersTimeBonus());
     newMessageBanner->SetForceDisable(!isArcade);
 
     Camera* camera = Camera::Main();
@@ -156,6 +156,10 @@ void LobbyScreen::VisitStore(std::function<void()> onClose) {
 
 void LobbyScreen::ManualySetActiveTimeBonusPanel(bool active) {
     topTimeBonusPanel->SetForceDisable(!active);
+}
+
+bool LobbyScreen::OffersTimeBonus() const {
+    return tabIndex == kArcadeTab && TopTimeBonusPanel::IsUnlocked();
 }
 
 void LobbyScreen::SetCopyWexorsForFeed() {

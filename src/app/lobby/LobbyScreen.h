@@ -53,6 +53,8 @@ public:
     bool IsLoading() const { return loader->IsActive(); }
     void SetActiveLoader(bool value) { loader->SetActive(value); }
     void ManualySetActiveTimeBonusPanel(bool active);
+    /// Whether the free-token strip belongs on the lobby as it is now: on the arcade tab, once unlocked.
+    bool OffersTimeBonus() const;
 
     ArcadeTab& GetArcadeTab() const;
     FeedTab& GetFeedTab() const;

@@ -20,8 +20,6 @@ namespace {
 
 namespace ApiConsts = ZeltoBuilder::ApiConsts;
 
-constexpr int kTimeBonusLevel = 2;
-
 void OnButtonChangeFrameClicked() {
     QXL_WindowManager::I().OpenWindow({}, {}, WindowNames::kChangeFramePanel, true, false);
 }
@@ -80,7 +78,7 @@ void ProfileTab::OnEnable() {
     const UserData& user = UserData::I();
     soundsSwitchText->SetText(MenuScreen::SoundsSwitchText(user.GetSoundsMute()));
     testPanelButton->SetActive(GamesparksManager::I().testMode);
-    topTimeBonusPanel->SetForceDisable(user.lastArcadeLevel < kTimeBonusLevel);
+    topTimeBonusPanel->SetForceDisable(!TopTimeBonusPanel::IsUnlocked());
     if (user.NewMessages() > 0) MessageScreen::Show();
 }
 

@@ -19,6 +19,8 @@
 namespace zelto {
 namespace {
 
+constexpr int kUnlockLevel = 2;
+
 void RestartCooldown(const Json& reply) {
     LocalNotificationManager& reminders = LocalNotificationManager::I();
     reminders.DeleteOldBonusTimeNotification();
@@ -59,6 +61,10 @@ void TopTimeBonusPanel::Describe(Fields<TopTimeBonusPanel>& layout) {
     layout.Optional("showOnlyIfReady", &TopTimeBonusPanel::showOnlyIfReady);
     layout.Optional("timerEnabled", &TopTimeBonusPanel::timerEnabled);
     layout.Handler("OnClaim_Click", &TopTimeBonusPanel::OnClaim_Click);
+}
+
+bool TopTimeBonusPanel::IsUnlocked() {
+    return UserData::I().lastArcadeLevel >= kUnlockLevel;
 }
 
 void TopTimeBonusPanel::SetForceDisable(bool value) {

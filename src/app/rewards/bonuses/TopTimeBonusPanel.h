@@ -12,6 +12,8 @@ class Label;
 class TopTimeBonusPanel final : public Component {
 public:
     static void Describe(Fields<TopTimeBonusPanel>& layout);
+    /// The free tokens are offered from the player's first new level on, which the arcade tab announces.
+    static bool IsUnlocked();
 
     bool ForceDisable() const { return forceDisable; }
     /// Hides it whatever the state of the bonus.

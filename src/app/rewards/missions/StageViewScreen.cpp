@@ -127,7 +127,7 @@ void StageViewScreen::OnButtonBackClicked() {
     AudioWrapper::I().PlaySfx("exit_stage_view");
     Windows::Close(WindowNames::kStageViewScreen);
     // After a visit to the store the lobby is on another tab, where the collector has no place.
-    topTimeBonusPanel->SetForceDisable(LobbyScreen::Find()->TabIndex() != LobbyScreen::kArcadeTab);
+    topTimeBonusPanel->SetForceDisable(!LobbyScreen::Find()->OffersTimeBonus());
 }
 
 }  // namespace zelto
