@@ -7,13 +7,14 @@
 namespace zelto {
 
 /// The product analytics client: `Service<Analytics>()`. On the desktop each call becomes a line of the report file
-/// "analytics", with the function's name as its "call" and the parameters under their names.
+/// "analytics", with the function's name as its "call" and the parameters under their names. A text that is a phone
+/// number keeps only its last two digits, and an e-mail address only its domain.
 class Analytics {
 public:
     /// Names the user that later events and profile properties belong to.
-    void Identify(std::string_view id) { file.Append("Identify", Json::Object({{"id", id}})); }
+    void Identify(std::string_view id) { Append("Identify", Json::Object({{"id", id}})); }
     /// Links the anonymous user to `id`.
-    void Alias(std::string_view id) { file.Append("Alias", Json::Object({{"id", id}})); }
+    void Alias(std::string_view id) { Append("Alias", Json::Object({{"id", id}})); }
 
     /// Profile properties: set one, set one that keeps its first value, add to a number.
     void Set(std::string_view name, const Json& value) { AppendProperty("Set", name, value); }
@@ -31,6 +32,7 @@ public:
     void CheckABExperiments() { file.Append("CheckABExperiments"); }
 
 private:
+    void Append(std::string_view call, const Json& details);
     void AppendProperty(std::string_view call, std::string_view name, const Json& value);
 
     ReportFile file{"analytics"};

@@ -3,6 +3,19 @@
 #include "platform/core/Files.h"
 
 namespace zelto {
+namespace {
+
+/// Longer messages, such as a whole game project, are cut, so that the report keeps many of them.
+constexpr std::size_t kLongestMessage = 16 << 10;
+
+std::string Shortened(std::string_view message) {
+    if (message.size() <= kLongestMessage) return std::string(message);
+    std::size_t end = kLongestMessage;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;  // Not within a character.
+    return std::string(message.substr(0, end)) + "…";
+}
+
+}  // namespace
 
 Task<std::string> CrashReporter::CheckAndFixDependencies() {
     co_await NextFrame();
@@ -10,7 +23,7 @@ Task<std::string> CrashReporter::CheckAndFixDependencies() {
 }
 
 void CrashReporter::Append(std::string_view call, std::string_view message) {
-    file.Append(call, Json::Object({{"userId", userId}, {"message", message}}));
+    file.Append(call, Json::Object({{"userId", userId}, {"message", Shortened(message)}}));
 }
 
 }  // namespace zelto

@@ -9,7 +9,7 @@
 namespace zelto {
 
 /// The crash-reporting client: `Service<CrashReporter>()`. On the desktop it writes the report file "crashes", whose
-/// calls "Log" and "RecordException" carry "userId" and "message".
+/// calls "Log" and "RecordException" carry "userId" and "message", the first 16 KB of it.
 class CrashReporter : public Tracked {
 public:
     static constexpr std::string_view kAvailable = "Available";

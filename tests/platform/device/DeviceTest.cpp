@@ -8,6 +8,7 @@
 #include "platform/device/Advertising.h"
 #include "platform/device/Analytics.h"
 #include "platform/device/Attribution.h"
+#include "platform/device/CrashReporter.h"
 #include "platform/device/InstanceLock.h"
 #include "platform/device/Notifications.h"
 #include "support/Reports.h"
@@ -51,6 +52,36 @@ TEST_F(DeviceTest, EventsCarrySuperPropertiesInAnOwnerOnlyFile) {
     EXPECT_EQ(event["superProperties"]["$screen_width"].AsInt(), 576);
     using std::filesystem::perms;
     EXPECT_EQ(status(ReportFile("analytics").Path()).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(DeviceTest, AnalyticsKeepNoPhoneNumberOrEmailAddressInTheClear) {
+    Analytics& analytics = Service<Analytics>();
+    analytics.Set("$phone", "+15550104242");
+    analytics.Set("$email", "ann@example.com");
+    analytics.Track("PhoneNumber Sent",
+                    Json::Object({{"UserID", "u12"},
+                                  {"PhoneNumber", "+15550104242"},
+                                  {"Score", 5550104},
+                                  {"Friends", Json::Array({"5550104299", "bob@mail.example.org", "a@b", "@x.y"})}}));
+    std::vector<std::string> profile;
+    for (const Json& set : Reports("analytics", "Set"))
+        profile.push_back(set["name"].AsString() + " " + set["value"].AsString());
+    EXPECT_THAT(profile, ElementsAre("$phone ***42", "$email ***@example.com"));
+    EXPECT_EQ(Reports("analytics", "Track").at(0)["properties"].Dump(),
+              R"({"UserID":"u12","PhoneNumber":"***42","Score":5550104,)"
+              R"("Friends":["***99","***@mail.example.org","a@b","@x.y"]})");
+    EXPECT_THAT(Files::ReadText(ReportFile("analytics").Path()).value_or(""),
+                testing::Not(testing::AnyOf(HasSubstr("0104242"), HasSubstr("ann@"))));
+}
+
+TEST_F(DeviceTest, CrashReportsKeepTheLastFewMegabytes) {
+    const std::string project(408 << 10, 'p');
+    for (int start = 0; start < 400; ++start) Service<CrashReporter>().AddLogLine(project);
+    EXPECT_LT(Reports("crashes", "Log").back()["message"].AsString().size(), 20 << 10);
+    std::uintmax_t kept = 0;
+    for (const char* suffix : {"", ".old"})
+        kept += std::filesystem::file_size(ReportFile("crashes").Path().string() + suffix);
+    EXPECT_LT(kept, 10 << 20);
 }
 
 TEST_F(DeviceTest, OnlyTheFirstLaunchIsAttributedAndTheKeyIsNotRecorded) {
