@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include "platform/core/Files.h"
 
 #include "sandbox/backend/Messages.h"
 #include "sandbox/backend/Tournaments.h"
@@ -45,14 +45,8 @@ void CatchUp(World& world) {
 
 /// The file appears complete or not at all: whoever starts the app waits for it.
 void WriteSettings(const std::filesystem::path& dataDir, const std::string& text) {
-    namespace fs = std::filesystem;
-    const fs::path draft = dataDir / "settings.json.new";
-    std::ofstream file(draft);
-    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-    file << text << '\n';
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + draft.string());
-    fs::rename(draft, dataDir / "settings.json");
+    const std::filesystem::path file = dataDir / "settings.json";
+    if (!zelto::Files::WriteText(file, text + '\n')) throw std::runtime_error("cannot write " + file.string());
 }
 
 Player RegisteredPlayer(World& world, const std::string& userId) {
@@ -68,7 +62,7 @@ struct Sandbox::Parts {
         : world(options),
           art(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "art"),
           interceptor(options.dataDir.empty()),
-          server(options.port, world.LastPort()) {}
+          server(options.port, world.LastPort(), options.limits.connectionTimeout) {}
 
     /// Runs `work` as one transaction on a world that is up to date.
     void WithWorld(const std::function<void(World&)>& work) {

@@ -13,11 +13,22 @@
 
 namespace sandbox {
 
+/// What the sandbox allows before it refuses (docs/sandbox.md). Tests set them small, so as not to wait.
+struct Limits {
+    int codesPerHour = 5;          ///< Verification codes sent to one phone number.
+    int wrongCodesPerHour = 5;     ///< Wrong checks of one number's codes, all its codes together.
+    int lookupsPerMinute = 5;      ///< Questions about a phone number's owner, from one client address.
+    size_t uploadBytes = 8 << 20;  ///< Kept for one user; older uploads make room for a new one.
+    int runFactor = 20;            ///< A run collects at most this many times its stage's largest quest target.
+    std::chrono::milliseconds connectionTimeout{3000};  ///< For each read from and write to a connection.
+};
+
 struct Options {
     int port = 0;                       ///< 0 picks a free one.
     std::filesystem::path dataDir;      ///< Holds the database and settings.json; empty keeps everything in memory.
     std::optional<std::uint32_t> seed;  ///< Makes mystery boxes repeatable.
     std::function<void(const std::string& phone, const std::string& code)> onSms;  ///< Called on a server thread.
+    Limits limits;
 };
 
 /// A user together with a valid REST token.

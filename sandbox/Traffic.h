@@ -14,6 +14,7 @@ struct Request {
     std::string body;
     std::map<std::string, std::string> fields;  ///< Query and form fields, decoded; file parts too.
     std::string eventKey;                       ///< Of a cloud event; empty otherwise.
+    std::string client;                         ///< The address that it came from.
 
     /// The field's value, or an empty text.
     std::string Field(const std::string& name) const;

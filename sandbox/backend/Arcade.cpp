@@ -5,7 +5,7 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kNoQuest = "quest_999";
-constexpr int kMostCollectiblesPerRun = 100'000;
+constexpr const char* kQuestLines[] = {"mainQuests", "sideQuests"};
 
 constexpr std::pair<const char*, const char*> kCollectibles[] = {{"coll_common", "NbrOfCommon"},
                                                                  {"coll_rare", "NbrOfRare"},
@@ -43,11 +43,31 @@ Board BoardOf(World& world, const Stage& stage) {
     return {world, "stage-" + stage.ref, stage.config};
 }
 
-Haul ReadCollectibles(const Json& attributes) {
+/// What one run of the stage can hold of each collectible: its quests' largest target, times a generous factor.
+int MostCollectibles(World& world, const Stage& stage) {
+    const auto isCollectible = [](const Json& item) {
+        return std::ranges::any_of(kCollectibles, [&](const auto& names) { return item == names.first; });
+    };
+    int largestTarget = 0;
+    for (const char* line : kQuestLines) {
+        for (const Json& ref : stage.config.at(line)) {
+            const Json* quest = FindBy(world.Arcade().at("quests"), "questRef", ref);
+            if (quest && isCollectible(quest->at("completeReq").at("item")))
+                largestTarget = std::max(largestTarget, quest->at("completeReq").at("amount").get<int>());
+        }
+    }
+    return largestTarget * world.limits.runFactor;
+}
+
+Haul ReadCollectibles(World& world, const Stage& stage, const Json& attributes) {
     const Json counts = attributes.value("COLLECTABLES", Json());
+    const int most = MostCollectibles(world, stage);
     Haul haul;
-    for (const auto& [item, attribute] : kCollectibles)
-        haul[item] = std::clamp(IntegerAttribute(counts, attribute), 0, kMostCollectiblesPerRun);
+    for (const auto& [item, attribute] : kCollectibles) {
+        const int count = IntegerAttribute(counts, attribute);
+        Require(count >= 0 && count <= most, std::string(attribute) + " is more than one run can hold");
+        haul[item] = count;
+    }
     return haul;
 }
 
@@ -152,7 +172,7 @@ Json SendScore(Player& player, const Json& attributes) {
     const auto perksBefore = player.Perks();
     const int perkTickets = PerkTickets(player);
     const double baseTickets = stage.config.at("baseTickets").get<int>() * entry.at("ticketMultiplier").get<double>();
-    Haul haul = ReadCollectibles(attributes);
+    Haul haul = ReadCollectibles(player.world, stage, attributes);
     haul[kTickets] = static_cast<int>(std::lround(baseTickets)) + perkTickets;
     player.Grant(kTickets, haul[kTickets]);
 

@@ -81,7 +81,7 @@ Json Register(Exchange& exchange) {
             if (amount > 0) credits.push_back({{"currency", currency}, {"amount", amount}});
         }
     }
-    player->record["userName"] = body.at("displayName").get<std::string>();
+    player->record["userName"] = CheckedDisplayName(body.at("displayName"));
     player->record["avatarUrl"] = body.at("scriptData").value("AVATAR_URL", "");
     player->Save();
     return {{"scriptData", {{"initialCredits", credits}}}};

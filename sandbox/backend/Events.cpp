@@ -5,6 +5,7 @@
 #include "sandbox/backend/Board.h"
 #include "sandbox/backend/Messages.h"
 #include "sandbox/backend/Tournaments.h"
+#include "sandbox/world/Users.h"
 
 namespace sandbox {
 namespace {
@@ -23,7 +24,7 @@ Json GetConfigsAndInfos(Player& player, const Json&) {
 }
 
 Json UpdateProfile(Player& player, const Json& attributes) {
-    const Json profile = {{"userName", TextAttribute(attributes, "DISPLAY_NAME")},
+    const Json profile = {{"userName", CheckedDisplayName(TextAttribute(attributes, "DISPLAY_NAME"))},
                           {"avatarUrl", TextAttribute(attributes, "AVATAR_URL")}};
     player.record.update(profile);
     Board::ShowAs(player, profile);

@@ -15,6 +15,8 @@ enum Status {
     kForbidden = 403,
     kNotFound = 404,
     kConflict = 409,
+    kPayloadTooLarge = 413,
+    kTooManyRequests = 429,
     kServerError = 500
 };
 

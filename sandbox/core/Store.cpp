@@ -158,4 +158,8 @@ void Store::PutFile(const std::string& key, const std::string& bytes) {
     database.Run("INSERT OR REPLACE INTO files VALUES (?, ?)", {key, Database::Blob{&bytes}});
 }
 
+void Store::RemoveFile(const std::string& key) {
+    database.Run("DELETE FROM files WHERE key = ?", {key});
+}
+
 }  // namespace sandbox

@@ -39,6 +39,7 @@ public:
 
     std::optional<std::string> File(const std::string& key);
     void PutFile(const std::string& key, const std::string& bytes);
+    void RemoveFile(const std::string& key);
 
 private:
     Database database;

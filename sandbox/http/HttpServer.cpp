@@ -8,7 +8,9 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kWorkers = 32;  // Each request that a test holds back occupies one.
+// Each connection occupies one while it is read and answered, and each request that a test holds back keeps one: so
+// many that dozens of slow clients leave the rest answered.
+constexpr size_t kWorkers = 128;
 constexpr size_t kLargestBody = 32 << 20;
 
 std::string EventKey(const httplib::Request& request) {
@@ -25,7 +27,8 @@ Request Read(const httplib::Request& received) {
                     .authorization = received.get_header_value("Authorization"),
                     .body = received.body,
                     .fields = {received.params.begin(), received.params.end()},
-                    .eventKey = EventKey(received)};
+                    .eventKey = EventKey(received),
+                    .client = received.remote_addr};
     for (const auto& [name, part] : received.files) request.fields[name] = part.content;
     return request;
 }
@@ -43,8 +46,10 @@ void Write(const Reply& reply, httplib::Response& response) {
 
 class HttpServer::Listener : public httplib::Server {
 public:
-    Listener() {
+    explicit Listener(std::chrono::milliseconds timeout) {
         new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        set_read_timeout(timeout);
+        set_write_timeout(timeout);
         set_tcp_nodelay(true);
         set_keep_alive_max_count(1);
         set_payload_max_length(kLargestBody);
@@ -70,7 +75,8 @@ public:
     void CloseUnused() { ::close(svr_sock_); }
 };
 
-HttpServer::HttpServer(int wanted, int preferredPort) : listener(std::make_unique<Listener>()) {
+HttpServer::HttpServer(int wanted, int preferredPort, std::chrono::milliseconds timeout)
+    : listener(std::make_unique<Listener>(timeout)) {
     port = listener->Bind(wanted ? wanted : preferredPort);
     if (port < 0 && wanted == 0) port = listener->Bind(0);
     if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wanted));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -14,8 +15,9 @@ class HttpServer {
 public:
     using Handler = std::function<Reply(const Request&)>;
 
-    /// Takes `port`; given 0, it takes `preferredPort` if that is free and else any. Throws when there is none.
-    HttpServer(int port, int preferredPort);
+    /// Takes `port`; given 0, it takes `preferredPort` if that is free and else any. Throws when there is none. A
+    /// connection that makes a read or a write wait longer than `timeout` is closed.
+    HttpServer(int port, int preferredPort, std::chrono::milliseconds timeout);
     /// Waits for the requests under way.
     ~HttpServer();
 

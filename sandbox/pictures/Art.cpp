@@ -1,8 +1,6 @@
 #include "sandbox/pictures/Art.h"
 
-#include <fstream>
-#include <thread>
-
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/graphics/ImageCodecs.h"
 #include "sandbox/core/Text.h"
@@ -47,25 +45,13 @@ std::optional<std::string> ReadKept(const fs::path& kept, const fs::path& source
     return ReadFile(kept);
 }
 
-/// Written beside and then moved, so that a reader never finds half a file.
-void Keep(const fs::path& kept, const std::string& bytes) {
-    const fs::path draft =
-        kept.string() + "." + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
-    std::error_code ignored;
-    if (std::ofstream(draft, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
-        fs::rename(draft, kept, ignored);
-    fs::remove(draft, ignored);
-}
-
 /// Draws the file, or takes what was drawn from it in an earlier run.
 std::string DrawFile(const fs::path& source, const fs::path& keptIn, const std::string& key,
                      std::string (*draw)(const std::string&)) {
     if (keptIn.empty()) return draw(ReadFile(source));
     if (auto kept = ReadKept(keptIn / key, source)) return *kept;
     std::string bytes = draw(ReadFile(source));
-    std::error_code ignored;
-    fs::create_directories(keptIn, ignored);
-    Keep(keptIn / key, bytes);
+    zelto::Files::WriteText(keptIn / key, bytes);  // Whole or not at all; failing only costs drawing it again.
     return bytes;
 }
 

@@ -77,6 +77,8 @@ Reply PostScore(const Call& call) {
     const std::string practice = ToLower(call.Field("is_from_practice"));
     Require(practice == "true" || practice == "false", "malformed is_from_practice");
     const bool fromPractice = practice == "true";
+    // An entry gets its score as its one change, at the end of the run.
+    Require(fromPractice || value == kNoScoreYet, "an entry begins without a score");
 
     const Json score = NewScore(world, user, game, value, fromPractice);
     ChangeLives(world, user.at("_id"),
@@ -127,8 +129,9 @@ Reply CountPlayers(const Call& call) {
 }
 
 Reply ClearLeaderboard(const Call& call) {
-    Require(call.HasServiceToken(), "for administrators only", kForbidden);
-    call.world.store.Remove("scores", Query().Where("wexor.href", FindGame(call, call.Field("wexor")).at("url")));
+    const Json game = FindGame(call, call.Field("wexor"));
+    call.Owner(game.at("user").at("href"));
+    call.world.store.Remove("scores", Query().Where("wexor.href", game.at("url")));
     return JsonReply(Json::object());
 }
 

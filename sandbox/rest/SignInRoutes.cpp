@@ -3,15 +3,17 @@
 #include "sandbox/core/Crypto.h"
 #include "sandbox/core/Text.h"
 #include "sandbox/rest/Call.h"
+#include "sandbox/world/Allowance.h"
 #include "sandbox/world/Users.h"
 
 namespace sandbox {
 namespace {
 
 constexpr std::chrono::minutes kCodeLife{10};
-constexpr int kAttemptsPerCode = 5;
+constexpr std::chrono::hours kAttemptWindow{1};
 constexpr int kCodeDigits = 4;
 constexpr int kWrongCodeError = 40003;
+constexpr int kTooManyAttemptsError = 42900;
 constexpr size_t kMostPhoneDigits = 15;
 
 std::string Setting(const Call& call, const std::string& name) {
@@ -35,34 +37,51 @@ void RequireApplication(const Call& call) {
     Require(authorises("prod") || authorises("dev"), "unknown application", kUnauthorized);
 }
 
+/// The number's latest code, while it lives: {"code", "expires"}, then "id" once it has worked and "used" once that
+/// id has given a token.
 std::optional<Json> LiveVerification(World& world, const std::string& phone) {
     return world.store.FindOne("verifications", Query().Where("_id", phone).Above("expires", world.NowText()));
+}
+
+Allowance CodesSent(const Call& call, const std::string& phone) {
+    return {call.world, "codes", phone, call.world.limits.codesPerHour, kAttemptWindow};
+}
+
+Allowance WrongCodes(const Call& call, const std::string& phone) {
+    return {call.world, "wrong-codes", phone, call.world.limits.wrongCodesPerHour, kAttemptWindow};
+}
+
+Reply TooManyAttempts() {
+    return JsonReply({{"errorCode", kTooManyAttemptsError}, {"message", "too many attempts"}}, kTooManyRequests);
 }
 
 Reply SendCode(const Call& call) {
     RequireApplication(call);
     const std::string phone = CheckedPhone(call.Body().at("identity").at("endpoint"));
+    Allowance sent = CodesSent(call, phone);
+    if (sent.IsUsedUp() || WrongCodes(call, phone).IsUsedUp()) return TooManyAttempts();
+    sent.Use();
     const std::string code = RandomText(kDigits, kCodeDigits);  // "0421" as well as "4210".
-    call.world.store.Put(
-        "verifications",
-        {{"_id", phone}, {"code", code}, {"attempts", 0}, {"expires", FormatTime(call.world.Now() + kCodeLife)}});
+    call.world.store.Put("verifications",
+                         {{"_id", phone}, {"code", code}, {"expires", FormatTime(call.world.Now() + kCodeLife)}});
     if (call.world.onSms) call.world.onSms(phone, code);
     return JsonReply({{"method", "sms"}});
 }
 
+/// A code works once, within its life; it is not made to last longer by being checked.
 Reply CheckCode(const Call& call) {
     RequireApplication(call);
     const std::string code = call.Body().at("sms").at("code");
-    auto verification = LiveVerification(call.world, call.id);
-    const int attempts = verification ? verification->at("attempts").get<int>() : kAttemptsPerCode;
-    if (attempts >= kAttemptsPerCode || !SameSecret(code, verification->at("code").get<std::string>())) {
-        // Not a `Refusal`, which would take back the count.
-        call.world.store.Merge("verifications", call.id, {{"attempts", attempts + 1}});
+    Allowance wrong = WrongCodes(call, call.id);
+    if (wrong.IsUsedUp()) return TooManyAttempts();
+    const auto verification = LiveVerification(call.world, call.id);
+    if (!verification || verification->contains("id") ||
+        !SameSecret(code, verification->at("code").get<std::string>())) {
+        wrong.Use();  // Not a `Refusal`, which would take back the count.
         return JsonReply({{"errorCode", kWrongCodeError}, {"message", "invalid code"}}, kBadRequest);
     }
-    const std::string id = verification->value("id", RandomText(kHexDigits, 32));
-    call.world.store.Merge("verifications", call.id,
-                           {{"id", id}, {"expires", FormatTime(call.world.Now() + kCodeLife)}});
+    const std::string id = RandomText(kHexDigits, 32);
+    call.world.store.Merge("verifications", call.id, {{"id", id}});
     return JsonReply({{"status", "SUCCESSFUL"}, {"id", id}, {"method", "sms"}});
 }
 
@@ -72,10 +91,16 @@ bool IsGuestPhone(const Call& call, const std::string& phone) {
            number <= ParseInteger(Setting(call, "guestPhoneHighest"));
 }
 
-bool IsVerified(const Call& call, const std::string& phone, const std::string& id) {
+/// Whether `id` proves the phone number; a verification id does so once.
+bool UseVerification(const Call& call, const std::string& phone, const std::string& id) {
     if (IsGuestPhone(call, phone) && SameSecret(id, Setting(call, "guestVerifyCode"))) return true;
     const auto verification = LiveVerification(call.world, phone);
-    return verification && verification->contains("id") && SameSecret(id, verification->at("id").get<std::string>());
+    if (!verification || !verification->contains("id") || verification->contains("used") ||
+        !SameSecret(id, verification->at("id").get<std::string>())) {
+        return false;
+    }
+    call.world.store.Merge("verifications", phone, {{"used", true}});
+    return true;
 }
 
 /// Signs in the owner of a phone number, who is created when new.
@@ -92,7 +117,7 @@ Reply SignIn(World& world, const std::string& phone, const std::string& handle =
 
 Reply SignInBySms(const Call& call) {
     const std::string phone = CheckedPhone(call.Field("phone_number"));
-    Require(IsVerified(call, phone, call.Field("verification_id")), "user not verified");
+    Require(UseVerification(call, phone, call.Field("verification_id")), "user not verified");
     return SignIn(call.world, phone);
 }
 

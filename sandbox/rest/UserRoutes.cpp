@@ -1,5 +1,8 @@
+#include <set>
+
 #include "sandbox/core/Text.h"
 #include "sandbox/rest/Call.h"
+#include "sandbox/world/Allowance.h"
 #include "sandbox/world/Users.h"
 
 namespace sandbox {
@@ -8,6 +11,11 @@ namespace {
 constexpr const char* kPrivateMembers[] = {"phone_number", "payment_email", "stripe_user_id"};
 constexpr const char* kFreeTextMembers[] = {"user_data", "image_url", "original_image_url", "stripe_user_id"};
 constexpr size_t kLongestEmail = 254;
+constexpr int kScoresCounted = 1000;  // The newest, as the client counts them.
+
+/// The rank that a number of different competitions earns, from the fewest.
+constexpr std::pair<int, const char*> kRanks[] = {{0, "bronze"},   {10, "silver"},        {30, "gold"}, {60, "diamond"},
+                                                  {100, "master"}, {250, "grand_master"}, {500, "goat"}};
 
 Json FindUser(const Call& call, const std::string& href) {
     const auto user = Resolve(call.world, "users", href);
@@ -28,6 +36,22 @@ Reply ShowUser(const Call& call) {
     return JsonReply(user);
 }
 
+/// The sign-in's question whether a number has an account: answered with one empty object for each owner, and only a
+/// few times a minute for each client.
+Reply ListOwnersOfPhone(const Call& call, const Query& query) {
+    Require(query.filters.size() == 1 && query.filters.front().test == Query::Test::OneOf &&
+                query.filters.front().values.size() == 1 && query.orders.empty(),
+            "one phone number is asked about alone", kForbidden);
+    Allowance lookups(call.world, "phone-lookups", call.request.client, call.world.limits.lookupsPerMinute,
+                      std::chrono::minutes(1));
+    Require(!lookups.IsUsedUp(), "too many lookups", kTooManyRequests);
+    lookups.Use();
+    Json owners = Json::array();
+    for (size_t owner = call.world.store.FindMembers("users", query, "_id").size(); owner > 0; --owner)
+        owners.push_back(Json::object());
+    return JsonReply({{"objects", owners}});
+}
+
 Reply ListUsers(const Call& call) {
     Query query = call.ReadQuery("url");
     // A private member could be guessed from the results; only the sign-in's question about one number is allowed.
@@ -37,6 +61,7 @@ Reply ListUsers(const Call& call) {
         Require(uses == (key == "phone_number" && call.Has(key) ? 1 : 0), key + " is private", kForbidden);
         query.excluded.push_back(key);
     }
+    if (call.Has("phone_number")) return ListOwnersOfPhone(call, query);
     return call.List("users", query);
 }
 
@@ -75,8 +100,22 @@ void SetFrame(World& world, Json& user, const std::string& href) {
     user["active_frame"] = {{"href", href}};
 }
 
+/// The rank of the different competitions among the user's newest scores.
+std::string EarnedRank(World& world, const Json& user) {
+    const auto games = world.store.FindMembers(
+        "scores", Query().Where("user.href", user.at("url")).SortBy("-created_at").Limit(kScoresCounted), "wexor.href");
+    const auto count = static_cast<int>(std::set(games.begin(), games.end()).size());
+    std::string earned;
+    for (const auto& [least, rank] : kRanks) {
+        if (count >= least) earned = rank;
+    }
+    return earned;
+}
+
 Reply SetRank(const Call& call) {
     Require(call.Has("rank") && call.request.fields.size() == 2, "the service token sets only the rank", kForbidden);
+    Require(call.Field("rank") == EarnedRank(call.world, FindUser(call, "/users/" + call.id)),
+            "the rank is not the one that the user's games earn", kForbidden);
     call.world.store.Merge("users", call.id, {{"rank", call.Field("rank")}});
     return ShowUser(call);
 }

@@ -57,11 +57,20 @@ Json CreateUser(World& world, const std::string& phone, std::string handle) {
     return user;
 }
 
-void CheckHandle(World& world, const std::string& handle, const std::string& userId) {
+bool IsWellFormedHandle(const std::string& handle) {
     const bool fits = handle.size() >= kShortestHandle && handle.size() <= kLongestHandle;
-    Require(fits && ConsistsOf(handle, std::string(kLowerCaseAndDigits) + "_.-"), "malformed handle");
+    return fits && ConsistsOf(handle, std::string(kLowerCaseAndDigits) + "_.-");
+}
+
+void CheckHandle(World& world, const std::string& handle, const std::string& userId) {
+    Require(IsWellFormedHandle(handle), "malformed handle");
     const auto holder = world.store.FindOne("users", Query().Where("handle", handle));
     Require(!holder || holder->at("_id") == userId, "handle is already taken");
+}
+
+std::string CheckedDisplayName(const std::string& name) {
+    Require(IsWellFormedHandle(ToLower(name)), "malformed display name");
+    return name;
 }
 
 std::string IssueToken(World& world, const std::string& userId) {

@@ -14,8 +14,12 @@ std::optional<Json> Resolve(World& world, const std::string& collection, const s
 Json BlankUser(const std::string& id, const std::string& handle, Time created);
 /// Stores a new user. An empty `handle` gives a provisional one.
 Json CreateUser(World& world, const std::string& phone, std::string handle = "");
+/// Whether a handle has 3 to 30 lower-case letters, digits, "_", "." or "-".
+bool IsWellFormedHandle(const std::string& handle);
 /// Refuses a handle that is malformed or another user's.
 void CheckHandle(World& world, const std::string& handle, const std::string& userId);
+/// Refuses a name for the backend's boards unless it is a well-formed handle, capitals allowed; returns it.
+std::string CheckedDisplayName(const std::string& name);
 
 std::string IssueToken(World& world, const std::string& userId);
 std::optional<Json> UserOfToken(World& world, const std::string& token);

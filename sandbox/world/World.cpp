@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "sandbox/core/Crypto.h"
 #include "sandbox/core/Text.h"
@@ -48,11 +52,16 @@ Json Addresses(const std::string& url) {
     return addresses;
 }
 
+/// Made for the owner alone before SQLite opens it, since SQLite gives its journals the database's permissions.
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
+    namespace fs = std::filesystem;
     if (dataDir.empty()) return {};
-    if (std::filesystem::create_directories(dataDir))
-        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
-    return dataDir / "sandbox.db";
+    const fs::path file = dataDir / "sandbox.db";
+    if (!zelto::Files::CreateFolder(dataDir)) throw std::runtime_error("cannot make " + dataDir.string());
+    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) close(made);
+    std::error_code absent;  // The store says why it cannot open the file.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, absent);
+    return file;
 }
 
 Json ServerRecord(Store& store) {
@@ -70,6 +79,7 @@ World::World(const Options& options)
     : store(DatabaseFile(options.dataDir)),
       random(options.seed.value_or(std::random_device()())),
       onSms(options.onSms),
+      limits(options.limits),
       server(ServerRecord(store)),
       clockOffset(server.at("clockOffset").get<std::int64_t>()) {}
 

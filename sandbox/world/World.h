@@ -43,6 +43,7 @@ public:
     Store store;
     std::mt19937 random;
     decltype(Options::onSms) onSms;
+    const Limits limits;
     std::map<std::string, std::string> projects;  ///< Those built so far, by sample game.
     std::string projectOverride;                  ///< Served for every game when not empty.
 

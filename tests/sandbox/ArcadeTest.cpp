@@ -48,6 +48,15 @@ TEST_F(ArcadeTest, AScoreSentAgainIsAnsweredAlikeAndPaidOnce) {
     EXPECT_GT(Balance(kTickets), 140) << "an equal score of a new entry counts";
 }
 
+TEST_F(ArcadeTest, ARunCollectsNoMoreThanItsStageCanHold) {
+    server = std::make_unique<Sandbox>(Options{.seed = 1, .limits = {.runFactor = 2}});
+    ann = server->CreateUser("ann");
+    Authenticate(ann);
+    ASSERT_TRUE(Enter("1"));
+    for (const int common : {11, -1, 100'000}) EXPECT_TRUE(Score("1", common).contains("errors")) << common;
+    EXPECT_EQ(Score("1", 10)["questsUpdateInfos"]["mainQuest"]["newAmount"], 10) << "stage 1 aims at 5 at most";
+}
+
 TEST_F(ArcadeTest, QuestsAddUpOrCountOneRunAndLevelRewardsComeAfterTheState) {
     const Json first = Run("1", 2);
     EXPECT_FALSE(first.contains("levelUpReward") || first.contains("missionUnlockReward"));

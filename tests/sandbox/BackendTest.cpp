@@ -53,6 +53,25 @@ TEST_F(BackendTest, MalformedRequestsAreRefused) {
     EXPECT_TRUE(Failed(Event("SEND_PRACTICE_SCORE", {{"TOURNAMENT_REF", "sky-cup-1"}, {"SCORE", 1e30}})));
 }
 
+TEST_F(BackendTest, BoardNamesFollowTheRulesOfHandles) {
+    const auto rename = [&](const std::string& name) {
+        return Event("UPDATE_PLAYER_PROFILE_INFOS", {{"DISPLAY_NAME", name}, {"AVATAR_URL", ""}});
+    };
+    Tournament("PLAY_TOURNAMENT", "sky-cup-1");
+    Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000);
+    for (const std::string& name :
+         {std::string("an"), std::string(31, 'a'), std::string("ann\0", 4), std::string("ann\x1b[1m"),
+          std::string("ann\u202e"), std::string("<b>ann</b>"), std::string("ann bob"), std::string("éann")}) {
+        EXPECT_TRUE(Failed(rename(name))) << name;
+    }
+    EXPECT_FALSE(Failed(rename("Ann.B-2_")));
+    EXPECT_EQ(Tournament("GET_TOURNAMENT_LEADERBOARD", "sky-cup-1")["playerEntry"]["userName"], "Ann.B-2_");
+
+    server->Remove("players", "");
+    Authenticate(ann);
+    EXPECT_TRUE(Failed(Backend("register", {{"userName", ann.id}, {"displayName", "ann\u202e"}})));
+}
+
 TEST_F(BackendTest, AMessageArrivesOnceAndStaysInTheHistory) {
     Event("MSG_TEST", {{"MSG_TEXT", "first"}});
     EXPECT_EQ(Poll(), Json::parse(R"([{"msgType": "simple", "sender": "Zelto", "body": "first"}])"));

@@ -1,3 +1,8 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 #include <thread>
 
@@ -26,6 +31,20 @@ protected:
         auto response = std::async(std::launch::async, [this] { return Get("/probe"); });
         while (server->Requests("/probe").size() == before) std::this_thread::sleep_for(1ms);
         return response;
+    }
+
+    /// A connection to the sandbox that has sent `start` of a request, or -1.
+    int Connection(const std::string& start) const {
+        const std::string url = server->Url();
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            send(connection, start.data(), start.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(start.size())) {
+            close(connection);
+            return -1;
+        }
+        return connection;
     }
 
     std::filesystem::path folder =
@@ -86,6 +105,52 @@ TEST_F(HostingTest, AHeldRequestBlocksNeitherOthersNorTheEnd) {
     held = HeldRequest();
     server.reset();
     held.wait();
+}
+
+TEST_F(HostingTest, EverythingItWritesIsTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    server = std::make_unique<Sandbox>(Options{.dataDir = folder});
+    server->CreateUser("bob");
+    server->PutFile("bob.png", "portrait");
+    ASSERT_EQ(Get("/storage/cover-brick-storm.png").status, 200);
+
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files += entry.is_regular_file();
+        EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << entry.path();
+    }
+    EXPECT_GE(files, 3) << "the database, the settings and a drawing";
+}
+
+TEST_F(HostingTest, SlowClientsAreCutOffAndLeaveOthersAnswered) {
+    server = std::make_unique<Sandbox>(Options{.limits = {.connectionTimeout = 400ms}});
+    std::vector<int> slow;
+    for (int client = 0; client < 40; ++client) slow.push_back(Connection("GET /probe HTTP/1.1\r\nX"));
+    ASSERT_THAT(slow, testing::Each(testing::Ge(0)));
+
+    // Each sends a byte more before the time-out, and so holds its connection.
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        for (int round = 0; round < 40 && !done; ++round) {
+            for (const int connection : slow) send(connection, "x", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get("/probe").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    done = true;
+    trickle.join();
+
+    // One that stops sending is closed: it reads the end, or an error reply, within a few time-outs.
+    pollfd silent{.fd = Connection("GET /probe HTTP/1.1\r\n"), .events = POLLIN};
+    EXPECT_EQ(poll(&silent, 1, 3000), 1);
+    for (const int connection : slow) close(connection);
+    close(silent.fd);
 }
 
 TEST_F(HostingTest, SimultaneousPurchasesNeverOverdraw) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "sandbox/SandboxTest.h"
 #include "sandbox/core/Crypto.h"
 
@@ -73,6 +75,8 @@ TEST_F(ScoresTest, AForgedOrMisplacedScoreChangesNothing) {
     }
     for (const char* game : {"/wexors/cloud-hopper-0", "/wexors/cloud-hopper", "/wexors/store-box", "/wexors/none"})
         EXPECT_EQ(Submit(game).status / 100, 4) << game;
+    for (const int value : {INT_MAX, 0, 5})
+        EXPECT_EQ(Form("/api/scores", Signed(ann, kGame, value, "False")).status, 400);
     EXPECT_EQ(Lives(), 5);
     EXPECT_TRUE(Objects("scores?user.href$in=" + ann.href + "," + bob.href).empty());
 }
@@ -128,14 +132,17 @@ TEST_F(ScoresTest, SettlementPaysEachWinnerOnceAndEarningsLapse) {
     EXPECT_EQ(earnings(), 0);
 }
 
-TEST_F(ScoresTest, OnlyTheServiceClearsABoardAndNeverAllOfThem) {
+TEST_F(ScoresTest, OnlyTheGamesOwnerClearsItsBoardAndNeverAllOfThem) {
     const auto clear = [&](const std::string& game, const std::string& token) {
         return Form("/api/meta/clear_leaderboard", {{"wexor", game}, {"_access_token", token}}).status;
     };
-    EXPECT_EQ(clear(kGame, ann.token), 403);
-    EXPECT_EQ(clear("", Setting("serviceToken")), 404);
+    server->Patch("wexors", kGame.substr(8), Json{{"user", {{"href", ann.href}, {"text", "ann"}}}}.dump());
+    EXPECT_EQ(clear(kGame, Setting("serviceToken")), 401);
+    EXPECT_EQ(clear(kGame, server->CreateUser("bob").token), 403);
+    EXPECT_EQ(clear(kTimedGame, ann.token), 403);
+    EXPECT_EQ(clear("", ann.token), 404);
     EXPECT_GT(Statistics(kGame)["count"], 100);
-    EXPECT_EQ(clear(kGame, Setting("serviceToken")), 200);
+    EXPECT_EQ(clear(kGame, ann.token), 200);
     EXPECT_EQ(Statistics(kGame)["count"], 0);
     EXPECT_GT(Statistics(kTimedGame)["count"], 0);
 }

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/core/Crypto.h"
+#include "sandbox/core/Text.h"
 
 namespace sandbox {
 namespace {
@@ -43,7 +44,9 @@ TEST_F(UsersTest, AVerifiedNumberBecomesAnAccountOnce) {
     const Response first = SignIn(kPhone, id);
     ASSERT_EQ(first.status, 200);
     const std::string userId = first.Body()["user"]["_id"], token = first.Body()["access_token"]["token"];
-    EXPECT_EQ(SignIn(kPhone, id).Body()["user"]["_id"], userId);
+    EXPECT_EQ(SignIn(kPhone, id).Body()["error"], "user not verified");  // An id gives one token.
+    RequestCode(Application());
+    EXPECT_EQ(SignIn(kPhone, CheckCode(server->SmsCode(kPhone)).at("id")).Body()["user"]["_id"], userId);
     EXPECT_EQ(Objects("users?phone_number=%2b15550104242").size(), 1);
     EXPECT_EQ(Get("/api/meta/test_authentication?_access_token=" + token).Body()["user_href"], "/users/" + userId);
     EXPECT_EQ(Get("/api/meta/test_authentication?_access_token=x").Body()["error"], "unknown access token");
@@ -55,13 +58,48 @@ TEST_F(UsersTest, AVerifiedNumberBecomesAnAccountOnce) {
     EXPECT_EQ(check(ann.phone).status, 400);
 }
 
-TEST_F(UsersTest, CodesExpireAndCannotBeGuessedForLong) {
+TEST_F(UsersTest, ACodeWorksOnceWithinTenMinutesOfBeingSent) {
     RequestCode(Application());
     server->Advance(11min);
     EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 40003);
     RequestCode(Application());
-    for (int guess = 0; guess < 5; ++guess) CheckCode("1");
-    EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 40003);
+    server->Advance(9min);
+    const std::string code = server->SmsCode(kPhone);
+    const std::string id = CheckCode(code).at("id");
+    EXPECT_EQ(CheckCode(code)["errorCode"], 40003);
+    server->Advance(2min);  // Checking the code did not make it last longer.
+    EXPECT_EQ(SignIn(kPhone, id).Body()["error"], "user not verified");
+}
+
+TEST_F(UsersTest, ANumberGetsFiveCodesAndFiveWrongTriesAnHour) {
+    for (int code = 0; code < 5; ++code) ASSERT_EQ(RequestCode(Application()), 200);
+    EXPECT_EQ(RequestCode(Application()), 429);
+    server->Advance(1h);
+
+    // The tries of all its codes count together; then even the right code is refused, and no new one is sent.
+    RequestCode(Application());
+    for (int guess = 0; guess < 3; ++guess) CheckCode("1");
+    RequestCode(Application());
+    for (int guess = 0; guess < 2; ++guess) EXPECT_EQ(CheckCode("1")["errorCode"], 40003);
+    EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 42900);
+    EXPECT_EQ(RequestCode(Application()), 429);
+
+    server->Advance(1h);
+    RequestCode(Application());
+    EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["status"], "SUCCESSFUL");
+}
+
+TEST_F(UsersTest, APhoneLookupTellsOnlyWhetherTheNumberHasAnAccountAFewTimesAMinute) {
+    const std::string lookup = "/api/users?phone_number=" + UrlEncode(ann.phone);
+    EXPECT_EQ(Get(lookup).Body(), Json::parse(R"({"objects": [{}]})"));
+    for (const char* more : {"&handle=ann", "&_sort=-created_at", "&created_at$gt=0"})
+        EXPECT_EQ(Get(lookup + more).status, 403) << more;
+    EXPECT_EQ(Get("/api/users?phone_number=%2b15550109999").Body(), Json::parse(R"({"objects": []})"));
+    for (int more = 2; more < 5; ++more) ASSERT_EQ(Get(lookup).status, 200);
+    EXPECT_EQ(Get(lookup).status, 429);
+    EXPECT_EQ(Get("/api/users?handle=ann").status, 200);
+    server->Advance(1min);
+    EXPECT_EQ(Get(lookup).status, 200);
 }
 
 TEST_F(UsersTest, TestAccountsOpenOnlyTheirOwnDoors) {
@@ -94,6 +132,24 @@ TEST_F(UsersTest, ProfileChangesAreCheckedAndAllOrNothing) {
     EXPECT_EQ(Get("/api" + ann.href).Body()["active_frame"]["href"], "/assets/frame-gold");
     Change(ann, {{"active_frame", ""}});
     EXPECT_FALSE(Get("/api" + ann.href).Body().contains("active_frame"));
+}
+
+TEST_F(UsersTest, TheServiceSetsOnlyTheRankThatTheUsersCompetitionsEarn) {
+    const auto setRank = [&](const std::string& rank) {
+        return Change({.href = ann.href, .token = Setting("serviceToken")}, {{"rank", rank}});
+    };
+    const auto addScore = [&](int score, int game) {
+        server->Patch(
+            "scores", "s" + std::to_string(score),
+            Json{{"user", {{"href", ann.href}}}, {"wexor", {{"href", "/wexors/g" + std::to_string(game)}}}}.dump());
+    };
+    EXPECT_EQ(setRank("bronze"), 200);
+    for (int score = 0; score < 11; ++score) addScore(score, std::min(score, 8));  // Nine competitions.
+    for (const char* forged : {"silver", "<b>GOD</b>", "", "Bronze"}) EXPECT_EQ(setRank(forged), 403) << forged;
+    addScore(11, 9);
+    EXPECT_EQ(setRank("bronze"), 403);
+    EXPECT_EQ(setRank("silver"), 200);
+    EXPECT_EQ(Get("/api" + ann.href).Body()["rank"], "silver");
 }
 
 TEST_F(UsersTest, OnlyTheOwnerSeesPhoneAndEmail) {
@@ -151,6 +207,30 @@ TEST_F(UsersTest, AnUploadNeedsThePolicyOfItsKey) {
     server->Advance(3h);
     EXPECT_EQ(Upload(form).status, 403);
     EXPECT_EQ(Get("/api/signed_policies?ext=/../x.png").status, 400);
+}
+
+TEST_F(UsersTest, UploadsStayWithinTheQuotaOfWhoeverAskedForThePolicy) {
+    server = std::make_unique<Sandbox>(Options{.limits = {.uploadBytes = 10}});
+    ann = server->CreateUser("ann");
+    const auto upload = [&](const std::string& token, const std::string& bytes) {
+        const Json policy = Objects("signed_policies?ext=png&count=1&_access_token=" + token).at(0);
+        const int status = Upload({{"key", policy["key"]},
+                                   {"policy", policy["policy"]},
+                                   {"signature", policy["signature"]},
+                                   {"AWSAccessKeyId", Setting("prodAwsKey")},
+                                   {"file", bytes}})
+                               .status;
+        return std::pair(status, "/storage/" + policy["key"].get<std::string>());
+    };
+    const auto [first, older] = upload(ann.token, "123456");
+    const auto [second, newer] = upload(ann.token, "abcdef");
+    const auto [anonymous, elsewhere] = upload("", "ABCDEF");
+    EXPECT_EQ(first + second + anonymous, 3 * 204);
+    EXPECT_EQ(Get(older).status, 404) << "made room for the newer";
+    EXPECT_EQ(Get(newer).text, "abcdef");
+    EXPECT_EQ(Get(elsewhere).text, "ABCDEF");
+    EXPECT_EQ(upload(ann.token, "12345678901").first, 413);
+    EXPECT_EQ(Get(newer).text, "abcdef");
 }
 
 }  // namespace

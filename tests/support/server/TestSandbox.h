@@ -6,10 +6,13 @@
 
 namespace zelto {
 
-/// A seeded sandbox in memory, whose mystery boxes repeat from run to run. docs/sandbox.md describes its world.
+/// A seeded sandbox in memory, whose mystery boxes repeat from run to run. docs/sandbox.md describes its world. Its
+/// sign-in takes as many codes and lookups as a journey asks for: journeys sign in again and again, and its clock
+/// stands still meanwhile.
 class TestSandbox : public sandbox::Sandbox {
 public:
-    TestSandbox() : Sandbox({.seed = 1}) {}
+    TestSandbox()
+        : Sandbox({.seed = 1, .limits = {.codesPerHour = 1000, .wrongCodesPerHour = 1000, .lookupsPerMinute = 1000}}) {}
 
     /// Settings that point the app at this sandbox.
     Settings AppSettings() const { return Settings(Json::Parse(SettingsJson())); }
