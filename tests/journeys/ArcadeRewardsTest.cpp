@@ -385,6 +385,23 @@ TEST_F(ArcadeRewardsTest, ABackpackOpenedWhileTheEntryIsBeingPaidDoesNotCoverThe
     }
 }
 
+TEST_F(ArcadeRewardsTest, ATapMadeAsTheLevelAppearsReachesTheScoreWindowAndTheLevelIsPaidAllTheSame) {
+    LaunchWith(0, R"({"xpInfos": {"nbrOfXpsInThatLevel": 30}})");
+    PlayStage("1");
+    WaitUntil([] { return Windows::IsOpen(kArcadeXPLevelCompletedScreen); }, "the level", 30);
+    ui.TapAt(Ui::CentreOf(ui.Get("playAgainButton")));
+    WaitUntilClosed(kArcadeScoreScreen);
+    EXPECT_FALSE(Windows::IsOpen(kArcadeXPLevelCompletedScreen));
+    CollectAndFinish();
+    WaitForQuests();
+    ExpectTopBarOfServer("the next run");
+
+    // Once shown, it is the level's window that takes the tap.
+    Windows::Open(kArcadeXPLevelCompletedScreen);
+    ui.Settle();
+    EXPECT_FALSE(ui.CanTap("playAgainButton"));
+}
+
 TEST_F(ArcadeRewardsTest, LeavingBeforeTheRewardsAreShownLosesNone) {
     LaunchWith(8, R"({"xpInfos": {"nbrOfXpsInThatLevel": 30}})");
     PlayStage("1");

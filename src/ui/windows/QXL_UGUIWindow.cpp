@@ -46,6 +46,7 @@ void QXL_UGUIWindow::Describe(Fields<QXL_UGUIWindow>& layout) {
     layout.Optional("closeClip", &QXL_UGUIWindow::closeClip);
     layout.Optional("forwardCloseClip", &QXL_UGUIWindow::forwardCloseClip);
     layout.Optional("shadow", &QXL_UGUIWindow::shadow);
+    layout.Optional("touchesOnceShown", &QXL_UGUIWindow::touchesOnceShown);
     layout.Custom("startsOpen", [](QXL_UGUIWindow& window, std::string_view text) {
         window.state = ParsedValue<bool>(text) ? QXL_WindowStates::Open : QXL_WindowStates::Close;
     });
@@ -125,6 +126,9 @@ Routine QXL_UGUIWindow::PlayAnimation(bool force, bool showShadow, bool invertin
 void QXL_UGUIWindow::UpdateWindow() {
     if (!currentClip) return;
     for (const auto& curve : currentClip->animationProperty) Write(GetNode(), curve.property, curve.Evaluate(time));
+    if (auto* group = GetComponent<CanvasGroup>(); group && touchesOnceShown) {
+        group->SetBlocksRaycasts(state != QXL_WindowStates::Opening || group->Alpha() >= 1);
+    }
 }
 
 void QXL_UGUIWindow::ShowShadow() {

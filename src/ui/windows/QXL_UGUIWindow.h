@@ -36,6 +36,9 @@ private:
 
     /// Takes the place of the close clip, which runs from hidden to shown, in a close that is not inverted.
     QXL_ClipPtr forwardCloseClip;
+    /// While it fades in, touches reach what lies under it: they were meant for that, as the player could not yet see
+    /// this window. For windows that may open by themselves, without the backdrop, over one in use.
+    bool touchesOnceShown = false;
     /// The backdrop of a modal open, and the one copy made of it.
     Template shadow;
     Ref<Node> instanceShadow;

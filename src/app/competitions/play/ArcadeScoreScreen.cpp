@@ -146,7 +146,12 @@ Routine ArcadeScoreScreen::IEAnimation(int tickets) {
 Task<> ArcadeScoreScreen::OnPlayAgainClicked() {
     AudioWrapper::I().PlaySfx("inserting-coin");
     clickBlocker->SetActive(true);
-    if (!co_await ReplayAfter(RunEntry::EnterStage())) clickBlocker->SetActive(false);
+    if (!co_await ReplayAfter(RunEntry::EnterStage())) {
+        clickBlocker->SetActive(false);
+        co_return;
+    }
+    // The chain does not wait for the level's window, and a tap made while it was fading in got through to here.
+    Windows::CloseAtOnce(WindowNames::kArcadeXPLevelCompletedScreen);
 }
 
 void ArcadeScoreScreen::OnMoreTokensClicked() {
