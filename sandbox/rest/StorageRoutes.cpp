@@ -24,8 +24,9 @@ void Keep(World& world, const std::string& holder, const std::string& key, const
     Require(bytes.size() <= world.limits.uploadBytes, "the file is larger than one may keep", kPayloadTooLarge);
     size_t held = bytes.size();
     for (const Json& upload : world.store.Find(kUploads, Query().Where("holder", holder).SortBy("-created_at"))) {
+        if (upload.at("_id") == key) continue;  // Replaced below.
         held += upload.at("size").get<size_t>();
-        if (held <= world.limits.uploadBytes || upload.at("_id") == key) continue;
+        if (held <= world.limits.uploadBytes) continue;
         world.store.Remove(kUploads, Query().Where("_id", upload.at("_id")));
         world.store.RemoveFile(upload.at("_id"));
     }
