@@ -1,3 +1,4 @@
+#include "app/flow/PlayManager.h"
 #include "app/lobby/TopBar.h"
 #include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
@@ -6,10 +7,12 @@
 #include "engine/core/environment/WatchedParameters.h"
 #include "engine/core/protocol/WValue.h"
 #include "foundation/Localization.h"
+#include "platform/core/Settings.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
 #include "support/app/JourneyTest.h"
@@ -25,6 +28,7 @@ using Kind = sandbox::Fault::Kind;
 
 constexpr char kStars[] = "NbrOfCommon";
 constexpr char kSendScore[] = "SEND_SCORE_4";
+constexpr char kEntry[] = "PLAY_ARCADE_GAME_4";
 
 class ArcadeRewardsTest : public JourneyTest {
 protected:
@@ -315,9 +319,50 @@ TEST_F(ArcadeRewardsTest, WithoutTheBackendTheWindowOpensEmptyHandedAndStaysUsab
 
     server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Kind::Drop});
     ui.Tap("playAgainButton");
-    RunFor(1);
+    WaitForWindow(kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
     EXPECT_TRUE(ui.CanTap("playAgainButton"));
     Leave();
+}
+
+TEST_F(ArcadeRewardsTest, AnEntryWhoseReplyNeverCameIsPaidOnceHoweverOftenItIsTried) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchWith(0);
+    const auto tokens = [&] { return server.Balance(player.id, GamesparksCurrencyHelper::kTokenCode); };
+    constexpr int kPrice = 5;
+
+    // The entry is carried out but its reply is lost: the player state shows it paid, so the run starts.
+    int before = tokens();
+    server.Inject({.pattern = kEntry, .kind = Kind::LoseReply});
+    OpenStage("1");
+    ui.Tap("StageViewScreen/playButton");
+    StartRun();
+    EXPECT_EQ(tokens(), before - kPrice);
+    CollectAndFinish();
+    WaitForQuests();
+
+    // Held past the time-out and carried out later: no run meanwhile, and the next press sends the same request.
+    before = tokens();
+    server.Inject({.pattern = kEntry, .kind = Kind::Late});
+    ui.Tap("playAgainButton");
+    WaitForWindow(kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    ExpectTopBarOfServer("the entry without a reply");
+    server.ClearFaults();
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Tap("playAgainButton");
+    WaitUntilClosed(kArcadeScoreScreen);
+    EXPECT_EQ(tokens(), before - kPrice);
+
+    const std::vector<sandbox::Request> entries = server.Requests(kEntry);
+    ASSERT_EQ(entries.size(), 3);
+    const auto id = [&](int entry) { return Json::Parse(entries[entry].body)["requestId"].AsString(); };
+    EXPECT_NE(id(0), id(1));
+    EXPECT_EQ(id(1), id(2));
 }
 
 TEST_F(ArcadeRewardsTest, PlayingAgainInTheMiddleOfAQuestKeepsThePaymentAndStartsTheNextResultClean) {

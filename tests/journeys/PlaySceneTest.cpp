@@ -126,6 +126,8 @@ TEST_F(PlaySceneTest, AStageIsFetchedAgainPaidOnceAndSurvivesALossOfFocus) {
     RunFor(0.7);
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    ui.Tap("MessagePanel/btn_ok");
 
     StartRun();
     EXPECT_FALSE(ui.Shows("TopBar"));
@@ -155,6 +157,8 @@ TEST_F(PlaySceneTest, ATournamentRunStartsOnlyOnceItsEntryIsPaid) {
     ui.Tap("playButton");
     Settle();
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
+    ui.Tap("InsufficientFundsPanel/btn_ok");
 
     server.SetBalance(player.id, kTokens, 10);
     PlayRun();

@@ -6,6 +6,7 @@
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -151,6 +152,43 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     EXPECT_EQ(Balance(kTokenCode), 180);
     EXPECT_THAT(Transactions("RS_purchase"), ElementsAre("gem debit 10", "token credit 120"));
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+}
+
+TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchToStore();
+    const int gems = Balance(kGemCode), tokens = Balance(kTokenCode);
+    int bought = 0;
+    std::string lastId;
+    for (const Fault::Kind kind : {Fault::Kind::LoseReply, Fault::Kind::Late, Fault::Kind::Drop}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        server.ForgetRequests();
+        server.Inject({.pattern = kPurchase, .kind = kind});
+        Buy("50 TOKENS");
+        if (kind != Fault::Kind::LoseReply) {  // Else the player state shows the purchase made.
+            WaitForWindow(kFailedPaymentPanel);
+            ExpectBalancesOfServer("the purchase without a reply");
+            server.ClearFaults();
+            ui.Tap("btn_payment_try_again");
+        }
+        ExpectBalancesOfServer("the purchase");
+        ++bought;
+        EXPECT_EQ(Balance(kTokenCode), tokens + 50 * bought);
+        EXPECT_EQ(Balance(kGemCode), gems - 5 * bought);
+        ui.Settle();
+        EXPECT_FALSE(Windows::IsOpen(kFailedPaymentPanel));
+        EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+
+        std::set<std::string> ids;
+        for (const sandbox::Request& again : server.Requests(kPurchase)) {
+            ids.insert(Json::Parse(again.body)["requestId"].AsString());
+        }
+        EXPECT_EQ(ids.size(), 1) << "every try of one purchase sends the same request";
+        EXPECT_FALSE(ids.contains(lastId)) << "the next purchase is another";
+        lastId = *ids.begin();
+    }
+    EXPECT_EQ(Transactions("RS_purchase").size(), 2 * bought);
 }
 
 TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {

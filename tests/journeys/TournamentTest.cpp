@@ -202,10 +202,27 @@ TEST_F(TournamentTest, AnotherRunWaitsForTheScoreAndIsPaidOnceOrNotStarted) {
 
     server.Inject({.pattern = kEntry});
     ui.Tap("officialAgainButton");
-    RunFor(1);
+    WaitForWindow(kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
     EXPECT_TRUE(ui.CanTap("officialAgainButton"));
     ExpectWalletOfServer("the failed entry");
+}
+
+TEST_F(TournamentTest, ARefusedEntrySaysWhichCurrencyIsShort) {
+    AllowError("response with errors");
+    PlayOfficialRun();
+    server.SetBalance(player.id, kTokenCode, 5);  // Spent elsewhere: the window still offers another run.
+    ui.Tap("officialAgainButton");
+    WaitForWindow(kInsufficientFundsPanel);
+    EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    ui.Tap("InsufficientFundsPanel/btn_ok");
+    ui.Settle();
+    ExpectWalletOfServer("the refusal");
+    EXPECT_TRUE(ui.CanTap("moreTokensButton"));
 }
 
 TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {

@@ -23,7 +23,7 @@ BackendReply Unwrap(const HTTPReply& response) {
     const Json errors = body["errors"];
     if (!scriptData.IsObject() && !errors.HasValue()) return TransportFailure("unreadable response");
 
-    BackendReply reply;
+    BackendReply reply{.answered = true};
     if (scriptData.IsObject()) reply.scriptData = scriptData;
     if (errors.HasValue()) reply.errors = errors;
     return reply;

@@ -17,6 +17,8 @@ std::string NewRequestId();
 struct BackendReply {
     std::optional<Json> scriptData;
     std::optional<Json> errors;
+    /// False when the transport failed, whatever the backend may have done.
+    bool answered = false;
 };
 
 /// The backend's transport (docs/backend-transport.md): `Service<BackendClient>()`.

@@ -9,6 +9,9 @@ struct GSDataResponse {
     bool success = false;    ///< The reply has no errors.
     std::string json;        ///< The script data, which may come with errors too; empty when there is none.
     std::string errorsJson;  ///< Empty on success.
+    /// The backend replied, though perhaps with a refusal. Without a reply the outcome is not known: the backend may
+    /// have carried the event out.
+    bool answered = false;
 };
 
 }  // namespace zelto

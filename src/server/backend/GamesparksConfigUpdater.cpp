@@ -57,17 +57,22 @@ void AddTo(Json parent, std::string_view key, int amount) {
 }  // namespace
 
 Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
-    const ConfigVersions& versions = Service<ConfigVersions>();
-    const Json configuration = DataOf(co_await GamesparksManager::I().GetConfigsAndInfosM4(
-        versions.BonusCollector(), versions.Missions(), versions.CurrencyExchange(), 0));
-    if (!configuration.IsEmpty()) TakeConfiguration(configuration);
-
+    co_await RefreshPlayerState();
     co_await RefreshMessageHistory();
 
     const Json tournaments = DataOf(co_await GamesparksManager::I().GetTournamentsAndBanners());
     if (!tournaments.IsEmpty()) SetTournamentsAndBannersJson(tournaments.Dump());
 
     if (onUpdate) onUpdate();
+}
+
+Task<bool> GamesparksConfigUpdater::RefreshPlayerState() {
+    const ConfigVersions& versions = Service<ConfigVersions>();
+    const Json configuration = DataOf(co_await GamesparksManager::I().GetConfigsAndInfosM4(
+        versions.BonusCollector(), versions.Missions(), versions.CurrencyExchange(), 0));
+    if (configuration.IsEmpty()) co_return false;
+    TakeConfiguration(configuration);
+    co_return true;
 }
 
 void GamesparksConfigUpdater::TakeConfiguration(const Json& reply) {

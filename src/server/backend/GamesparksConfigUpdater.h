@@ -37,6 +37,8 @@ public:
 
     /// Refreshes all documents, then calls `onUpdate`, also after a failure, which keeps the documents as they are.
     Task<> ForceUpdateConfig(std::function<void()> onUpdate = {});
+    /// Fetches the player state, with the configuration that comes along; answers whether it came.
+    Task<bool> RefreshPlayerState();
 
     /// The parsed document, shared by all readers: copy what you mean to change.
     const Json& Document(Kind kind) const { return At(kind).Tree(); }

@@ -17,7 +17,7 @@ BackendClient& Backend() {
 }
 
 GSDataResponse HandleDataResponse(const BackendReply& reply) {
-    GSDataResponse response{.success = !reply.errors};
+    GSDataResponse response{.success = !reply.errors, .answered = reply.answered};
     if (reply.scriptData) response.json = reply.scriptData->Dump();
     if (reply.errors) {
         response.errorsJson = reply.errors->Dump();
@@ -80,8 +80,14 @@ Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json att
     co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes, requestId));
 }
 
-Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
+Task<GSDataResponse> GamesparksManager::SendPaid(std::string eventKey, Json attributes, std::string requestId) {
     const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
+    if (!response.success) co_await GamesparksConfigUpdater::I().RefreshPlayerState();
+    co_return response;
+}
+
+Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
+    const GSDataResponse response = co_await SendPaid(eventKey, attributes, requestId);
     TryUpdateUserInfosFromResponse(response.json);
     co_return response;
 }
@@ -153,7 +159,7 @@ Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, 
         {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
         {"ITEM_REF", itemRef},
     });
-    const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);
+    const GSDataResponse response = co_await SendPaid("PURCHASE_INTERNAL_4", attributes, requestId);
     if (response.success) onPurchaseSuccess.Raise(response.json);
     co_return response;
 }

@@ -14,6 +14,7 @@ namespace zelto {
 /// The gateway to the backend: sign-in, cloud events and pushed messages.
 ///
 /// Every cloud event completes, with errors when the backend cannot be reached; errors are logged, never retried.
+/// After a paid event that did not succeed, the player state is fetched again before the event completes.
 /// An event that spends or grants takes the request id of the player's action (`NewRequestId`): its retries pass the
 /// same id, so that the backend carries it out once.
 /// What an event does with its reply is done even when its caller is gone by then.
@@ -64,7 +65,10 @@ protected:
 private:
     Task<bool> RegisterUser(std::string userID, std::string userName, std::string avatarUrl);
     Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes, std::string requestId = {});
-    /// `SendEvent`, then publishes the player state of the reply.
+    /// `SendEvent` of an event that spends or grants. Unless it succeeds, the player state is fetched again before it
+    /// completes: the backend may have carried out an event whose reply never came, and a refusal tells nothing of it.
+    Task<GSDataResponse> SendPaid(std::string eventKey, Json attributes, std::string requestId);
+    /// `SendPaid`, then publishes the player state of the reply.
     Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes, std::string requestId);
     void MessageReceiveCallback(const Json& message);
 };

@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "app/lobby/store/ShopPurchase.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
-#include "server/backend/GamesparksManager.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -52,15 +50,16 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
     AudioWrapper::I().PlaySfx("finish");
     const std::string itemRef = kOffers[row > 0 && row < std::ssize(kOffers) ? row : 0];
 
+    const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     spinner->SetActive(true);
-    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
-        itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), NewRequestId());
+    const std::optional<Json> reply =
+        co_await ShopPurchase::Purchase(ShopPurchase::FindProduct(shop, itemRef).value_or(Json::Object()));
     spinner->SetActive(false);
 
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
-    trading = reply.success;
-    if (!reply.success) co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
-    GamesparksConfigUpdater::I().SetUserDataJson(reply.json);
+    trading = reply.has_value();
+    if (!reply) co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
+    if (reply->Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(reply->Dump());
     Windows::Close(WindowNames::kArcadeMoreTokenPanel, onSuccess);
 }
 

@@ -8,12 +8,14 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
+#include "platform/core/Services.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
-#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "server/backend/PendingActions.h"
+#include "server/backend/WalletSnapshot.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto::ShopPurchase {
@@ -22,10 +24,8 @@ namespace {
 using namespace GamesparksCurrencyHelper;
 
 struct Order {
-    std::string itemRef;
+    Json product;
     Ref<Node> spinner;
-    /// Made once per press: every try of the order sends it again, so that it is bought once.
-    std::string requestId = NewRequestId();
     /// Before each try; may be empty.
     std::function<void()> prepare;
     /// Gets the reply's "purchasedItem".
@@ -45,11 +45,10 @@ void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order) {
 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
-    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
-        order.itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), order.requestId);
-    if (reply.success) {
+    const std::optional<Json> reply = co_await Purchase(order.product);
+    if (reply) {
         order.HideSpinner();
-        order.deliver(Json::Parse(reply.json)["purchasedItem"]);
+        order.deliver((*reply)["purchasedItem"]);
     } else if (QXL_WindowManager::Inited()) {
         Ask(Windows::Get<PaymentQuestionPanel>(WindowNames::kFailedPaymentPanel), order);
     }
@@ -104,8 +103,9 @@ void DeliverItem(const Json& item) {
 }
 
 void DeliverBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
-    // The animation is the lobby's: without it, the player has left the scene.
-    if (animation) {
+    // The animation is the lobby's: without it, the player has left the scene. A box that is known only from the
+    // player state has no list of contents to open; the backpack shows them.
+    if (animation && item.Has("boxRewards")) {
         Windows::Get<ClaimMysteryBoxPanel>(WindowNames::kClaimMysteryBoxPanel)
             ->Init(item["boxRewards"], item["boxPrizes"], animation);
         Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
@@ -116,6 +116,25 @@ void DeliverBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
 }
 
 }  // namespace
+
+Task<std::optional<Json>> Purchase(Json product) {
+    const std::string itemRef = product["itemRef"].AsString();
+    const std::string action = "PURCHASE_INTERNAL_4 " + itemRef;
+    PendingActions& pending = Service<PendingActions>();
+    const WalletSnapshot before;
+    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
+        itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), pending.IdFor(action));
+    pending.Conclude(action, reply);
+    if (reply.success) co_return Json::Parse(reply.json);
+
+    const Json output = product["output"];
+    if (reply.answered || !before.ShowsSpent(product["inputType"].AsString(), product["inputAmt"].AsInt()) ||
+        !before.ShowsGained(output["currency"].AsString(), output["amount"].AsInt())) {
+        co_return std::nullopt;
+    }
+    pending.Settle(action);
+    co_return Json::Object({{"purchasedItem", product}});
+}
 
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {
     for (const Json& item : shop["shopItems"].Items()) {
@@ -139,7 +158,7 @@ void BuyItem(const Json& product, const Ref<Node>& spinner) {
     const auto panel = Windows::Get<ConfirmPaymentPanel>(WindowNames::kConfirmPaymentPanel);
     panel->SetContentText(Format(Localization::GetString("lbl_get_more_something"), name),
                           Format(Localization::GetString("lbl_please_confirm"), output["amount"].AsInt(), name));
-    Ask(panel, {.itemRef = product["itemRef"].AsString(), .spinner = spinner, .deliver = DeliverItem});
+    Ask(panel, {.product = product, .spinner = spinner, .deliver = DeliverItem});
 }
 
 void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppearAnimation>& animation,
@@ -151,7 +170,7 @@ void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppear
     };
     const auto panel = Windows::Get<ConfirmBoxPanel>(WindowNames::kConfirmBoxPurchase);
     panel->SetContentText(Format(Localization::GetString("lbl_trade_in_box"), PriceText(product)));
-    Ask(panel, {.itemRef = product["itemRef"].AsString(),
+    Ask(panel, {.product = product,
                 .spinner = spinner,
                 .prepare = [] { BackpackPrizeUtils::I().CacheUserInventory(); },
                 .deliver = deliver});

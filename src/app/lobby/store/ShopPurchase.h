@@ -6,6 +6,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Task.h"
 
 namespace zelto {
 class PrizeAppearAnimation;
@@ -17,6 +18,11 @@ class PrizeAppearAnimation;
 /// A purchase is seen through even if its spinner is destroyed.
 namespace zelto::ShopPurchase {
 
+/// Buys a shop item once, however often it is tried, and answers the reply's script data; none unless it was bought.
+/// A try whose reply never came is judged by the player state fetched after it, which stands for the reply when it
+/// shows the item paid and received: then the script data holds only "purchasedItem", the product. Until the
+/// outcome is known, the next purchase of the same item sends the same request again.
+Task<std::optional<Json>> Purchase(Json product);
 /// The first of the shop document's "shopItems" with that reference.
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef);
 /// "1 Gem", "50 Tokens".
