@@ -1,5 +1,7 @@
 #include "foundation/Texture2DExtensions.h"
 
+#include <algorithm>
+
 namespace zelto::Texture2DExtensions {
 namespace {
 
@@ -34,6 +36,13 @@ TexturePtr Crop(const Texture& source, int targetWidth, int targetHeight) {
         for (int x = 0; x < targetWidth; ++x) *pixel++ = Bilinear(source, offset + Vec2(x, y) / scale);
     }
     return result;
+}
+
+TexturePtr Thumbnail(const Texture& source, int edge) {
+    const int shorter = std::min(source.Width(), source.Height());
+    if (shorter <= edge) return Crop(source, edge, edge);
+    const auto scaled = [&](int side) { return std::max(edge, side * edge / shorter); };
+    return Crop(*source.Resized(scaled(source.Width()), scaled(source.Height())), edge, edge);
 }
 
 }  // namespace zelto::Texture2DExtensions

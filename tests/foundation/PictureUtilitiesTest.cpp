@@ -40,5 +40,20 @@ TEST_F(PictureUtilitiesTest, CropKeepsTheMiddleAndBlendsWhenItEnlarges) {
     EXPECT_EQ(enlarged->At(3, 3), (Pixel{30, 0, 0, 255}));
 }
 
+TEST_F(PictureUtilitiesTest, AThumbnailKeepsTheMiddleAndAveragesWhatItShrinks) {
+    // Stripes a pixel wide in the middle square, red beyond it. Sampling every fourth pixel would see one colour.
+    const TexturePtr picture = Texture::Create(512, 256, {255, 0, 0, 255});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 128; x < 384; ++x) picture->Set(x, y, x % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255});
+    }
+    const TexturePtr thumbnail = Texture2DExtensions::Thumbnail(*picture, 64);
+    ASSERT_EQ(thumbnail->Size(), Vec2(64, 64));
+    for (int y = 0; y < 64; ++y) {
+        // The outermost columns take a little of the red next to the square.
+        for (int x = 1; x < 63; ++x) ASSERT_EQ(thumbnail->At(x, y), (Pixel{128, 128, 128, 255})) << x << "," << y;
+        for (const int x : {0, 63}) ASSERT_GT(thumbnail->At(x, y).g, 96) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace zelto

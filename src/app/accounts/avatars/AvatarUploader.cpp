@@ -48,7 +48,7 @@ Task<bool> UploadAvatar(Bytes small, Bytes large) {
 }
 
 TexturePtr UprightSquare(const Texture& picture, int edge, ImageOrientation orientation) {
-    const TexturePtr square = Texture2DExtensions::Crop(picture, edge, edge);
+    const TexturePtr square = Texture2DExtensions::Thumbnail(picture, edge);
     switch (orientation) {
         case ImageOrientation::Down: return Extensions::FlipTexture(*square, true);
         case ImageOrientation::Left: return Extensions::Rotate(*square, false);

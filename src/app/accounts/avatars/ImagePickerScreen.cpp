@@ -24,7 +24,7 @@ constexpr int kThumbnailEdge = 192;
 
 TexturePtr MakeThumbnail(const fs::path& file) {
     const TexturePtr picture = Texture::Decode(Files::ReadText(file).value_or(""));
-    return picture ? Texture2DExtensions::Crop(*picture, kThumbnailEdge, kThumbnailEdge) : nullptr;
+    return picture ? Texture2DExtensions::Thumbnail(*picture, kThumbnailEdge) : nullptr;
 }
 
 void ShowOn(Node& tile, SpritePtr picture) {
