@@ -6,8 +6,10 @@
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "foundation/Localization.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/graphics/Screen.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "support/Reports.h"
@@ -114,6 +116,18 @@ TEST_F(ArcadeTest, TheTabShowsWhichStagesAreDoneCurrentAndLocked) {
     EXPECT_TRUE(ui.Shows("stageCompleteImage"));
     EXPECT_FALSE(ui.Shows("mainQuestItem") || ui.Shows("sideQuestItem"));
     Snapshot("StageViewScreen-complete");
+}
+
+TEST_F(ArcadeTest, InAWideWindowTheMissionAndItsStagesStayOneColumn) {
+    LaunchWith(Json::Parse(kSecondStage));
+    Screen::I().Resize(1600, 900);
+    Settle();
+    Snapshot("ArcadeTab-wide");
+    const auto widthOf = [&](const std::string& name) { return ui.Get(name).GetComponent<RectTransform>()->Size().x; };
+    for (const char* above : {"MissionHead", "Banner"}) {
+        EXPECT_NEAR(widthOf(above), widthOf("Stage"), 1) << above;
+        EXPECT_NEAR(Ui::CentreOf(ui.Get(above)).x, Ui::CentreOf(ui.Get("Stage")).x, 1) << above;
+    }
 }
 
 TEST_F(ArcadeTest, TheTabKeepsTheTracksOrderAndSurvivesWhatTheConfigurationLacks) {
