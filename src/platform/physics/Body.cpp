@@ -29,6 +29,10 @@ int CollisionGroupOf(int layer) {
 
 void Body::SetKinematic(bool kinematic) {
     settings.kinematic = kinematic;
+    if (kinematic) {
+        requests.force = Vec2(0);
+        requests.torque = 0;
+    }
     PhysicsWorld::Stir();
 }
 

@@ -18,7 +18,7 @@ namespace zelto {
 class Body final : public Component {
 public:
     /// A kinematic body, the default, moves by its velocity alone; a dynamic one also feels gravity, forces, contacts
-    /// and joints.
+    /// and joints. Forces asked of a body that turns kinematic are dropped.
     bool IsKinematic() const { return settings.kinematic; }
     void SetKinematic(bool kinematic);
 

@@ -44,6 +44,21 @@ TEST_F(PhysicsBehaviorTest, AForceLastsAsLongAsItsRuleFiresAndTheLastAmountCount
     EXPECT_LT(BodyOf("Locked").AngularVelocity(), 0);
 }
 
+TEST_F(PhysicsBehaviorTest, APushAskedJustBeforeARestartDoesNotReachTheNextRun) {
+    AddCrate("Bomb", -2.5f, 0).With("WExplosionForceBehavior", "Explosion Force");
+    AddPuck("Blown");
+    AddPuck("Pushed", 0, 8);
+    Play(15);
+    // As a rule that pushes and then restarts the scene does.
+    Call("Pushed", "Physics", "AddForceRight", 1000.0f);
+    Call("Bomb", "Explosion Force", "Explode");
+    Stop();
+    Run();
+    RunFrames(3);
+    EXPECT_THAT(Position("Pushed"), Near({0, 8}));
+    EXPECT_THAT(Position("Blown"), Near({0, 0}));
+}
+
 TEST_F(PhysicsBehaviorTest, ActionsReachTheBodyAndAreUndoneByAStop) {
     AddPuck("Puck");
     Play();

@@ -105,6 +105,8 @@ void WPhysicsBehavior::PropertyUpdated(WName name) {
 }
 
 void WPhysicsBehavior::RuntimeToggledLogic() {
+    // A push asked in the last frame of a run, just before a restart, would otherwise act in the next run.
+    amounts.fill(0);
     if (!behaviorRunning) return;
     locks = {GetBool("Lock X Position"), GetBool("Lock Y Position"), GetBool("Lock Rotation")};
     rigidbody->SetFreezeRotation(locks.freezeRotation);

@@ -10,7 +10,7 @@ namespace zelto {
 /// "Physics": makes its object a dynamic body during a run, and lets the rules push it.
 ///
 /// A force or torque is an amount that acts in every physics step until the next frame's rules. A second call in the
-/// same frame replaces the amount.
+/// same frame replaces the amount. The start or stop of a run drops them.
 class WPhysicsBehavior final : public WBehavior {
 public:
     static void Describe(BehaviorTable& table);
