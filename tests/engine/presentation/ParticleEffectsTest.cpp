@@ -178,6 +178,13 @@ TEST_F(EffectsTest, AnImpactWaitsForItsRuleAndSwitchesByName) {
     EXPECT_GT(Particles(), 0);
     EXPECT_EQ(Emitter().GetNode().LocalPosition(), Vec3(0, 1, 0));
 
+    const Ref zap = &Emitter();
+    Do("SetWhichParticle", "");
+    Do("RunEffect");
+    RunFrames(2);
+    EXPECT_TRUE(zap);
+    EXPECT_GT(Particles(), 0);
+
     Do("SetWhichParticle", "Kapow");
     Do("RunEffect");
     EXPECT_EQ(Effect().Emitter(), nullptr);

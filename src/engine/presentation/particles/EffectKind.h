@@ -31,6 +31,8 @@ struct EffectKind {
     bool widensShape = false;
     /// The effect stays where it was made, instead of hanging under its object.
     bool staysInPlace = false;
+    /// An empty "Effect" keeps the effect that is shown, instead of taking it away.
+    bool keepsEffectWhenUnnamed = false;
     /// The first is shown until "Effect" names another.
     std::vector<Template> templates;
 };

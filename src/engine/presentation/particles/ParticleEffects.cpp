@@ -94,6 +94,7 @@ const EffectKind kImpact{
     .name = "IMPACT Particle Effect",
     .settings = {ActiveOnStart, RunEffect, Offset, Effect, DepthIndex, Size, SortOrder},
     .sizeScale = 0.01f,
+    .keepsEffectWhenUnnamed = true,
     .templates =
         {
             {"Bang", "Particles/Prefabs/Impact_Bang_1"},

@@ -71,6 +71,7 @@ void WParticleBaseBehavior::DestroyInstance() {
 
 void WParticleBaseBehavior::ChooseEffect(std::string_view prettyName) {
     if (prettyName == "Gold Protal") prettyName = "Gold Portal";  // As older projects spell it.
+    if (prettyName.empty() && kind.keepsEffectWhenUnnamed) return;
     const bool isNew = !shown || shown->prettyName != prettyName;
     if (isNew) {
         DestroyInstance();
