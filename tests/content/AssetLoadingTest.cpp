@@ -58,8 +58,13 @@ TEST_P(AssetByIdTest, FreshnessIsJudgedInUtcByTheClockTimeAsWritten) {
 TEST_P(AssetByIdTest, ABadDownloadFailsAndIsNotCached) {
     if (group == kAudio) ExpectError("Audio download failed while loading from 'http://");
     const std::string whole = File(1);
-    for (const std::string& file :
-         {std::string("<html>"), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 14)}) {
+    std::vector<std::string> files{"<html>", whole.substr(0, whole.size() / 2)};
+    // A GIF that breaks off after its first frame is sound enough to play, unless it is too large to.
+    if (group != kGif) files.push_back(whole.substr(0, whole.size() - 14));
+    if (group == kGif)
+        files.emplace_back(
+            AsText(EncodeGif({1024, 1024, {0, 0xFFFFFF}, std::vector(64, GifImage{{0, 0, 1, 1}, {0}})})));
+    for (const std::string& file : files) {
         Publish("a1", file);
         EXPECT_EQ(LoadVersion(), 0) << file.size();
         EXPECT_THAT(CachedFiles(group), IsEmpty());

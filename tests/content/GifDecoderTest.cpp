@@ -175,7 +175,7 @@ TEST(GifDecoder, FramesCountTowardsTheMemoryLimit) {
         ZBGifDecoder decoder;
         decoder.ReadGif(EncodeGif({1024, 1024, kPalette, std::vector(frames, GifImage{{0, 0, 1, 1}, {0}})}));
         decoder.SkipFrames();
-        EXPECT_EQ(decoder.Error(), frames == 64);
+        EXPECT_EQ(decoder.GetStatus(), frames == 64 ? Status::TooLarge : Status::Ok);
     }
 }
 

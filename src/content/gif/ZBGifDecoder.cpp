@@ -55,7 +55,8 @@ void ZBGifDecoder::ResetFrame() {
 }
 
 ByteView ZBGifDecoder::ReadBytes(std::size_t count) {
-    if (Error() || !stream || count > stream->size() - position) {
+    if (Error()) return {};
+    if (!stream || count > stream->size() - position) {
         status = Status::FormatError;
         return {};
     }
@@ -105,7 +106,7 @@ void ZBGifDecoder::ReadHeader() {
     if (globalColorTable) backgroundColor = (*globalColorTable)[backgroundColorIndex];
 
     memoryCharged = std::uint64_t{4} * width * height;
-    if (2 * memoryCharged > kMemoryLimit) status = Status::FormatError;  // Not even one frame fits beside the canvas.
+    if (2 * memoryCharged > kMemoryLimit && !Error()) status = Status::TooLarge;  // Not even one frame fits beside it.
 }
 
 void ZBGifDecoder::ReadExtension() {
@@ -145,8 +146,13 @@ void ZBGifDecoder::ReadImage(bool decode) {
     }
     const int minimumCodeSize = ReadByte();
     const auto codes = ReadSubBlocks();
-    if (Error() || !colors || minimumCodeSize > LzwDecoder::kMaxMinimumCodeSize || !ChargeForImage()) {
+    if (Error()) return;
+    if (!colors || minimumCodeSize > LzwDecoder::kMaxMinimumCodeSize) {
         status = Status::FormatError;
+        return;
+    }
+    if (!ChargeForImage()) {
+        status = Status::TooLarge;
         return;
     }
     if (!decode) return;

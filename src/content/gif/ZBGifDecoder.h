@@ -26,9 +26,9 @@ struct ZBGifFrame {
 /// rectangle, the values of a control extension hold until the next one, and the loop count is ignored.
 class ZBGifDecoder {
 public:
-    enum class Status { Ok, FormatError, Error };
+    enum class Status { Ok, FormatError, TooLarge, Error };
 
-    /// A file whose canvas and frames would take more bytes than this is a `FormatError`.
+    /// A file whose canvas and frames would take more bytes than this is `TooLarge`.
     static constexpr std::uint64_t kMemoryLimit = 256 << 20;
 
     /// Starts a file, forgetting the one before, and reads up to its global colour table. `Error` without a file.
@@ -51,6 +51,7 @@ public:
     /// True once the file's trailer has been read.
     bool IsAllFramesRead() const { return allFramesRead; }
     bool Error() const { return status != Status::Ok; }
+    Status GetStatus() const { return status; }
 
     int GetFrameWidth() const { return width; }
     int GetFrameHeight() const { return height; }
@@ -61,7 +62,7 @@ public:
     const std::optional<Bytes>& Stream() const { return stream; }
 
 private:
-    /// The readers set `FormatError` at the end of the file, and answer nothing or zero from then on.
+    /// The readers set `FormatError` at the end of the file, and after any error answer nothing or zero.
     ByteView ReadBytes(std::size_t count);
     int ReadByte();
     int ReadShort();

@@ -14,15 +14,16 @@ namespace {
 
 constexpr std::string_view EXT_GIF = ".gif";
 
-/// Null unless the whole file is sound.
+/// Null unless the first frame is sound and the whole file within the decoder's memory limit. A file that breaks off
+/// later plays as far as it goes.
 TexturePtr FirstFrame(const Bytes& file) {
     ZBGifDecoder decoder;
     decoder.ReadGif(file);
     decoder.ReadOneFrame();
-    decoder.SkipFrames();
     const auto [shorterSide, longerSide] = std::minmax({decoder.GetFrameWidth(), decoder.GetFrameHeight()});
-    if (decoder.Error() || decoder.Frames().empty() || shorterSide < 1 || longerSide > Texture::kMaxSide)
-        return nullptr;
+    if (decoder.Frames().empty() || shorterSide < 1 || longerSide > Texture::kMaxSide) return nullptr;
+    decoder.SkipFrames();
+    if (decoder.GetStatus() == ZBGifDecoder::Status::TooLarge) return nullptr;
     return Texture::FromRgba(decoder.GetFrameWidth(), decoder.GetFrameHeight(), decoder.Frames()[0].Image);
 }
 

@@ -119,6 +119,25 @@ TEST_F(ImagesTest, AGifPlaysOnlyDuringARunAndInRealTime) {
     EXPECT_THAT(Watch(3), ElementsAre(0, 1, 2));
 }
 
+TEST_F(ImagesTest, AGifThatBreaksOffAfterItsFirstFramePlaysAsFarAsItGoes) {
+    Bytes withoutTrailer = CountingGif(), cutInItsLastFrame = CountingGif();
+    withoutTrailer.pop_back();
+    cutInItsLastFrame.resize(cutInItsLastFrame.size() - 5);
+    AddAsset("no trailer", withoutTrailer);
+    AddAsset("cut", cutInItsLastFrame);
+    game.AddObject("Gif").Gif("no trailer");
+    game.AddObject("Cut").Gif("cut");
+    Play();
+    std::vector<int> whole, cut;
+    for (int step = 0; step < 6; ++step) {
+        RunFrames(3);
+        whole.push_back(Frame());
+        cut.push_back(FrameOf(SceneObject("Cut")));
+    }
+    EXPECT_THAT(whole, ElementsAre(0, 1, 2, 3, 0, 1));
+    EXPECT_THAT(cut, ElementsAre(0, 1, 2, 0, 1, 2));
+}
+
 TEST_F(ImagesTest, RulesSteerAGif) {
     game.AddObject("Gif").Gif("count", 0, {{"Loop", false}});
     Play();
