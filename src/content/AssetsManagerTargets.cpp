@@ -3,6 +3,7 @@
 #include "content/AssetsManager.h"
 #include "content/gif/ZBGifDecoder.h"
 #include "content/gif/ZBGifGlobalController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/graphics/SpriteRenderer.h"
 
 namespace zelto::ZeltoBuilder {
@@ -63,11 +64,10 @@ void AssetsManager::GetGif(Ref<IGifTarget> target, const std::string& assetUuid,
 void AssetsManager::GetSound(Ref<ISoundTarget> target, const std::string& assetUuid) {
     const auto handOver = [=](const AssetDataPtr& asset) {
         if (!target || (target->Clip() && target->LastUUID() == assetUuid)) return;
-        if (asset && asset->audioClip) {
-            target->SetClip(asset->audioClip);
-        } else if (!target->Clip() && !assetUuid.empty()) {
-            return target->Remove();
-        }
+        const AudioClipPtr clip = asset ? asset->audioClip : nullptr;
+        // One that had a built-in clip stays, without a clip, so that the rules naming it still find it.
+        if (!clip && !target->Clip() && !assetUuid.empty()) return target->Remove();
+        target->SetClip(clip);
         target->SetLastUUID(assetUuid);
     };
     GetAssetData(assetUuid, AssetGroup::kAudio, handOver, forceProduction);

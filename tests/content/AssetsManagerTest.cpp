@@ -148,16 +148,17 @@ TEST_F(AssetsManagerTest, ALateGifIsNotSharedUnderALaterRequestsId) {
     EXPECT_THAT(Calls(), testing::IsSupersetOf({"decode first", "decode second"}));
 }
 
-TEST_F(AssetsManagerTest, AMissingSoundRemovesOnlyATargetWithoutAClip) {
+TEST_F(AssetsManagerTest, AMissingSoundRemovesATargetWithoutAClipAndSilencesOneWithABuiltInClip) {
     registry.GetSound(target.As<ISoundTarget>(), "");
     EXPECT_THAT(Calls(), IsEmpty());
     registry.GetSound(target.As<ISoundTarget>(), "unknown");
     EXPECT_THAT(Calls(), ElementsAre("remove"));
 
-    const AudioClipPtr builtIn = target.clip = ResourceManager::GetSfx("coin");
+    target.clip = ResourceManager::GetSfx("coin");
     registry.GetSound(target.As<ISoundTarget>(), "unknown");
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(target.clip, builtIn);
+    EXPECT_EQ(target.clip, nullptr);
+    EXPECT_EQ(target.lastId, "unknown");
 
     Publish("sound", Ogg("tap"));
     registry.GetSound(target.As<ISoundTarget>(), "sound");
