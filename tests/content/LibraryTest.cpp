@@ -4,7 +4,10 @@
 #include "content/library/MaterialManager.h"
 #include "content/library/ResourceManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Services.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "support/RuntimeTest.h"
@@ -15,6 +18,7 @@ namespace {
 
 using namespace ZeltoBuilder;
 using LibraryTest = RuntimeTest;
+using testing::ElementsAre;
 
 TEST_F(LibraryTest, NamesAreExactAndListsEndInNone) {
     const auto& sounds = AudioManager::I();
@@ -28,6 +32,27 @@ TEST_F(LibraryTest, NamesAreExactAndListsEndInNone) {
     EXPECT_FALSE(MaterialManager::I().GetMaterialByName("ice"));
     EXPECT_FALSE(FontManager::I().newfonts.empty());
     EXPECT_TRUE(FontManager::I().defaultButton);
+}
+
+TEST_F(LibraryTest, FontsAndMaterialsAreTheFilesOfTheirFolders) {
+    const std::filesystem::path assets = Service<Folders>().data / "assets";
+    for (const char* library : {"Fonts", "PhysicsMaterials"}) {
+        std::filesystem::create_directories(assets / library);
+        std::filesystem::copy(Service<Folders>().assets / library, assets / library);
+    }
+    Files::WriteText(assets / "PhysicsMaterials/Slime.json", R"({"friction": 2, "bounciness": 0.5})");
+    Files::WriteText(assets / "Fonts/5 Mono.json", R"({"name": "Mono", "family": "Noto Sans Mono", "weight": 500})");
+    Provide(std::make_unique<Resources>(assets));
+
+    const MaterialManager& materials = MaterialManager::I();
+    EXPECT_THAT(materials.MaterialNames(), ElementsAre("Bouncy", "Ice", "Metal", "Rubber", "Slime", "Wood", "None"));
+    EXPECT_EQ(materials.GetMaterialByName("Slime"), (PhysicsMaterial{"Slime", 2, 0.5f}));
+    EXPECT_EQ(materials.GetMaterialByName("Rubber"), (PhysicsMaterial{"Rubber", 1, 0.6f}));
+    const FontManager& fonts = FontManager::I();
+    EXPECT_THAT(fonts.newfontsNames,
+                ElementsAre("Inter Display ExtraBold", "Inter Bold", "Inter", "Noto Serif", "Mono"));
+    EXPECT_EQ(fonts.newfonts.front(), (Font{"Inter Display", Font::kExtraBold}));
+    EXPECT_EQ(fonts.newfonts.back(), (Font{"Noto Sans Mono", Font::kMedium}));
 }
 
 TEST_F(LibraryTest, EveryEditorSoundExists) {

@@ -1,5 +1,9 @@
 #include "content/library/FontManager.h"
 
+#include "platform/core/Json.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Services.h"
+
 namespace zelto::ZeltoBuilder {
 namespace {
 
@@ -9,15 +13,11 @@ constexpr Insets kButtonBorder{.left = 20, .bottom = 26, .right = 20, .top = 20}
 }  // namespace
 
 void FontManager::DoAwake() {
-    const std::pair<const char*, Font> fonts[] = {
-        {"Inter Display ExtraBold", {"Inter Display", Font::kExtraBold}},
-        {"Inter Bold", {"Inter", Font::kBold}},
-        {"Inter", {"Inter", Font::kRegular}},
-        {"Noto Serif", {"Noto Serif", Font::kRegular}},
-    };
-    for (const auto& [name, font] : fonts) {
-        newfonts.push_back(font);
-        newfontsNames.emplace_back(name);
+    const Resources& resources = Service<Resources>();
+    for (const std::string& name : resources.List(FONT_PATH, {".json"})) {
+        const Json font = Json::Parse(resources.ReadText(name, {".json"}).value_or(""));
+        newfonts.push_back({font["family"].AsString(), font["weight"].AsInt(Font::kRegular), font["italic"].AsBool()});
+        newfontsNames.push_back(font["name"].AsString());
     }
     if (const SpritePtr picture = Sprite::Load("Sprites/DefaultButton")) {
         defaultButton = picture->Copy();

@@ -1,6 +1,11 @@
 #include "content/library/MaterialManager.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "platform/core/Json.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Services.h"
 
 namespace zelto::ZeltoBuilder {
 
@@ -10,8 +15,15 @@ std::optional<PhysicsMaterial> MaterialManager::GetMaterialByName(std::string_vi
 }
 
 void MaterialManager::DoAwake() {
-    materials = PhysicsMaterial::BuiltIn();
-    for (const PhysicsMaterial& material : materials) materialNames.push_back(material.name);
+    const Resources& resources = Service<Resources>();
+    for (const std::string& name : resources.List(MATERIAL_PATH, {".json"})) {
+        const Json material = Json::Parse(resources.ReadText(name, {".json"}).value_or(""));
+        const PhysicsMaterial unset;
+        materials.push_back({std::filesystem::path(name).filename().string(),
+                             material["friction"].AsFloat(unset.friction),
+                             material["bounciness"].AsFloat(unset.bounciness)});
+        materialNames.push_back(materials.back().name);
+    }
     materialNames.emplace_back("None");
 }
 
