@@ -1,8 +1,11 @@
 #include "MotionTest.h"
+#include "engine/core/rules/WEventManager.h"
 #include "platform/physics/HingeJoint.h"
 
 namespace zelto {
 namespace {
+
+using ::testing::HasSubstr;
 
 class JointsTest : public MotionTest {
 protected:
@@ -150,6 +153,27 @@ TEST_F(JointsTest, RulesStillReachAJoinInASecondRun) {
         EXPECT_EQ(NodeOf("Arm").Parent(), &Environment().RootObject()) << run;
         Stop();
     }
+}
+
+TEST_F(JointsTest, AJoinIsFiledUnderItsTargetAndItsRulesActAfterAStopAndANewRun) {
+    AddPair("WJoinBehavior", "Join");
+    game.AddNumber("Let go");
+    game.When(OnParameter("Let go").Call("Equal", 1.0)).Do(On("Hub", "Join").Call("UnJoin"));
+    Load();
+    const WBehavior& join = BehaviorOf("Hub", "Join");
+    EXPECT_TRUE(join.DoesUseCategory("Join to Arm"));
+    for (int run = 0; run < 2; ++run) {
+        Run();
+        RunFrames(2);
+        EXPECT_EQ(NodeOf("Arm").Parent(), &NodeOf("Hub")) << run;
+        Call("Varialbe", "Let go", "SetValue", 1.0f);
+        RunFrames(2);
+        EXPECT_EQ(NodeOf("Arm").Parent(), &Environment().RootObject()) << run;
+        Stop();
+    }
+    EXPECT_EQ(join.BehaviorName(), "Join");
+    EXPECT_THAT(Environment().EventManager().SerializeEvents().Dump(),
+                HasSubstr(R"("Subscribed Object":"Hub","Behavior Name":"Join",)"));
 }
 
 TEST_F(JointsTest, AJoinNeverMakesARing) {
