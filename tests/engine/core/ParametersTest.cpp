@@ -78,6 +78,21 @@ TEST_F(ParametersTest, ARandomParameterDrawsWhenItsSwitchesSay) {
     EXPECT_THAT(Position("A"), Near({10.5f, 20.5f}, 0.5f));
 }
 
+TEST_F(ParametersTest, ANewProjectReplacesEveryParameterAlsoOfOneName) {
+    game.AddNumber("Twin", 1);
+    game.AddNumber("Twin", 2);
+    game.AddTime("Twin");
+    Play();
+    game = Project();
+    game.AddNumber("Twin", 3);
+    Play();
+    std::vector<std::string> parameters;
+    for (const WBehavior* parameter : Environment().GetObject("Varialbe")->Behaviors())
+        parameters.push_back(parameter->BehaviorClassName());
+    EXPECT_THAT(parameters, ElementsAre("WGlobalNumberBehavior", "WGlobalLastTouchPositionBehavior"));
+    EXPECT_EQ(Parameter("Twin"), 3);
+}
+
 TEST_F(ParametersTest, TheAppCanWatchANumberPastTheEndOfItsRun) {
     game.AddNumber("Gems", 4).Set("IsInteger", true);
     game.AtStart().Do(OnParameter("Gems").Call("Add", 1.5));

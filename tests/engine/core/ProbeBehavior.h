@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/BehaviorTable.h"
 #include "engine/core/ComponentHelper.h"
 #include "platform/core/Services.h"
@@ -29,8 +31,12 @@ public:
     }
 
     void PropertyUpdated(WName name) override { speedReports += name == "Speed"; }
-    void EventManagerTick() override { ++ticks; }
+    void EventManagerTick() override {
+        ++ticks;
+        if (onTick) onTick();
+    }
 
+    std::function<void()> onTick;
     std::vector<WValue> got;
     int speedReports = 0, ticks = 0, toggles = 0;
 

@@ -79,6 +79,25 @@ TEST_F(RulesTest, InactiveMembersAreNoTargetsButAreArguments) {
     EXPECT_THAT(BehaviorOf<ProbeBehavior>("Eye", "Probe").got, ElementsAre("Red 0", "Red 1", "Red 2"));
 }
 
+TEST_F(RulesTest, EveryObjectTicksOnceAFrameWhateverATickRemoves) {
+    ProbeBehavior::Register();
+    const std::vector<std::string> names = {"A", "B", "C", "D"};
+    for (const std::string& name : names) game.AddObject(name).With("Probe", "Probe");
+    Play();
+    std::vector<std::string> ticked;
+    for (const std::string& name : names)
+        BehaviorOf<ProbeBehavior>(name, "Probe").onTick = [&, name] { ticked.push_back(name); };
+    BehaviorOf<ProbeBehavior>("A", "Probe").onTick = [&] {
+        ticked.push_back("A");
+        Environment().RemoveObject(SceneObject("A"));
+        Environment().RemoveObject(SceneObject("C"));
+    };
+    RunFrame();
+    EXPECT_THAT(ticked, ElementsAre("A", "B", "D"));
+    RunFrame();
+    EXPECT_THAT(ticked, ElementsAre("A", "B", "D", "B", "D"));
+}
+
 TEST_F(RulesTest, AClassArgumentMarksBothSidesOfEachPair) {
     AddRow("Red", 2);
     AddRow("Blue", 3);

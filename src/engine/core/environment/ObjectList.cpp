@@ -25,6 +25,18 @@ std::vector<WObject*>::iterator ObjectList::PlaceIn(std::vector<WObject*>& list,
                             [](const WObject* listed, std::uint64_t order) { return listed->listing.order < order; });
 }
 
+std::uint64_t ObjectList::OrderOf(const WObject& object) {
+    return object.listing.order;
+}
+
+std::size_t ObjectList::IndexAfter(std::size_t index, std::uint64_t order) const {
+    if (index < ticking.size() && ticking[index]->listing.order == order) return index + 1;
+    const auto after =
+        std::upper_bound(ticking.begin(), ticking.end(), order,
+                         [](std::uint64_t order, const WObject* listed) { return order < listed->listing.order; });
+    return after - ticking.begin();
+}
+
 void ObjectList::Add(WObject& object) {
     if (Contains(object) || !object.IsAlive()) return;
     object.listing.order = ++lastOrder;

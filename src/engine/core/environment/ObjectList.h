@@ -16,8 +16,18 @@ class WObject;
 class ObjectList {
 public:
     const std::vector<WObject*>& All() const { return objects; }
-    /// Those among them that have something to do in `EventManagerTick` or `EventManagerLateTick`.
-    const std::vector<WObject*>& Ticking() const { return ticking; }
+    /// Calls `tick` once for each of them that has something to do in `EventManagerTick` or `EventManagerLateTick`,
+    /// in order, even while it adds and removes objects: those it removes before they come up are skipped, and those
+    /// it adds come last.
+    template <class Tick>
+    void ForEachTicking(const Tick& tick) const {
+        for (std::size_t i = 0; i < ticking.size();) {
+            WObject& object = *ticking[i];
+            const std::uint64_t order = OrderOf(object);
+            tick(object);
+            i = IndexAfter(i, order);
+        }
+    }
     static bool Contains(const WObject& object);
     /// The first of that name; null for the empty name.
     WObject* Find(WName name) const;
@@ -37,6 +47,9 @@ public:
 
 private:
     static std::vector<WObject*>::iterator PlaceIn(std::vector<WObject*>& list, const WObject& object);
+    static std::uint64_t OrderOf(const WObject& object);
+    /// Where the ticking objects go on after the one of that order, which was at `index`.
+    std::size_t IndexAfter(std::size_t index, std::uint64_t order) const;
     void FileName(WObject& object);
     void UnfileName(WObject& object);
     void UnfileDepth(WObject& object);

@@ -35,8 +35,13 @@ WGlobalLastTouchPositionBehavior* WGlobalParametersManager::GlobalLastTouchPosit
 }
 
 void WGlobalParametersManager::InitParams(const Json& records) {
-    for (const WBehavior* parameter : globalObject->Behaviors())
+    std::vector<Ref<WBehavior>> parameters;
+    for (WBehavior* parameter : globalObject->Behaviors()) parameters.emplace_back(parameter);
+    for (const Ref<WBehavior>& parameter : parameters) {
+        if (!parameter) continue;  // It went with a namesake.
         globalObject->RemoveBehavior(parameter->BehaviorName());
+        if (parameter) parameter->DestroyNow();  // A namesake went in its place.
+    }
     AddParamsFromJSON(records);
     AddParam(kLastTouchClass);
 }

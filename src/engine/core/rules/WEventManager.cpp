@@ -40,10 +40,10 @@ void WEventManager::EvaluateFrame() {
     WBaseEnviromentManager* environment = WBaseEnviromentManager::GetInstance();
     if (!environment || !environment->IsRunning() || environment->IsPaused()) return;
 
-    // All three walks go by position, since what they call may change the lists.
-    const auto& objects = environment->Listed().Ticking();
+    // What these walks call may change the lists: the rules go by position, the objects by their order.
+    const ObjectList& objects = environment->Listed();
     environment->Clock().BeginPass(Time::Delta());
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->EventManagerTick();
+    objects.ForEachTicking([](WObject& object) { object.EventManagerTick(); });
 
     if (std::exchange(sentencesAreStale, false)) sentences = Events();
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -51,7 +51,7 @@ void WEventManager::EvaluateFrame() {
         if (rule.IsValidForRuntime() && rule.IsActive) Contain([&] { evaluator.Evaluate(rule, *environment); });
     }
 
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->EventManagerLateTick();
+    objects.ForEachTicking([](WObject& object) { object.EventManagerLateTick(); });
     environment->Clock().EndPass();
 }
 
