@@ -20,6 +20,8 @@ struct ServerReports {
     Failure tokenCheckFailed;
     Failure winsDownloadFailed;
     Failure userDownloadFailed;
+    /// The errors of a failed attempt to send the score of a stage or a tournament.
+    Event<const std::string&> scoreSendFailed;
 };
 
 }  // namespace zelto

@@ -313,7 +313,7 @@ TEST_F(ArcadeRewardsTest, WithoutTheBackendTheWindowOpensEmptyHandedAndStaysUsab
     PlayStage("1");
     RunFor(4);
     EXPECT_EQ(server.Count(kSendScore), 3);
-    EXPECT_EQ(ui.Text("ticketsValue"), "0");
+    EXPECT_EQ(ui.Text("ticketsValue"), "…");
     EXPECT_EQ(TopBar::Find()->Tickets(), 100);
     EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("0/3"));
 

@@ -186,7 +186,8 @@ TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
     WEnvironmentManager::GetInstance()->CallLeaderboardSending(80);
     Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(70));
-    EXPECT_EQ(server.Count(kScoreUpdate), 2);
+    // The failed first score is sent again once the second got through, and refused: the entry has its score.
+    EXPECT_EQ(server.Count(kScoreUpdate), 3);
 }
 
 TEST_F(OfficialRunTest, TheLateReplyToAScoreDoesNotForgetTheNextEntry) {

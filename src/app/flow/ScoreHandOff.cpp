@@ -2,31 +2,35 @@
 
 #include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/GameScoreScreen.h"
 #include "app/flow/PlayManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
-#include "server/rest/ApiRequest.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto::ScoreHandOff {
 namespace {
 
-/// Turns the run's entry record into its score. The reply is dealt with even if the scene is gone by then.
-void SendScores(float value) {
+/// Turns the run's entry record into its score, and answers whether the outbox has to send it again later.
+Task<bool> SendScores(float value) {
     UserData& user = UserData::I();
     const ZeltoBuilder::ApiDataWexorHeader& game = CurrentRun::Game().header;
     user.SaveUserScores(game.url, value);
 
     const std::string entry = user.currentScoreId;
-    if (entry.empty()) return MixpanelWrapper::I().OnScoreSentFailure(value, game.name, "No entry record");
-
-    const auto onReply = [&user, value, entry, name = game.name](const HTTPReply& reply) {
-        if (!Succeeded(reply)) return MixpanelWrapper::I().OnScoreSentFailure(value, name, ErrorText(reply));
+    const std::string name = game.name;
+    if (entry.empty()) {
+        MixpanelWrapper::I().OnScoreSentFailure(value, name, "No entry record");
+        co_return false;
+    }
+    const GSDataResponse reply = co_await ScoreOutbox::I().SendEntryScore(entry, game.url, value);
+    if (reply.success) {
         MixpanelWrapper::I().OnScoreSentSuccess(value, name);
-        if (user.currentScoreId == entry) user.currentScoreId.clear();  // The next run may have been entered already.
-    };
-    ZeltoBuilder::ApiRequest::SendLeaderboardScorePATCH(value, user.UserHref(), game, entry)
-        .OnReply(&user, onReply)
-        .SendQueued();
+    } else {
+        MixpanelWrapper::I().OnScoreSentFailure(value, name, reply.errorsJson);
+    }
+    co_return ScoreOutbox::IsLeftWaiting(reply);
 }
 
 }  // namespace
@@ -35,10 +39,13 @@ void CallLeaderboardSending(float value) {
     MixpanelWrapper& analytics = MixpanelWrapper::I();
     const bool isCounted = !AlternativeLoginManager::I().IsAnUnverifiedUser();
     switch (CurrentRun::PlayType()) {
-        case PlayTypes::Official:
+        case PlayTypes::Official: {
             analytics.OnIncrementTournamentGamesPlayed();
-            SendScores(value);
-            return PlayManager::I().ShowScores(value);
+            const Task<bool> isLeftWaiting = SendScores(value);
+            PlayManager::I().ShowScores(value);
+            Windows::Get<GameScoreScreen>(WindowNames::kGameScoreScreen)->FollowSending(isLeftWaiting);
+            return;
+        }
         case PlayTypes::PastGame:
             if (isCounted) analytics.OnIncrementJust4FunGamesPlayed();
             return PlayManager::I().onPastGameGameOver.Raise();

@@ -28,6 +28,7 @@ void ConnectServerToReporting() {
     reports.tokenCheckFailed.Resubscribe(analytics, &MixpanelWrapper::OnUserTestAuthenticationFailure);
     reports.winsDownloadFailed.Resubscribe(analytics, &MixpanelWrapper::OnGetUserWinsFailure);
     reports.userDownloadFailed.Resubscribe(analytics, &MixpanelWrapper::OnGetUserDataFailure);
+    reports.scoreSendFailed.Resubscribe(analytics, &MixpanelWrapper::SendScoresError);
     reports.initialCurrencyReceived.Resubscribe(analytics, [analytics](const std::string& currency, int amount) {
         analytics->OnInitialCurrencyReceive(UserData::I().UserID(), UserData::I().PlatformSignIn(), currency, amount);
     });

@@ -9,6 +9,7 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
+constexpr int kBadRequest = 400, kFirstServerError = 500;
 
 BackendReply TransportFailure(const std::string& details) {
     return {.errors = Json::Object({{"DETAILS", details}})};
@@ -16,7 +17,11 @@ BackendReply TransportFailure(const std::string& details) {
 
 BackendReply Unwrap(const HTTPReply& response) {
     if (!response) return TransportFailure("no response");
-    if (response->StatusCode() != 200) return TransportFailure(ErrorText(response));
+    if (const int status = response->StatusCode(); status != 200) {
+        BackendReply failure = TransportFailure(ErrorText(response));
+        failure.answered = status >= kBadRequest && status < kFirstServerError;
+        return failure;
+    }
 
     const Json body = Json::TryParse(AsText(response->Data())).value_or(nullptr);
     const Json scriptData = body["scriptData"];
@@ -72,7 +77,10 @@ Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes
 Task<BackendReply> BackendClient::SignIn(std::string word, Json body) {
     const std::string signingIn = session;
     const BackendReply reply = co_await Post(word, body);
-    if (!reply.errors && signingIn == session && !polling.IsRunning()) polling = PollMessages();
+    if (!reply.errors && signingIn == session && !polling.IsRunning()) {
+        polling = PollMessages();
+        onSignedIn.Raise();
+    }
     co_return reply;
 }
 

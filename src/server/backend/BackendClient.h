@@ -17,7 +17,7 @@ std::string NewRequestId();
 struct BackendReply {
     std::optional<Json> scriptData;
     std::optional<Json> errors;
-    /// False when the transport failed, whatever the backend may have done.
+    /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal.
     bool answered = false;
 };
 
@@ -40,9 +40,13 @@ public:
     /// A non-empty `requestId` makes the event safe to send again: the backend carries it out once and answers every
     /// repeat with its first reply.
     Task<BackendReply> LogEvent(std::string eventKey, Json attributes, std::string requestId = {});
+    /// Whether the session has signed in as a player, and not signed out since.
+    bool IsSignedIn() const { return polling.IsRunning(); }
 
     /// Gets each message pushed to the signed-in player, oldest first.
     Event<const Json&> onScriptMessage;
+    /// Raised when a session has signed in.
+    Event<> onSignedIn;
 
 private:
     Task<BackendReply> Post(std::string word, Json body);

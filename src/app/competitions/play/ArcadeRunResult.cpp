@@ -1,26 +1,25 @@
 #include "app/competitions/play/ArcadeRunResult.h"
 
-#include "app/competitions/play/ScoreSubmission.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
-#include "server/backend/BackendClient.h"
+#include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 
 namespace zelto {
-namespace {
-
-constexpr int kPerkVersion = 0;
-
-}  // namespace
 
 Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
-    const GSDataResponse response = co_await SubmitScore([run, requestId = NewRequestId()] {
-        return GamesparksManager::I().SendScoreM4(ZeltoABTweekUtils::GetMissionsVersionTweek(), kPerkVersion,
-                                                  run.stageRef, run.score, run.nbrOfCommon, run.nbrOfRare,
-                                                  run.nbrOfEpic, run.nbrOfLegendary, requestId);
+    const GSDataResponse response = co_await ScoreOutbox::I().SendStageScore({
+        .stageRef = run.stageRef,
+        .score = run.score,
+        .nbrOfCommon = run.nbrOfCommon,
+        .nbrOfRare = run.nbrOfRare,
+        .nbrOfEpic = run.nbrOfEpic,
+        .nbrOfLegendary = run.nbrOfLegendary,
+        .missionVersion = ZeltoABTweekUtils::GetMissionsVersionTweek(),
     });
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);
+    result.isWaiting = ScoreOutbox::IsLeftWaiting(response);
     result.stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
     co_return result;
 }

@@ -19,6 +19,8 @@ public:
     static Task<ArcadeRunResult> Send(Run run);
 
     const Json& Reply() const { return reply; }
+    /// The backend could not be reached, and the outbox sends the score later.
+    bool IsWaiting() const { return isWaiting; }
     /// Of the player state that lacks the rewards still to be shown.
     int StateRevision() const { return stateRevision; }
     /// Whether the backend has sent a player state since, which holds all the rewards.
@@ -30,6 +32,7 @@ private:
     Json reply;
     int stateRevision = 0;
     bool isApplied = false;
+    bool isWaiting = false;
 };
 
 }  // namespace zelto

@@ -15,6 +15,7 @@
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -84,7 +85,8 @@ Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, 
 void ArcadeScoreScreen::ShowResult() {
     const Json& stage = TransitionManager::I().CurrentStage();
     const int tickets = result.Reply()["ticketsReward"].AsInt();
-    ticketsValue->SetText(ToText(tickets));
+    ticketsValue->SetText(result.IsWaiting() ? "…" : ToText(tickets));  // Until the backend has granted them.
+    if (result.IsWaiting()) ShowScoreWaiting();
     perkTicketBonusText->SetText(
         Format(Localization::GetString("lbl_perk_ticket_bonus"), result.Reply()["perkBonusTickets"].AsInt()));
 
@@ -99,6 +101,11 @@ void ArcadeScoreScreen::ShowResult() {
 
     costItem->Init(stage["costType"]["currency"].AsString(), stage["costType"]["amount"].AsInt());
     UpdateButtonPlayAgain();
+}
+
+void ArcadeScoreScreen::OnLateDelivery(const std::string& kind, const GSDataResponse& reply) {
+    if (kind == ScoreOutbox::kStage) ticketsValue->SetText(ToText(Json::Parse(reply.json)["ticketsReward"].AsInt()));
+    ScoreScreen::OnLateDelivery(kind, reply);
 }
 
 void ArcadeScoreScreen::OnEnable() {

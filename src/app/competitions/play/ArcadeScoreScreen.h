@@ -37,6 +37,8 @@ private:
     void OnDisable() override;
 
     void ShowResult();
+    /// The tickets of a stage score that waited, once the backend has granted them.
+    void OnLateDelivery(const std::string& kind, const GSDataResponse& reply) override;
     void UpdateButtonPlayAgain();
     Routine IEAnimateArcadeScoreScreen();
     Routine IEAnimation(int tickets);

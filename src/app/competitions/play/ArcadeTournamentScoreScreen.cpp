@@ -2,7 +2,6 @@
 
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/RunEntry.h"
-#include "app/competitions/play/ScoreSubmission.h"
 #include "app/competitions/tournaments/TournamentCost.h"
 #include "app/flow/TransitionManager.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
@@ -11,9 +10,8 @@
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"
-#include "server/backend/BackendClient.h"
+#include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksConfigUpdater.h"
-#include "server/backend/GamesparksManager.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -30,15 +28,13 @@ bool IsOfficial() {
     return CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
 }
 
-/// Answers the tier that the score reaches: from 0, or -1 for none.
-Task<std::optional<int>> SendScore(std::string tournamentRef, int score, bool isOfficial) {
-    const auto send = isOfficial ? &GamesparksManager::SendTournamentScore : &GamesparksManager::SendPracticeScore;
-    const GSDataResponse reply = co_await SubmitScore([=, requestId = NewRequestId()] {
-        return (GamesparksManager::I().*send)(tournamentRef, score, ZeltoABTweekUtils::GetMissionsVersionTweek(),
-                                              requestId);
+Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOfficial) {
+    return ScoreOutbox::I().SendTournamentScore({
+        .tournamentRef = tournamentRef,
+        .score = score,
+        .missionVersion = ZeltoABTweekUtils::GetMissionsVersionTweek(),
+        .isOfficial = isOfficial,
     });
-    if (!reply.success) co_return std::nullopt;
-    co_return Json::Parse(reply.json)["tier"].AsInt();
 }
 
 }  // namespace
@@ -70,14 +66,16 @@ void ArcadeTournamentScoreScreen::Init(float value) {
     showingTier = ShowTier(SendScore(Tournament()["tournamentRef"].AsString(), ToInt(value), IsOfficial()));
 }
 
-Task<> ArcadeTournamentScoreScreen::ShowTier(Task<std::optional<int>> submission) {
+Task<> ArcadeTournamentScoreScreen::ShowTier(Task<GSDataResponse> submission) {
     qualifyTierText->SetText("");
     spinner->SetActive(true);
-    const std::optional<int> tier = co_await submission;
+    const GSDataResponse reply = co_await submission;
     spinner->SetActive(false);
-    if (!tier) co_return;
-    ShowEmoji(EmojiPlace(*tier, static_cast<int>(Tournament()["tiers"].Size())));
-    qualifyTierText->SetText(Format(Localization::GetString("lbl_qualify_tier"), *tier + 1LL));
+    if (ScoreOutbox::IsLeftWaiting(reply)) ShowScoreWaiting();
+    if (!reply.success) co_return;
+    const int tier = Json::Parse(reply.json)["tier"].AsInt();  // From 0, or -1 for none.
+    ShowEmoji(EmojiPlace(tier, static_cast<int>(Tournament()["tiers"].Size())));
+    qualifyTierText->SetText(Format(Localization::GetString("lbl_qualify_tier"), tier + 1LL));
 }
 
 void ArcadeTournamentScoreScreen::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "app/competitions/play/ScoreScreen.h"
 #include "platform/layout/Fields.h"
+#include "server/backend/GSDataResponse.h"
 
 namespace zelto {
 
@@ -22,7 +23,7 @@ private:
     void OnDisable() override;
 
     /// The answer is none when the score could not be sent.
-    Task<> ShowTier(Task<std::optional<int>> submission);
+    Task<> ShowTier(Task<GSDataResponse> submission);
     void ShowCost();
     void UpdateButtonPlayAgain();
     /// Waits for the submission first: a late try of it would use up the new entry.

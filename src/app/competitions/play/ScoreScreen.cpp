@@ -15,6 +15,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "ui/windows/Windows.h"
 
@@ -35,6 +36,7 @@ void ScoreScreen::Describe(Fields<ScoreScreen>& layout) {
     layout.Required("scoreText", &ScoreScreen::scoreText);
     layout.Optional("scoreEmojiText", &ScoreScreen::scoreEmojiText);
     layout.Optional("scoreEmojiImage", &ScoreScreen::scoreEmojiImage);
+    layout.Optional("scoreWaitingNote", &ScoreScreen::scoreWaitingNote);
     layout.Handler("OnPracticeAgainClicked", &ScoreScreen::OnPracticeAgainClicked);
     layout.Handler("OnButtonExitClicked", &ScoreScreen::OnButtonExitClicked);
 }
@@ -70,6 +72,21 @@ Routine ScoreScreen::LockWhileOpening() {
 void ScoreScreen::SetScore(float value, ZeltoBuilder::ScoreType type) {
     scores = value;
     scoreText->SetText(LeaderboardScores::ScoreText(value, type));
+    if (scoreWaitingNote) scoreWaitingNote->SetActive(false);
+}
+
+void ScoreScreen::ShowScoreWaiting() {
+    if (!scoreWaitingNote) return;
+    scoreWaitingNote->SetActive(true);
+    ScoreOutbox::I().onLateDelivery.Resubscribe(this, &ScoreScreen::OnLateDelivery);
+}
+
+void ScoreScreen::OnLateDelivery(const std::string&, const GSDataResponse&) {
+    if (!ScoreOutbox::I().HasWaitingScores()) scoreWaitingNote->SetActive(false);
+}
+
+Task<> ScoreScreen::FollowSending(Task<bool> isLeftWaiting) {
+    if (co_await isLeftWaiting) ShowScoreWaiting();
 }
 
 void ScoreScreen::ShowEmoji(int place) {

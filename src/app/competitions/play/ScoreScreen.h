@@ -2,6 +2,8 @@
 
 #include "app/competitions/leaderboards/LeaderboardScores.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Task.h"
+#include "server/backend/GSDataResponse.h"
 
 namespace zelto {
 
@@ -18,6 +20,9 @@ class ScoreScreen : public Component {
 public:
     static void Describe(Fields<ScoreScreen>& layout);
 
+    /// `ShowScoreWaiting` once `isLeftWaiting`, the first try of the score, answers true.
+    Task<> FollowSending(Task<bool> isLeftWaiting);
+
 protected:
     /// Plays the window's sound, hides the emoji and reports the showing. After a stage or a
     /// tournament it also shows the top bar.
@@ -28,7 +33,9 @@ protected:
     void SetScore(float value, ZeltoBuilder::ScoreType type = ZeltoBuilder::ScoreType::Score);
     /// Draws one of the messages and one of the pictures of a place: 0, 10, ... or 90, the best.
     void ShowEmoji(int place);
-
+    /// Says that the score could not be sent and will be, by the outbox, once the connection is back. The note goes
+    /// when the outbox has nothing left of the player's, and at the next score.
+    void ShowScoreWaiting();
     /// The last taps of a game must not buy another run.
     Routine LockWhileOpening();
     /// Locks the window against further presses, closes it and then starts the next run.
@@ -42,6 +49,8 @@ protected:
     void OnButtonExitClicked();
     /// What the exit button does after its sound: by default, go back to the main scene.
     virtual void Leave();
+    /// A score that waited got through: `ScoreOutbox::onLateDelivery`. By default, the note goes once none waits.
+    virtual void OnLateDelivery(const std::string& kind, const GSDataResponse& reply);
 
 private:
     Routine PlaySound();
@@ -52,6 +61,8 @@ private:
     Ref<Label> scoreEmojiText;
     Ref<Image> scoreEmojiImage;
     Ref<AudioSource> soundPlayer;
+    /// Optional.
+    Ref<Node> scoreWaitingNote;
     float scores = 0;
 };
 

@@ -1,0 +1,187 @@
+#include <sys/stat.h>
+
+#include "app/lobby/TopBar.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "server/ConnectionProxy.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/app/JourneyTest.h"
+
+// A score that cannot be sent at the end of a run waits in the data folder, and goes out once the server can be
+// reached again: in the same session when the connection comes back, or at the next start.
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+constexpr const char* kGame = "cloud-hopper-1";
+constexpr const char* kScoreUpdate = "PATCH /api/scores";
+constexpr const char* kStageScore = "SEND_SCORE_4";
+constexpr const char* kWaitingNote = "scoreWaitingNote";
+constexpr float kScore = 2350;
+
+class OfflineScoresTest : public JourneyTest {
+protected:
+    OfflineScoresTest() {
+        AllowError("response with errors");  // The score events that found no server.
+        ServeTinyGame(kScore);
+        LaunchToLobby();
+    }
+
+    /// Nothing reaches the server, the reachability probe included.
+    void TakeServerDown() { server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways}); }
+    void BringServerBack() { server.ClearFaults(); }
+
+    /// Plays a run of that kind whose end finds the server down, and waits for the score window's word on it.
+    void PlayOffline(PlayTypes type, const std::string& id, const std::string& window) {
+        OpenPlayScene(type, id);
+        StartRun();
+        TakeServerDown();
+        FinishRun();
+        WaitForWindow(window);
+        WaitUntil([&] { return ui.Shows(kWaitingNote); }, "the note that the score waits");
+        EXPECT_THAT(ui.Text(kWaitingNote), testing::HasSubstr("will be sent when the connection is back"));
+        WaitForProbe();
+        EXPECT_FALSE(ConnectionProxy::I().Connected());
+    }
+
+    /// Long enough for the probe to notice either way.
+    void WaitForProbe() {
+        RunFor(2.5);
+        Settle();
+    }
+
+    std::vector<int> StoredScores() const {
+        std::vector<int> values;
+        for (const Json& score :
+             server.Documents("scores", "user.href=" + player.href + "&wexor.href=/wexors/" + std::string(kGame))
+                 .Items()) {
+            values.push_back(score["value"].AsInt());
+        }
+        return values;
+    }
+
+    static std::filesystem::path OutboxFile() { return Service<Folders>().data / "outbox.json"; }
+    static std::size_t KeptScores() { return Json::Parse(Files::ReadText(OutboxFile()).value_or(""))["scores"].Size(); }
+};
+
+TEST_F(OfflineScoresTest, AnOfficialScoreIsPostedWhenTheConnectionComesBack) {
+    PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
+    EXPECT_TRUE(ui.Shows(std::to_string(static_cast<int>(kScore))));
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    EXPECT_EQ(KeptScores(), 1);
+    struct stat status {};
+    ASSERT_EQ(stat(OutboxFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600) << "The outbox is the player's alone";
+    RunFor(0.6);
+    Snapshot("GameScoreScreen-offline");
+
+    BringServerBack();
+    WaitForProbe();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_EQ(UserData::I().currentScoreId, "");
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    EXPECT_EQ(KeptScores(), 0);
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count("PATCH /api/scores"), 2) << "One try that found no server, one that got through";
+}
+
+TEST_F(OfflineScoresTest, AScoreThatWaitedIsSentAtTheNextStart) {
+    PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
+    BringServerBack();
+    Relaunch();  // Before the probe has seen the server again.
+    WaitForLobby();
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_EQ(KeptScores(), 0);
+}
+
+TEST_F(OfflineScoresTest, AStageScoreGrantsItsTicketsOnceTheServerIsBack) {
+    const int ticketsBefore = server.Balance(player.id, kTicketCode);
+    PlayOffline(PlayTypes::Arcade, "1", "ArcadeScoreScreen");
+    EXPECT_EQ(ui.Text("ticketsValue"), "…");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), ticketsBefore);
+    RunFor(1);
+    Snapshot("ArcadeScoreScreen-offline");
+
+    BringServerBack();
+    WaitForProbe();
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), ticketsBefore + 40);
+    EXPECT_EQ(ui.Text("ticketsValue"), "40");
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    ui.Tap("ArcadeScoreScreen/exitButton");
+    WaitForLobby();
+    ExpectWalletOfServer("the score that waited");
+
+    const int tickets = server.Balance(player.id, kTicketCode);
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), tickets) << "The score is not paid twice";
+}
+
+TEST_F(OfflineScoresTest, ATournamentScoreReachesTheBoardAfterARestart) {
+    PlayOffline(PlayTypes::ArcadeTournament_Official, "sky-cup-1", "ArcadeTournamentScoreScreen");
+    EXPECT_EQ(ui.Text("qualifyTierText"), "");
+    EXPECT_EQ(server.Documents("board_rows", "player=" + player.id).Size(), 0);
+    RunFor(0.6);
+    Snapshot("ArcadeTournamentScoreScreen-offline");
+
+    BringServerBack();
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Documents("board_rows", "player=" + player.id).Size(), 1);
+    EXPECT_EQ(KeptScores(), 0);
+}
+
+TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
+    server.Inject({.pattern = kScoreUpdate, .status = 404});
+    OpenPlayScene(PlayTypes::Official, kGame);
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    EXPECT_EQ(KeptScores(), 0);
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kScoreUpdate), 1);
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+}
+
+TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsStillSentLater) {
+    std::filesystem::create_directories(OutboxFile());  // No file can take its place.
+    PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
+    BringServerBack();
+    WaitForProbe();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+}
+
+TEST_F(OfflineScoresTest, AStageScoreWhoseReplyWasLostIsPaidOnce) {
+    server.Inject({.pattern = kStageScore, .kind = Fault::Kind::LoseReply, .times = 3});
+    OpenStage("1");
+    ui.Tap("StageViewScreen/playButton");
+    StartRun();
+    FinishRun();
+    WaitForWindow("ArcadeScoreScreen");
+    const int tickets = server.Balance(player.id, kTicketCode);
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), tickets);
+    EXPECT_EQ(server.Count(kStageScore), 4);
+    EXPECT_EQ(KeptScores(), 0);
+}
+
+}  // namespace
+}  // namespace zelto
