@@ -175,6 +175,17 @@ TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     EXPECT_EQ(server.Count(kEntry), entries);
 }
 
+TEST_F(OfficialRunTest, TheWindowStopsWaitingForItsPlaceAfterTenSeconds) {
+    server.Inject({.pattern = "/stats", .kind = Fault::Kind::Hang});
+    PlayToScore();
+    RunFor(9.5);
+    EXPECT_FALSE(ui.CanTap("Leave"));
+    RunFor(1);
+    EXPECT_TRUE(ui.CanTap("Leave"));
+    EXPECT_TRUE(ui.CanTap("extraLifeButton"));
+    EXPECT_FALSE(ui.Shows("placePanel"));
+}
+
 TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
     server.Inject({.pattern = kScoreUpdate});
     PlayToScore();

@@ -57,6 +57,7 @@ Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
 /// Users by their earnings of thirty days.
 RestRequest GetLeaderboardMonthScores(int limit = 100);
 RestRequest GetLeaderboardMonthScoresByFollower(Text user, int limit = 100);
+/// Gives up after 10 seconds, or sooner if the setting "requestTimeout" says so.
 RestRequest GetLeaderboardDecilePositions(Game wexor);
 /// The game's prize specifications.
 RestRequest GetLeaderboardTiers(Game wexor);

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "platform/core/Digest.h"
 #include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
 #include "server/rest/ApiAddress.h"
@@ -10,6 +14,8 @@ namespace {
 
 constexpr std::string_view kGameHrefPrefix = "/wexors/";
 constexpr int kMaxUserScores = 1000;
+/// A score window waits for them, so they may not take as long as other requests.
+constexpr double kStatisticsTimeoutSeconds = 10;
 
 HttpForm SignedScore(float value, Text userHref, Game wexor, const char* isFromPractice) {
     const std::string score = std::to_string(ToInt(value));
@@ -76,7 +82,11 @@ RestRequest GetLeaderboardMonthScoresByFollower(Text user, int limit) {
 }
 
 RestRequest GetLeaderboardDecilePositions(Game wexor) {
-    return ApiAddress("leaderboards/" + Strings::Substring(wexor.url, kGameHrefPrefix.size()) + "/stats").Get();
+    HttpRequest http =
+        ApiAddress("leaderboards/" + Strings::Substring(wexor.url, kGameHrefPrefix.size()) + "/stats").Get().Http();
+    http.timeout =
+        std::min(kStatisticsTimeoutSeconds, Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout));
+    return RestRequest(std::move(http));
 }
 
 RestRequest GetLeaderboardTiers(Game wexor) {
