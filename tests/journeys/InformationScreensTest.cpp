@@ -44,6 +44,7 @@ TEST_F(InformationScreensTest, AnAddressThatTheDesktopCannotOpenIsExplained) {
         WaitForWindow("MessagePanel");
     }
     EXPECT_TRUE(ui.Shows(Localization::GetString("dsc_link_not_opened")));
+    Snapshot("MessagePanel-link");
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
 

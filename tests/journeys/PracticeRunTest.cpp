@@ -137,6 +137,7 @@ TEST_F(PracticeRunTest, OnALowestWinsBoardTheQuickestRunLeads) {
     Practise("quick-tap-1", 5.4f);
     EXPECT_TRUE(ui.Shows("Ahead of 90% of players"));
     EXPECT_EQ(ui.Text("GameScoreScreen/scoreText"), "00:05") << "A time shows as its board shows it";
+    Snapshot("GameScoreScreen-time");
     EXPECT_FALSE(ui.Shows(kSubmitButton)) << "This game takes no submissions";
     PractiseAgain(300);
     EXPECT_TRUE(ui.Shows("Ahead of 0% of players"));
