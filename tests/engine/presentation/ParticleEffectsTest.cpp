@@ -1,4 +1,5 @@
 #include "engine/core/ComponentHelper.h"
+#include "engine/core/WConstants.h"
 #include "engine/presentation/particles/WParticleBaseBehavior.h"
 #include "engine/presentation/particles/WParticleParameterizableBehavior.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -350,6 +351,35 @@ protected:
         AddImage("sky", 1980, 1140, Color::Hex(0x1D1A3D));
         game.AddObject("Sky").Sprite("sky");
     }
+
+    /// Each of the objects' effects has live particles, and something besides the sky and the tiles is drawn within
+    /// `reach` pixels of each object.
+    void ExpectEachShown(const std::vector<std::string>& objects, float reach = 60) {
+        const TexturePtr screen = DrawScreen();
+        for (const std::string& object : objects) {
+            EXPECT_GT(Particles(object), 0) << object;
+            const Vec2 place = ScreenPoint(Vec2(SceneObject(object).GetNode().Position()) / WConstants::kUnitsPerMetre);
+            EXPECT_GT(ShownAround(*screen, place, reach), 0) << object;
+        }
+    }
+
+private:
+    /// How many pixels within `reach` of `place` are neither the sky nor a tile.
+    static int ShownAround(const Texture& screen, Vec2 place, float reach) {
+        const auto differs = [](Pixel pixel, Color color) {
+            const Pixel other = Pixel::From(color);
+            return std::max({std::abs(pixel.r - other.r), std::abs(pixel.g - other.g), std::abs(pixel.b - other.b)}) >
+                   24;
+        };
+        int shown = 0;
+        for (int y = std::max(0, int(place.y - reach)); y < std::min(screen.Height(), int(place.y + reach)); ++y) {
+            for (int x = std::max(0, int(place.x - reach)); x < std::min(screen.Width(), int(place.x + reach)); ++x) {
+                const Pixel pixel = screen.At(x, y);
+                shown += differs(pixel, Color::Hex(0x1D1A3D)) && differs(pixel, Color::Hex(0x7B5CFF));
+            }
+        }
+        return shown;
+    }
 };
 
 TEST_F(EffectPicturesTest, SingleEffects) {
@@ -366,6 +396,7 @@ TEST_F(EffectPicturesTest, SingleEffects) {
     Effect("Bang").RunEffect();
     RunFrames(7);
     Snapshot("SingleEffects");
+    ExpectEachShown({"Fire", "RocketFire", "Smoke", "Steam", "Parameterizable", "Fireworks", "Stars", "Bang"});
 }
 
 TEST_F(EffectPicturesTest, RainAndSnow) {
@@ -373,6 +404,7 @@ TEST_F(EffectPicturesTest, RainAndSnow) {
     Add("Snow", "Snow").At(3, 0);
     Play(10);
     Snapshot("RainAndSnow");
+    ExpectEachShown({"Rain", "Snow"}, 300);
 }
 
 TEST_F(EffectPicturesTest, EffectGroups) {
@@ -386,6 +418,7 @@ TEST_F(EffectPicturesTest, EffectGroups) {
     Effect("Blast").RunEffect();
     RunFrames(5);
     Snapshot("EffectGroups");
+    ExpectEachShown({"Falls", "Lava", "Portal", "Hit", "Blast"});
 }
 
 }  // namespace

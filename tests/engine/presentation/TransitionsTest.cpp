@@ -3,6 +3,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/text/WorldLabel.h"
+#include "platform/widgets/Graphic.h"
 #include "support/Snapshot.h"
 #include "support/engine/GameTest.h"
 
@@ -13,6 +14,17 @@ using ::testing::ElementsAre;
 
 SpriteRenderer& ImageOf(const WSceneObject& object) {
     return *Ref(object.GetNode().GetComponentInChildren<SpriteRenderer>());
+}
+
+/// The highest alpha of the pictures, widgets and texts on and below the node.
+float MostOpaque(Node& node) {
+    float alpha = 0;
+    for (const auto* sprite : node.GetComponentsInChildren<SpriteRenderer>())
+        alpha = std::max(alpha, sprite->GetColor().a);
+    for (const auto* widget : node.GetComponentsInChildren<Graphic>()) alpha = std::max(alpha, widget->GetColor().a);
+    for (const auto* label : node.GetComponentsInChildren<WorldLabel>())
+        alpha = std::max(alpha, label->GetPaint().color.a);
+    return alpha;
 }
 
 class TweenTest : public GameTest {
@@ -250,6 +262,19 @@ TEST_F(GameTest, FadesAndTransitionsShareAScreen) {
     }
     Play(9);
     Snapshot("FadesAndTransitions");
+
+    for (const std::string kind : {"Label", "Button", "ScoreBar", "Slider", "TextInput"}) {
+        EXPECT_EQ(MostOpaque(SceneObject(kind).GetNode()), 1) << kind;
+        EXPECT_NEAR(MostOpaque(SceneObject("Faded" + kind).GetNode()), 0.3f, 0.01f) << kind;
+    }
+    const auto midway = [](float share) { return 0.1f < share && share < 0.9f; };
+    EXPECT_PRED1(midway, SceneObject("Scale in").GetNode().LocalScale().x);
+    EXPECT_PRED1(midway, SceneObject("Spin in").GetNode().LocalScale().x);
+    EXPECT_PRED1(midway, SceneObject("Spin in").GetNode().Angle() / 360);
+    EXPECT_LT(Position("Out to bottom").y, -0.7f - 0.5f);
+    EXPECT_GT(Position("In from right").x, 1.25f + 0.5f);
+    for (const char* transition : {"Scale in", "Spin in", "Out to bottom", "In from right"})
+        EXPECT_TRUE(ImageOf(SceneObject(transition)).IsEnabled()) << transition;
 }
 
 }  // namespace
