@@ -4,20 +4,12 @@
 #include "sandbox/core/Text.h"
 #include "sandbox/pictures/Art.h"
 #include "sandbox/rest/Call.h"
-#include "sandbox/world/Users.h"
 
 namespace sandbox {
 namespace {
 
 constexpr std::chrono::hours kPolicyLife{2};
 constexpr const char* kUploads = "uploads";
-
-/// Whose quota the uploads under a policy count against: the user whose token asked for it, or else the client's
-/// address (always IPv4: the sandbox listens on loopback).
-std::string Holder(const Call& call) {
-    const auto user = UserOfToken(call.world, call.Field("_access_token"));
-    return user ? user->at("_id").get<std::string>() : "client " + call.request.client;
-}
 
 /// Stores an upload, and removes as many of the holder's older ones as it takes to stay within the quota.
 void Keep(World& world, const std::string& holder, const std::string& key, const std::string& bytes) {
@@ -35,12 +27,14 @@ void Keep(World& world, const std::string& holder, const std::string& key, const
     world.store.PutFile(key, bytes);
 }
 
-/// A policy reads "key:expiry:holder", and its signature covers all three.
+/// A policy reads "key:expiry:holder", and its signature covers all three. The holder is the user whose token asked for
+/// it, and the uploads under it count against that user's quota.
 Reply SignPolicy(const Call& call) {
+    const std::string holder = call.User().at("_id");
     const std::string key = fmt::format("upload-{}.{}", RandomText(kHexDigits, 24), call.Field("ext"));
     Require(ConsistsOf(call.Field("ext"), kLowerCaseAndDigits) && ContentTypeOf(key).starts_with("image/"),
             "only pictures can be uploaded");
-    const std::string policy = fmt::format("{}:{}:{}", key, UnixSeconds(call.world.Now() + kPolicyLife), Holder(call));
+    const std::string policy = fmt::format("{}:{}:{}", key, UnixSeconds(call.world.Now() + kPolicyLife), holder);
     const Json signedPolicy = {
         {"key", key}, {"policy", policy}, {"signature", HmacSha256(call.world.PolicyKey(), policy)}};
     return JsonReply({{"objects", Json::array({signedPolicy})}});

@@ -189,7 +189,8 @@ TEST_F(UsersTest, AFollowExistsOnceAndIsItsOwnersToEnd) {
 }
 
 TEST_F(UsersTest, AnUploadNeedsThePolicyOfItsKey) {
-    const Json policy = Objects("signed_policies?ext=png&count=1").at(0);
+    EXPECT_EQ(Get("/api/signed_policies?ext=png&count=1").status, 401) << "a policy is given to a user alone";
+    const Json policy = Objects("signed_policies?ext=png&count=1&_access_token=" + ann.token).at(0);
     const std::string key = policy["key"], bytes("\x89\0\xff\r\n--", 7);
     const Fields form = {{"key", key},
                          {"policy", policy["policy"]},
@@ -206,10 +207,10 @@ TEST_F(UsersTest, AnUploadNeedsThePolicyOfItsKey) {
     EXPECT_EQ(Get("/storage/" + key).text, bytes);
     server->Advance(3h);
     EXPECT_EQ(Upload(form).status, 403);
-    EXPECT_EQ(Get("/api/signed_policies?ext=/../x.png").status, 400);
+    EXPECT_EQ(Get("/api/signed_policies?ext=/../x.png&_access_token=" + ann.token).status, 400);
 }
 
-TEST_F(UsersTest, UploadsStayWithinTheQuotaOfWhoeverAskedForThePolicy) {
+TEST_F(UsersTest, UploadsStayWithinTheQuotaOfTheUserWhoAskedForThePolicy) {
     server = std::make_unique<Sandbox>(Options{.limits = {.uploadBytes = 10}});
     ann = server->CreateUser("ann");
     const auto upload = [&](const std::string& token, const std::string& bytes) {
@@ -224,8 +225,8 @@ TEST_F(UsersTest, UploadsStayWithinTheQuotaOfWhoeverAskedForThePolicy) {
     };
     const auto [first, older] = upload(ann.token, "123456");
     const auto [second, newer] = upload(ann.token, "abcdef");
-    const auto [anonymous, elsewhere] = upload("", "ABCDEF");
-    EXPECT_EQ(first + second + anonymous, 3 * 204);
+    const auto [other, elsewhere] = upload(server->CreateUser("bob").token, "ABCDEF");
+    EXPECT_EQ(first + second + other, 3 * 204);
     EXPECT_EQ(Get(older).status, 404) << "made room for the newer";
     EXPECT_EQ(Get(newer).text, "abcdef");
     EXPECT_EQ(Get(elsewhere).text, "ABCDEF");

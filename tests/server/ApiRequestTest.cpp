@@ -133,8 +133,10 @@ TEST_F(ApiRequestTest, PlayerAndFollowCalls) {
 }
 
 TEST_F(ApiRequestTest, AnUploadIsStoredUnderItsPolicysKey) {
+    const sandbox::Account ann = SignIn("ann");
     const HTTPReply policies = Await(GetUploadPolicyAsync("png"));
-    EXPECT_EQ(LastRequest().target, "/api/signed_policies?ext=png&count=1&_user_agent=" + kAgent);
+    EXPECT_EQ(LastRequest().target,
+              "/api/signed_policies?ext=png&count=1&_user_agent=" + kAgent + "&_access_token=" + ann.token);
     const Json policy = policies->DataAsJson()["objects"][0];
     const TexturePtr picture = Texture::Create(3, 2);
 

@@ -138,7 +138,7 @@ RestRequest GetActiveBonuses(Text userHref, Text token) {
 }
 
 Task<HTTPReply> GetUploadPolicyAsync(Text ext) {
-    return ApiAddress("signed_policies").Text("ext", ext).Number("count", 1).Agent().Get().SendAsync();
+    return ApiAddress("signed_policies").Text("ext", ext).Number("count", 1).Agent().Token().Get().SendAsync();
 }
 
 Task<HTTPReply> UploadAssetAsync(Bytes bytes, Text key, Text policy, Text sig, Text contentType) {
