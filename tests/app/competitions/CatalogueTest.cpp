@@ -92,7 +92,7 @@ TEST_F(CatalogueTest, ALoadAnswersFalseWhicheverOfItsRequestsFails) {
     EXPECT_TRUE(Await(catalogue.EnvironmentExist("friends")));
 }
 
-TEST_F(CatalogueTest, TheRefreshTellsOfAChangeOnceAndOnlyWhenTheNewListIsComplete) {
+TEST_F(CatalogueTest, TheRefreshInstallsWhatLoadedAndAsksAgainOnlyForWhatFailed) {
     Await(catalogue.LoadCurrentWexors());
     WexorList feed = catalogue.CurrentWexors();
     const std::string newcomer = feed.back()->header.url;
@@ -111,17 +111,20 @@ TEST_F(CatalogueTest, TheRefreshTellsOfAChangeOnceAndOnlyWhenTheNewListIsComplet
         });
     }
 
+    // The changed record whose data does not come stays as it was, and only it is asked for again.
     server.Inject({.pattern = "url$in=/wexors/cloud-hopper-1&"});
     updater.Run();
     RunFor(5);
-    EXPECT_TRUE(catalogue.GetWexors(TabType::Feed) == feed);
-    EXPECT_THAT(told, ElementsAre());
+    EXPECT_THAT(told, ElementsAre("removed /wexors/ended", "new " + newcomer));
+    EXPECT_EQ(catalogue.CurrentWexors().front(), feed.front());
+    EXPECT_FALSE(catalogue.CurrentWexors().back()->data.empty());
 
+    server.ForgetRequests();
     updater.TryUpdateWexors();
     updater.TryUpdateWexors();
     RunFor(8);
     EXPECT_THAT(told, ElementsAre("removed /wexors/ended", "new " + newcomer, "updated " + feed.front()->header.url));
-    EXPECT_FALSE(catalogue.CurrentWexors().back()->data.empty());
+    EXPECT_EQ(server.Count("/api/wexors?url$in="), 2) << "One fetch for each check, of the changed record alone";
 }
 
 }  // namespace

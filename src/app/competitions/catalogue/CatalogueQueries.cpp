@@ -32,13 +32,6 @@ Task<TabContents> LoadWexors(std::string tabUrl, int amount) {
     co_return {Outcome::Placed, GetActualPlacements(placements)};
 }
 
-Task<bool> LoadWexorData(WexorPtr record) {
-    const HTTPReply reply = co_await ApiRequest::WexorDataAsync(record->header.url);
-    auto game = Succeeded(reply) ? ApiDataWexor::Create(reply->DataAsText()) : std::nullopt;
-    if (game) *record = std::move(*game);
-    co_return game.has_value();
-}
-
 }  // namespace
 
 Task<TabContents> LoadTabs(std::string environment, int amount) {
@@ -52,6 +45,13 @@ Task<TabContents> LoadTabs(std::string environment, int amount) {
 Task<bool> HasTab(std::string environment) {
     const HTTPReply reply = co_await ApiRequest::DiscoveryTabs(environment).SendAsync();
     co_return IsCollection(reply) && !ApiDataTab::Create(reply->DataAsText()).empty();
+}
+
+Task<bool> LoadWexorData(WexorPtr record) {
+    const HTTPReply reply = co_await ApiRequest::WexorDataAsync(record->header.url);
+    auto game = Succeeded(reply) ? ApiDataWexor::Create(reply->DataAsText()) : std::nullopt;
+    if (game) *record = std::move(*game);
+    co_return game.has_value();
 }
 
 Task<bool> LoadWexorsData(WexorList records) {

@@ -32,6 +32,8 @@ Task<TabContents> LoadTabs(std::string environment, int amount = 1000);
 /// False also when the request fails.
 Task<bool> HasTab(std::string environment);
 
+/// Fetches the record's full header and project into it. False, and the record as it was, if that fails.
+Task<bool> LoadWexorData(WexorPtr record);
 /// Fetches each record's full header and project into it, all side by side. False if any of them fails.
 Task<bool> LoadWexorsData(WexorList records);
 

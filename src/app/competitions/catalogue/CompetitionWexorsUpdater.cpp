@@ -36,6 +36,38 @@ Changes Compare(const WexorList& held, const WexorHeaderList& running) {
     return changes;
 }
 
+WexorHeaderList HeadersOf(const WexorList& records) {
+    WexorHeaderList headers;
+    for (const WexorPtr& record : records) headers.push_back(record->header);
+    return headers;
+}
+
+/// A record for each running competition, in order: the held one while it has not changed, else one fetched anew.
+/// A record that cannot be fetched stays as it was held, or is left out if it is new; either way the next check tries
+/// it again, and only it.
+Task<WexorList> LoadRecords(WexorList held, WexorHeaderList running) {
+    struct Slot {
+        WexorPtr held, fresh;
+        Task<bool> load;
+    };
+    std::vector<Slot> slots;
+    for (const auto& header : running) {
+        Slot& slot = slots.emplace_back();
+        const auto old =
+            std::ranges::find_if(held, [&](const WexorPtr& record) { return record->header.url == header.url; });
+        if (old != held.end()) slot.held = *old;
+        if (slot.held && !(slot.held->header.updatedAt < header.updatedAt)) continue;
+        slot.fresh = CatalogueQueries::MakeRecords({header}).front();
+        slot.load = CatalogueQueries::LoadWexorData(slot.fresh);
+    }
+    WexorList records;
+    for (const Slot& slot : slots) {
+        const bool isFetched = slot.fresh && co_await slot.load;
+        if (WexorPtr record = isFetched ? slot.fresh : slot.held) records.push_back(std::move(record));
+    }
+    co_return records;
+}
+
 }  // namespace
 
 void CompetitionWexorsUpdater::Run() {
@@ -73,11 +105,10 @@ Task<> CompetitionWexorsUpdater::GetUpdatedWexors(TabType tab) {
 
     Changes changes = Compare(catalogue.GetWexors(tab), contents.running);
     if (!changes.IsEmpty()) {
-        const WexorList records = CatalogueQueries::MakeRecords(contents.running);
-        if (!co_await CatalogueQueries::LoadWexorsData(records)) co_return;
+        const WexorList records = co_await LoadRecords(catalogue.GetWexors(tab), contents.running);
         // Meanwhile a private-game code may have been entered, or another check may have told of the same changes.
         if (environment != CompetitonWexors::EnvironmentOf(tab)) co_return;
-        changes = Compare(catalogue.GetWexors(tab), contents.running);
+        changes = Compare(catalogue.GetWexors(tab), HeadersOf(records));
         if (!changes.IsEmpty()) catalogue.SetWexors(tab, records);
     }
     onRemoveWexor.Raise({tab, changes.removed});
