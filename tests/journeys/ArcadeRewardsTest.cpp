@@ -1,4 +1,5 @@
 #include "app/flow/PlayManager.h"
+#include "app/lobby/LobbyScreen.h"
 #include "app/lobby/TopBar.h"
 #include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
@@ -450,7 +451,12 @@ TEST_F(ArcadeRewardsTest, ATapMadeAsTheLevelAppearsReachesTheScoreWindowAndTheLe
 TEST_F(ArcadeRewardsTest, LeavingBeforeTheRewardsAreShownLosesNone) {
     LaunchWith(8, R"({"xpInfos": {"nbrOfXpsInThatLevel": 30}})");
     PlayStage("1");
-    Leave();
+    ui.Tap("ArcadeScoreScreen/exitButton");
+    WaitForScene("Main");
+    RunFor(0.3);
+    ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
+    Snapshot("LobbyScreen-loading-after-run");
+    WaitForLobby();
     ExpectTopBarOfServer("the way back");
 }
 

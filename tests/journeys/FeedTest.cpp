@@ -270,6 +270,11 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
 
     ui.Tap("privateGameBlock/Leave");
     WaitForScene("StartLoader");
+    WaitForScene("Main");
+    RunFrame();
+    // The lobby gets ready on the loader's page, not on an empty one.
+    ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
+    EXPECT_TRUE(ui.Shows("LobbyScreen/lbl_tagline"));
     WaitForLobby();
     ui.Tap("TabBar/btn_tab_compete");
     EXPECT_FALSE(ui.Shows("privateGameBlock"));
