@@ -72,6 +72,7 @@ TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
     ui.Tap("TabBar/Compete");
     ui.Tap("competitionPlayButton");
     WaitForWindow("OfficialRunConfirmationScreen");
+    EXPECT_THAT(ui.Text("OfficialRunConfirmationScreen/noteText"), testing::EndsWith("Your first run is free."));
     EXPECT_FALSE(ui.Shows("TopBar"));
     Snapshot("OfficialRunConfirmationScreen");
     ui.Tap("OfficialRunConfirmationScreen/Close");
@@ -109,6 +110,13 @@ TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
     WaitForLobby();
     EXPECT_EQ(UserData::I().GetUserRating(kGameUrl), 3);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+
+    ui.Tap("competitionPlayButton");
+    WaitForWindow("OfficialRunConfirmationScreen");
+    EXPECT_THAT(ui.Text("OfficialRunConfirmationScreen/noteText"),
+                testing::EndsWith("This run costs 1 life · you have 5."));
+    ui.Tap("OfficialRunConfirmationScreen/Close");
+    ui.Settle();
 
     ui.Tap("Leaderboard");
     WaitForWindow("LeaderboardScreen");

@@ -5,8 +5,11 @@
 #include "app/lobby/TopBar.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Label.h"
+#include "server/UserData.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
@@ -14,6 +17,7 @@ namespace zelto {
 
 void RunConfirmationScreen::Describe(Fields<RunConfirmationScreen>& layout) {
     layout.Required("nameText", &RunConfirmationScreen::nameText);
+    layout.Required("noteText", &RunConfirmationScreen::noteText);
     layout.Handler("OnButtonCompleteNowClicked", &RunConfirmationScreen::OnButtonCompleteNowClicked);
     layout.Handler("OnButtonPlayPracticeInsteadClicked", &RunConfirmationScreen::OnButtonPlayPracticeInsteadClicked);
     layout.Handler("OnButtonCloseClicked", &RunConfirmationScreen::OnButtonCloseClicked);
@@ -26,6 +30,7 @@ void RunConfirmationScreen::OnCreate() {
 void RunConfirmationScreen::OnEnable() {
     TopBar::Hide();
     nameText->SetText(Title());
+    noteText->SetText(Note());
 }
 
 void RunConfirmationScreen::OnButtonCompleteNowClicked() {
@@ -58,6 +63,12 @@ std::string OfficialRunConfirmationScreen::Title() const {
     return NameTags::DisplayName(wexor.header.name);
 }
 
+std::string OfficialRunConfirmationScreen::Note() const {
+    UserData& user = UserData::I();
+    if (!user.HasUserScores(wexor.header.url)) return Localization::GetString("dsc_official_run_free");
+    return Format(Localization::GetString("dsc_official_run_life"), user.CurrentUser().extraLives);
+}
+
 void OfficialRunConfirmationScreen::Choose(bool isOfficial) const {
     TransitionManager::I().SetWexor(wexor);
     TransitionManager::I().SetPlayType(isOfficial ? PlayTypes::Official : PlayTypes::Practice);
@@ -65,6 +76,10 @@ void OfficialRunConfirmationScreen::Choose(bool isOfficial) const {
 
 void ArcadeOfficialRunConfirmationScreen::Describe(Fields<ArcadeOfficialRunConfirmationScreen>& layout) {
     layout.Include<RunConfirmationScreen>();
+}
+
+std::string ArcadeOfficialRunConfirmationScreen::Note() const {
+    return Localization::GetString("dsc_tournament_run_cost");
 }
 
 void ArcadeOfficialRunConfirmationScreen::Choose(bool isOfficial) const {

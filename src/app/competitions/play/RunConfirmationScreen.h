@@ -20,6 +20,8 @@ public:
 
 protected:
     virtual std::string Title() const = 0;
+    /// What the official run will cost.
+    virtual std::string Note() const = 0;
     /// Tells `TransitionManager` what is played, and how.
     virtual void Choose(bool isOfficial) const = 0;
 
@@ -32,7 +34,7 @@ private:
     void LoadPlayScene(bool isOfficial) const;
     void CloseOwnWindow() const;
 
-    Ref<Label> nameText;
+    Ref<Label> nameText, noteText;
     LobbyTileTypes wexorType = LobbyTileTypes::Normal;
 };
 
@@ -45,6 +47,8 @@ public:
 
 private:
     std::string Title() const override;
+    /// The first run of a game is free, and each further one takes a life, as the server charges them.
+    std::string Note() const override;
     void Choose(bool isOfficial) const override;
 
     ZeltoBuilder::ApiDataWexor wexor;
@@ -59,6 +63,7 @@ public:
 
 private:
     std::string Title() const override { return tournament["title"].AsString(); }
+    std::string Note() const override;
     void Choose(bool isOfficial) const override;
 
     Json tournament;
