@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "app/accounts/OwnProfile.h"
+#include "foundation/Texture2DExtensions.h"
 #include "platform/core/Files.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/widgets/Image.h"
@@ -131,6 +134,22 @@ TEST_F(CreateProfileTest, APlayerWhoQuitHereIsAskedForAPictureInTheLobby) {
     WaitUntil([] { return !Windows::IsOpen("ForceAvatarUploadPanel"); }, "the panel to close");
     EXPECT_EQ(UserData::I().CurrentUser().imageUrl, UserOf(kNewNumber)["image_url"].AsString());
     EXPECT_EQ(Stored("image_url")->Width(), 128);
+}
+
+TEST_F(CreateProfileTest, ClosingThePickerWaitsForNoThumbnail) {
+    // Plain, so that it is quickly written; large, so that it takes a while to read.
+    const std::string large = Texture::Create(4096, 4096, kBlue)->EncodePng();
+    Files::WriteText(pictures / "large.png", large);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point decodeStart = Clock::now();
+    Texture2DExtensions::Crop(*Texture::Decode(large), 192, 192);
+    const Clock::duration decoding = Clock::now() - decodeStart;
+
+    ui.Tap("avatar");  // The newest picture comes first, and its thumbnail is begun at once.
+    const Clock::time_point closeStart = Clock::now();
+    Windows::CloseAtOnce("ImagePickerScreen");
+    RunFrame();
+    EXPECT_LT(Clock::now() - closeStart, decoding / 4);
 }
 
 }  // namespace
