@@ -39,10 +39,22 @@ void HandOverToRunningApp(const Folders& folders, const std::string& link) {
     }
 }
 
+/// Whether another app holds the folder. One that cannot be used, as when it is read-only, is left unlocked: the app
+/// then runs on what it can read there, and says so in its window.
+bool IsHeldByAnother(const Folders& folders, std::optional<InstanceLock>& instance) {
+    try {
+        instance = InstanceLock::Acquire(folders.data);
+        return !instance;
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{}", failure.what());
+        return false;
+    }
+}
+
 void Run(const Options& options) {
     const Folders folders = ChooseFolders(options);
-    auto instance = InstanceLock::Acquire(folders.data);
-    if (!instance) return HandOverToRunningApp(folders, options.link);
+    std::optional<InstanceLock> instance;
+    if (IsHeldByAnother(folders, instance)) return HandOverToRunningApp(folders, options.link);
 
     Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
     Service<Folders>() = folders;
@@ -51,7 +63,7 @@ void Run(const Options& options) {
     CheckServerSettings();
     Service<Activity>().CheckSettings();
     Service<Activity>().SetLaunchLink(options.link);
-    Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
+    if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
 
     AppWindow window(runtime, "Zelto");
     StartApp();

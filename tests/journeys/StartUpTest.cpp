@@ -1,4 +1,5 @@
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/TransitionManager.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
@@ -6,8 +7,10 @@
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
+#include "support/FullDisk.h"
 #include "support/Reports.h"
 #include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
@@ -136,6 +139,26 @@ TEST_F(StartUpTest, AStoredUserWhoCannotBeSignedInIsLetGo) {
         expectSignedOut();
         server.ClearFaults();
     }
+}
+
+TEST_F(StartUpTest, OnAFullDiskThePlayerStaysSignedInAndIsToldOnce) {
+    StoreSignedInPlayer();
+    RestartRuntime();
+    AllowError("Cannot");
+    AllowError("crash reporting");
+    auto full = std::make_optional<FullDisk>();
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+    ui.WaitFor("dsc_settings_not_saved");
+    ui.Settle();
+    full.reset();  // Room for the picture.
+    Snapshot("MessagePanel-not-saved");
+    ui.Tap("OK");
+
+    TransitionManager::I().LoadStartLoaderScreen();
+    WaitForLobby();
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel"));
 }
 
 TEST_F(StartUpTest, SeveralFailuresOfOnePassNeedOneTap) {

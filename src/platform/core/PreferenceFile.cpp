@@ -1,5 +1,6 @@
 #include "platform/core/PreferenceFile.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "platform/core/Files.h"
@@ -49,6 +50,19 @@ Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
+/// The path as SQLite reads it in a URI, where "%", "?" and "#" have a meaning.
+std::string UriPath(const std::filesystem::path& path) {
+    std::string escaped;
+    for (const char sign : path.string()) {
+        if (sign == '%' || sign == '?' || sign == '#') {
+            escaped += fmt::format("%{:02X}", sign);
+        } else {
+            escaped += sign;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
@@ -64,6 +78,19 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nul
     Execute(
         "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+PreferenceFile::PreferenceFile() : database(nullptr, sqlite3_close) {}
+
+PreferenceFile PreferenceFile::ReadOnly(const std::filesystem::path& path) {
+    PreferenceFile file;
+    // "immutable" reads the file alone: no lock, no shared memory and no journal beside it.
+    const std::string uri = "file:" + UriPath(path) + "?immutable=1";
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    file.database.reset(opened);
+    Checked(code);
+    return file;
 }
 
 Preferences::Values PreferenceFile::ReadAll() {

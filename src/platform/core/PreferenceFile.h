@@ -22,12 +22,16 @@ public:
     };
 
     explicit PreferenceFile(const std::filesystem::path& path);
+    /// Reads what the file held when it was last closed, without writing anything next to it, as a full disk or a
+    /// read-only folder requires. `Write` then fails.
+    static PreferenceFile ReadOnly(const std::filesystem::path& path);
 
     Preferences::Values ReadAll();
     /// Stores what `values` holds for `keys`, and deletes those it lacks: all of it, or nothing.
     void Write(const std::set<std::string>& keys, const Preferences::Values& values);
 
 private:
+    PreferenceFile();
     void Execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

@@ -43,13 +43,22 @@ void Preferences::Open(const std::filesystem::path& path, bool setAsideIfDamaged
         values = opened->ReadAll();
         file = std::move(opened);
     } catch (const PreferenceFile::Failure& failure) {
-        if (!failure.isDamage || !setAsideIfDamaged) {
-            Log::Error("Cannot open {} ({}); preferences will not be kept", path.string(), failure.what());
-            return;
+        if (failure.isDamage && setAsideIfDamaged) {
+            Log::Error("{0} is damaged ({1}) and was set aside as {0}.damaged", path.string(), failure.what());
+            SetAside(path);
+            return Open(path, false);
         }
-        Log::Error("{0} is damaged ({1}) and was set aside as {0}.damaged", path.string(), failure.what());
-        SetAside(path);
-        Open(path, false);
+        Log::Error("Cannot open {} ({}); changes of the preferences will not be kept", path.string(), failure.what());
+        canSave = false;
+        ReadWithoutWriting(path);
+    }
+}
+
+void Preferences::ReadWithoutWriting(const std::filesystem::path& path) {
+    try {
+        values = PreferenceFile::ReadOnly(path).ReadAll();
+    } catch (const PreferenceFile::Failure&) {
+        // Nothing could be read either: they start empty.
     }
 }
 
@@ -89,6 +98,7 @@ void Preferences::Flush() {
         unsavedKeys.clear();
     } catch (const PreferenceFile::Failure& failure) {
         Log::Error("Cannot save the preferences: {}", failure.what());
+        canSave = false;
     }
 }
 

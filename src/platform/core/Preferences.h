@@ -16,7 +16,8 @@ class PreferenceFile;
 ///
 /// A key holds one value of one kind; read as another kind, it gives the fallback. Changes are seen at once, and reach
 /// the disk together at `Flush`, which the end of each frame and the destructor also call. The file is whole whenever
-/// the process dies. A damaged one is set aside and reported, and the preferences start empty.
+/// the process dies. A damaged one is set aside and reported, and the preferences start empty. One that cannot be
+/// written, on a full disk or in a read-only folder, is read, and its changes are kept for this run only.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -40,9 +41,12 @@ public:
 
     /// Costs nothing when nothing changed.
     void Flush();
+    /// False once the file could not be opened for writing or a write failed.
+    bool CanSave() const { return canSave; }
 
 private:
     void Open(const std::filesystem::path& path, bool setAsideIfDamaged);
+    void ReadWithoutWriting(const std::filesystem::path& path);
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<PreferenceFile> file;
@@ -50,6 +54,7 @@ private:
     std::set<std::string> changedKeys;
     /// Keys whose write failed; they go out again with the next change.
     std::set<std::string> unsavedKeys;
+    bool canSave = true;
 };
 
 }  // namespace zelto

@@ -8,6 +8,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "support/FullDisk.h"
 #include "support/RuntimeTest.h"
 
 namespace zelto {
@@ -95,6 +96,25 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
 
     EXPECT_EQ(Service<Preferences>().GetInt("new"), 1);
     EXPECT_EQ(Files::ReadText(Service<Folders>().data / "preferences.db.damaged"), rubbish);
+}
+
+TEST_F(StorageTest, OnAFullDiskTheSavedPreferencesAreReadAndChangesLastTheRun) {
+    Service<Preferences>().SetString("userToken", "token");
+    RestartRuntime();
+    {
+        const FullDisk full;
+        ExpectError("changes of the preferences will not be kept");
+        RestartRuntime();
+        Preferences& preferences = Service<Preferences>();
+        EXPECT_EQ(preferences.GetString("userToken"), "token");
+        EXPECT_FALSE(preferences.CanSave());
+        preferences.SetString("userToken", "later");
+        preferences.Flush();
+        EXPECT_EQ(preferences.GetString("userToken"), "later");
+        RestartRuntime();
+    }
+    EXPECT_TRUE(Service<Preferences>().CanSave());
+    EXPECT_EQ(Service<Preferences>().GetString("userToken"), "token");
 }
 
 TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesNothingBehind) {

@@ -7,14 +7,28 @@
 #include "app/services/AdsManager.h"
 #include "app/services/info/HowItWorksVideo.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "platform/core/Preferences.h"
 #include "platform/scene/Time.h"
 #include "server/UserData.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
 
 constexpr int kFrameRate = 60;
+
+/// Whether the player has been told in this run that the settings cannot be saved.
+struct StorageNotice {
+    bool told = false;
+};
+
+void TellIfSettingsAreNotSaved() {
+    bool& told = Service<StorageNotice>().told;
+    if (told || Service<Preferences>().CanSave()) return;
+    told = true;
+    MessagePanel::ShowFailure("dsc_settings_not_saved");
+}
 
 void WelcomeNewPlayer() {
     MixpanelWrapper::I().OnboardingStart();
@@ -40,6 +54,7 @@ void MainSceneInit::Start() {
     } else {
         LoginScreen::OfActiveFlow().Show();
     }
+    TellIfSettingsAreNotSaved();
 }
 
 }  // namespace zelto
