@@ -244,6 +244,24 @@ TEST_F(SignInTest, ALostConnectionAtTheCodeKeepsThePlayerThere) {
     EXPECT_EQ(UserData::I().UserHref(), player.href);
 }
 
+TEST_F(SignInTest, ARefusalOfMoreTriesIsToldAsSuch) {
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    const Fault refusal{.status = 429, .body = R"({"errorCode": 42900, "message": "too many attempts"})"};
+    for (const char* pattern : {"phone_number=", "PUT /verification"}) {
+        Fault fault = refusal;
+        fault.pattern = pattern;
+        server.Inject(fault);
+    }
+    ui.Type("phoneNumberInput", kNewNumber);
+    ui.Tap("Send code");
+    Dismiss("dsc_too_many_tries");
+    EnterNumber(kNewNumber);
+    EnterCode(server.SmsCode("+15550104242"));
+    Dismiss("dsc_too_many_tries");
+    EXPECT_TRUE(ui.CanTap("Done"));
+}
+
 TEST_F(SignInTest, AFailingServerLeadsBackToTheFirstStep) {
     struct Case {
         Fault fault;

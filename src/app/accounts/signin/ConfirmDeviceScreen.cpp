@@ -43,10 +43,12 @@ Task<> ConfirmDeviceScreen::OnButtonNextClicked() {
     if (!SignInRoad::PhoneNumberIsValid(number)) co_return;
 
     spinnerPanel->SetActive(true);
-    if (co_await loginScreen->Road().SubmitPhoneNumber(number)) {
-        loginScreen->ShowStep(LoginScreen::Step::VerifyCode);
-    } else {
-        LoginErrorPanel::ShowUnknownError();
+    switch (co_await loginScreen->Road().SubmitPhoneNumber(number)) {
+        case SignInRoad::Outcome::Passed: loginScreen->ShowStep(LoginScreen::Step::VerifyCode); break;
+        case SignInRoad::Outcome::TooManyAttempts:
+            LoginErrorPanel::Show({.title = "lbl_too_many_attempts", .message1 = "dsc_too_many_tries"});
+            break;
+        default: LoginErrorPanel::ShowUnknownError();
     }
     spinnerPanel->SetActive(false);
 }

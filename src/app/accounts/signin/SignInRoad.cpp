@@ -26,6 +26,7 @@ constexpr const char* kCountryCode = "+1";
 constexpr std::size_t kMostNationalDigits = 14;
 constexpr int kWrongCodeError = 40003;
 constexpr int kBadRequest = 400;
+constexpr int kTooManyRequests = 429;
 constexpr int kToleratedRefusals = 2;
 
 constexpr const char* kRefusalsKey = "nbrOfPhoneValidationTrials";
@@ -67,20 +68,21 @@ SignInRoad::Caller SignInRoad::CallerOf(const std::string& nationalNumber) {
     return number && *number >= lowest && *number <= highest ? Caller::Guest : Caller::Player;
 }
 
-Task<bool> SignInRoad::SubmitPhoneNumber(std::string nationalNumber) {
+Task<Outcome> SignInRoad::SubmitPhoneNumber(std::string nationalNumber) {
     phoneNumber = kCountryCode + nationalNumber;
     caller = CallerOf(nationalNumber);
     verifiedCode.clear();
     verificationId.clear();
 
     const HTTPReply owners = co_await ApiRequest::GetUserByPhoneNumberAsync(phoneNumber);
-    if (!IsCollection(owners)) co_return false;  // Rubbish must not make a returning player a new one.
+    if (owners && owners->StatusCode() == kTooManyRequests) co_return Outcome::TooManyAttempts;
+    if (!IsCollection(owners)) co_return Outcome::Failed;  // Rubbish must not make a returning player a new one.
     UserData::I().isNewUser = owners->DataAsJson()["objects"].IsEmpty();
 
     if (caller == Caller::Player) co_await SinchWrapper::I().RequestVerifyCodeAsync(phoneNumber);
     MixpanelWrapper::I().OnPhoneNumberSent(UserId(), phoneNumber, flow);
     AppsFlyerWrapper::I().OnPhoneNumberSent(UserId());
-    co_return true;
+    co_return Outcome::Passed;
 }
 
 Task<Outcome> SignInRoad::SubmitCode(std::string typedCode) {
@@ -122,6 +124,7 @@ Task<Outcome> SignInRoad::GetTokenByService(std::string typedCode) {
 Task<Outcome> SignInRoad::CheckCode(std::string typedCode) {
     const HTTPReply reply = co_await SinchWrapper::I().SendVerifyCodeAsync(phoneNumber, typedCode);
     if (!reply) co_return Outcome::Unreachable;
+    if (reply->StatusCode() == kTooManyRequests) co_return Outcome::TooManyAttempts;
     const Json check = reply->DataAsJson();
     if (check["errorCode"].AsInt() == kWrongCodeError) {
         MixpanelWrapper::I().OnVerifyCodeNotValid(UserId(), typedCode, ToText(kWrongCodeError), flow);

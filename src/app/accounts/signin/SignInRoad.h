@@ -22,7 +22,8 @@ public:
         PhoneRefused,      ///< The token is dropped, and the refusal counted.
         PhoneCheckFailed,  ///< The token is dropped.
         Failed,
-        Unreachable,  ///< No reply came; the same code may be tried again.
+        Unreachable,      ///< No reply came; the same code may be tried again.
+        TooManyAttempts,  ///< The service takes no more tries for a while.
     };
 
     explicit SignInRoad(SignInFlow flow) : flow(flow) {}
@@ -35,8 +36,9 @@ public:
     /// Whether the phone check has refused this device so often that the sign-in is no longer offered.
     static bool HasTooManyRefusals();
 
-    /// Takes a valid number, finds out whether it is a new user's, and has a code sent. False if the look-up fails.
-    Task<bool> SubmitPhoneNumber(std::string nationalNumber);
+    /// Takes a valid number, finds out whether it is a new user's, and has a code sent. Passed, or how the look-up
+    /// failed: `TooManyAttempts` or `Failed`.
+    Task<Outcome> SubmitPhoneNumber(std::string nationalNumber);
     /// Goes the rest of the road with the code as it was typed, digits and all.
     Task<Outcome> SubmitCode(std::string typedCode);
     /// Reports a sign-in that has passed, as that of a new or of a returning user.

@@ -73,6 +73,7 @@ void VerifyCodeScreen::ShowOutcome(SignInRoad::Outcome outcome) {
         case NotVerified: return OnVerifyErrorReceived("lbl_unknow_verify_error", true);
         case Failed: return OnVerifyErrorReceived("lbl_unknow_confirm_error", true);
         case Unreachable: return OnVerifyErrorReceived("dsc_no_connection", false);
+        case TooManyAttempts: return MessagePanel::Show("lbl_too_many_attempts", "dsc_too_many_tries");
         case PhoneCheckFailed: return LoginErrorPanel::ShowUnknownError(goBack);
         case PhoneRefused:
             return LoginErrorPanel::Show({.title = "lbl_title_phone_verification_not_ok",
