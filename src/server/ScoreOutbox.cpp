@@ -117,6 +117,12 @@ void ScoreOutbox::Resend() {
     }
 }
 
+Task<> ScoreOutbox::SendWaitingScores() {
+    if (!ConnectionProxy::I().Connected()) co_return;  // The payment is sure to fail, and says so.
+    Resend();
+    co_await Until([this] { return sending.empty(); });
+}
+
 Task<> ScoreOutbox::TryAgain(std::string id) {
     sending.insert(id);
     const Json entry = Find(id);

@@ -51,6 +51,9 @@ public:
 
     /// Sends each kept score of the signed-in player that is not on its way already.
     void Resend();
+    /// `Resend`, when the device is online, and completes once no score is on its way. A stage or a tournament has
+    /// one paid entry at a time, which a waiting score would take from the next run: call it before paying for one.
+    Task<> SendWaitingScores();
     /// Whether scores of the signed-in player wait to be sent.
     bool HasWaitingScores() const;
     /// Whether a first try leaves the score to the outbox: no server answered it.

@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
+#include "platform/core/Settings.h"
 #include "server/ConnectionProxy.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -22,6 +23,7 @@ using testing::ElementsAre;
 constexpr const char* kGame = "cloud-hopper-1";
 constexpr const char* kScoreUpdate = "PATCH /api/scores";
 constexpr const char* kStageScore = "SEND_SCORE_4";
+constexpr const char* kTournamentScore = "SEND_TOURNAMENT_SCORE";
 constexpr const char* kWaitingNote = "scoreWaitingNote";
 constexpr float kScore = 2350;
 
@@ -143,6 +145,25 @@ TEST_F(OfflineScoresTest, ATournamentScoreReachesTheBoardAfterARestart) {
     EXPECT_EQ(KeptScores(), 0);
 }
 
+TEST_F(OfflineScoresTest, AWaitingTournamentScoreGoesOutBeforeTheNextEntryIsPaid) {
+    PlayOffline(PlayTypes::ArcadeTournament_Official, "sky-cup-1", "ArcadeTournamentScoreScreen");
+    server.ClearFaults();
+    server.Inject({.pattern = kTournamentScore, .kind = Fault::Kind::Fail});  // The try when the connection is back.
+    WaitForProbe();
+    EXPECT_TRUE(ui.Shows(kWaitingNote));
+
+    ui.Tap("officialAgainButton");
+    FinishRun(10);
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    EXPECT_NE(ui.Text("qualifyTierText"), "") << "The second run had an entry of its own";
+    const Json rows = server.Documents("board_rows", "player=" + player.id);
+    ASSERT_EQ(rows.Size(), 1);
+    EXPECT_EQ(rows[0]["score"].AsInt(), 2350) << "The first run's score counts too";
+    EXPECT_EQ(KeptScores(), 0);
+}
+
 TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
     server.Inject({.pattern = kScoreUpdate, .status = 404});
     OpenPlayScene(PlayTypes::Official, kGame);
@@ -181,6 +202,30 @@ TEST_F(OfflineScoresTest, AStageScoreWhoseReplyWasLostIsPaidOnce) {
     EXPECT_EQ(server.Balance(player.id, kTicketCode), tickets);
     EXPECT_EQ(server.Count(kStageScore), 4);
     EXPECT_EQ(KeptScores(), 0);
+}
+
+TEST_F(OfflineScoresTest, AStageScoreWhoseTriesAllCameLateIsPaidOnce) {
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kStageScore, .kind = Fault::Kind::Late, .times = 3});
+    const int ticketsBefore = server.Balance(player.id, kTicketCode);
+    OpenStage("1");
+    ui.Tap("StageViewScreen/playButton");
+    StartRun();
+    FinishRun();
+    WaitForWindow("ArcadeScoreScreen");
+    EXPECT_TRUE(ui.Shows(kWaitingNote));
+
+    server.ClearFaults();  // The three tries are carried out now, as one.
+    Settle();
+    ui.Tap("ArcadeScoreScreen/exitButton");
+    WaitForLobby();
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kStageScore), 4);
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), ticketsBefore + 40);
+    EXPECT_EQ(KeptScores(), 0);
+    ExpectWalletOfServer("the score that came late");
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 
 #include "app/competitions/play/CurrentRun.h"
 #include "app/flow/TransitionManager.h"
-#include "app/services/reporting/MixpanelWrapper.h"
 #include "app/lobby/store/PaymentPanels.h"
+#include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "platform/core/Services.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -71,6 +72,7 @@ Task<bool> EnterCompetition(bool costsLife) {
 }
 
 Task<bool> EnterTournament() {
+    co_await ScoreOutbox::I().SendWaitingScores();
     const Json tournament = TransitionManager::I().CurrentTournamnet();
     const std::string tournamentRef = tournament["tournamentRef"].AsString();
     const std::string action = "PLAY_TOURNAMENT " + tournamentRef;
@@ -92,6 +94,7 @@ Task<bool> EnterTournament() {
 }
 
 Task<bool> EnterStage() {
+    co_await ScoreOutbox::I().SendWaitingScores();
     const UserData& user = UserData::I();
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
