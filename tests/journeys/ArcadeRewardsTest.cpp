@@ -352,6 +352,7 @@ TEST_F(ArcadeRewardsTest, AnEntryWhoseReplyNeverCameIsPaidOnceHoweverOftenItIsTr
     WaitForWindow(kMessagePanel);
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    Snapshot("ArcadeScoreScreen-no-connection");
     ExpectTopBarOfServer("the entry without a reply");
     server.ClearFaults();
     ui.Tap("MessagePanel/btn_ok");

@@ -220,6 +220,7 @@ TEST_F(TournamentTest, ARefusedEntrySaysWhichCurrencyIsShort) {
     WaitForWindow(kInsufficientFundsPanel);
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    Snapshot("ArcadeTournamentScoreScreen-refused");
     ui.Tap("InsufficientFundsPanel/btn_ok");
     ui.Settle();
     ExpectWalletOfServer("the refusal");
