@@ -17,19 +17,24 @@ namespace zelto {
 namespace {
 
 constexpr int kMostFirstAttempts = 3;
-constexpr int kBadRequest = 400, kFirstServerError = 500;
 
 /// Only answers the tier that a score would reach, so it is not kept.
 constexpr const char* kPractice = "practice";
 
-bool IsRefusal(const HTTPReply& reply) {
-    return reply && reply->StatusCode() >= kBadRequest && reply->StatusCode() < kFirstServerError;
-}
-
-/// An entry's change told as the backend's replies are, so that one judgement serves both.
-GSDataResponse AsResponse(const HTTPReply& reply) {
-    if (Succeeded(reply)) return {.success = true, .json = reply->DataAsText(), .answered = true};
-    return {.errorsJson = ErrorText(reply), .answered = IsRefusal(reply)};
+/// An entry's change told as the backend's replies are, so that one judgement serves both. Only the changed record
+/// proves that the change was made: any other success, a proxy's page or a cut-off body, leaves the score waiting, and
+/// sending the change again is harmless.
+GSDataResponse AsResponse(const HTTPReply& reply, const Json& entry) {
+    if (Succeeded(reply)) {
+        const std::string body = reply->DataAsText();
+        const Json record = Json::Parse(body);
+        if (record["_id"].AsString() == entry["scoreId"].AsString() &&
+            record["value"].AsInt() == entry["value"].AsInt()) {
+            return {.success = true, .json = body, .answered = true};
+        }
+        return {.errorsJson = fmt::format("{} : not the changed record", reply->StatusCode())};
+    }
+    return {.errorsJson = ErrorText(reply), .answered = IsRefused(reply)};
 }
 
 /// Through the request queue, without resend: the outbox does that.
@@ -150,7 +155,7 @@ Task<GSDataResponse> ScoreOutbox::Deliver(Json entry) {
         co_return co_await backend.SendTournamentScore(entry["tournamentRef"].AsString(), entry["score"].AsInt(),
                                                        entry["missionVersion"].AsInt(), entry["id"].AsString());
     }
-    co_return AsResponse(co_await PatchEntry(entry));
+    co_return AsResponse(co_await PatchEntry(entry), entry);
 }
 
 ScoreOutbox::Outcome ScoreOutbox::Judge(const std::string& id, const GSDataResponse& reply) {

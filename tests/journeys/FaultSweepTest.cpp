@@ -38,7 +38,6 @@ public:
     /// Answers a fault for each request that was made on the way.
     std::vector<Fault> Walk(const std::optional<Fault>& fault) {
         if (fault) AllowError("");  // Failures may be logged, though not as exceptions.
-        faultKind = fault ? std::optional(fault->kind) : std::nullopt;
         Prepare();
         const std::size_t earlier = server.Requests().size();
         if (fault && fault->kind == Fault::Kind::Late) Service<Settings>().Set("requestTimeout", kLateTimeoutSeconds);
@@ -79,7 +78,6 @@ protected:
         return Scene::CurrentName() == "Main" && ui.Shows("TabBar") && !LobbyScreen::Find()->IsLoading();
     }
     int Balance(const char* currency) const { return server.Balance(player.id, currency); }
-    std::optional<Fault::Kind> faultKind;
     /// How many actions the requests of the event were: each sends its own request id with every try.
     std::size_t Actions(const std::string& eventKey) const {
         std::set<std::string> ids;
@@ -166,7 +164,10 @@ protected:
     void WaitForTheScore() {
         const auto isSent = [] { return !ScoreOutbox::I().HasWaitingScores(); };
         RunFor(kSecondsBetweenTaps);
-        if (!isSent()) Relaunch();
+        if (!isSent()) {
+            Relaunch();
+            WaitForLobby();  // Until the player is signed in, no score of theirs waits.
+        }
         WaitUntil(isSent, "the score to leave the outbox", 60);
         Settle();
     }
@@ -186,12 +187,9 @@ class OfficialRunRoad : public RunRoad {
         WaitForTheScore();
         const Json records =
             server.Documents("scores", "user.href=" + player.href + "&wexor.href=/wexors/cloud-hopper-1");
-        // Known to fail: a server error or an unreadable reply to the final change drops the score from the outbox.
-        const bool losesTheScore = faultKind == Fault::Kind::Fail || faultKind == Fault::Kind::Rubbish;
-        EXPECT_TRUE(
-            losesTheScore ||
-            std::ranges::none_of(records.Items(), [](const Json& record) { return record["value"].AsFloat() < 0; }))
-            << "No entry is left without its score";
+        EXPECT_TRUE(std::ranges::none_of(records.Items(), [](const Json& record) {
+            return record["value"].AsFloat() < 0;
+        })) << "No entry is left without its score";
         EXPECT_LE(server.Count("POST /api/scores"), presses);
         EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
     }

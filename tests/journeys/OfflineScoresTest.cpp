@@ -180,6 +180,32 @@ TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
 }
 
+/// A server error, or a success whose body is not the changed record, proves nothing: the score waits for the next try.
+class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Fault::Kind> {};
+
+TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
+    server.Inject({.pattern = kScoreUpdate, .kind = GetParam()});
+    OpenPlayScene(PlayTypes::Official, kGame);
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_TRUE(ui.Shows(kWaitingNote));
+    EXPECT_EQ(KeptScores(), 1);
+    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_EQ(KeptScores(), 0);
+    EXPECT_EQ(server.Count(kScoreUpdate), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnprovenScoreTest, testing::Values(Fault::Kind::Fail, Fault::Kind::Rubbish),
+                         [](const testing::TestParamInfo<Fault::Kind>& run) {
+                             return run.param == Fault::Kind::Fail ? "ServerError" : "Rubbish";
+                         });
+
 TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsStillSentLater) {
     std::filesystem::create_directories(OutboxFile());  // No file can take its place.
     PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
