@@ -31,11 +31,11 @@ Reply FollowRoute(World& world, const Request& request) {
     throw Refusal("not found", kNotFound);
 }
 
+}  // namespace
+
 Reply ErrorReply(const std::string& text, Status status) {
     return {status, Json{{"error", text}}.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
-
-}  // namespace
 
 Json Call::Body() const {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {

@@ -31,6 +31,8 @@ struct Call {
 };
 
 Reply JsonReply(const Json& body, Status status = kOk);
+/// {"error": text}.
+Reply ErrorReply(const std::string& text, Status status);
 
 struct Route {
     const char* method;

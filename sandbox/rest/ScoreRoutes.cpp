@@ -70,7 +70,7 @@ int EntryCost(World& world, const Json& user, const Json& game) {
     return world.store.FindOne("scores", earlier) ? kRepeatEntryCost : 0;
 }
 
-Reply PostScore(const Call& call) {
+Reply CarryOutPost(const Call& call) {
     World& world = call.world;
     const auto [user, game, value] = ReadSignedScore(call);
     RequireRunning(game, world.Now(), {});
@@ -87,6 +87,28 @@ Reply PostScore(const Call& call) {
         world.store.Merge("users", user.at("_id"), {{"tournament_runs", user.at("tournament_runs").get<int>() + 1}});
     world.store.Put("scores", score);
     return JsonReply(score, kCreated);
+}
+
+/// A post with a "request_id" is carried out once per user and id; a repeat gets the first reply, a refusal too.
+Reply PostScore(const Call& call) {
+    const std::string requestId = call.Field("request_id");
+    if (requestId.empty()) return CarryOutPost(call);
+
+    World& world = call.world;
+    const Json user = call.Owner(call.Field("user"));
+    const std::string memoryId = Sha256("POST /api/scores\n" + user.at("_id").get<std::string>() + '\n' + requestId);
+    if (const auto memory = world.store.Get("requests", memoryId))
+        return {memory->at("status").get<int>(), memory->at("body").get<std::string>()};
+    Reply reply;
+    try {
+        world.store.Transaction([&] { reply = CarryOutPost(call); });
+    } catch (const Refusal& refusal) {
+        reply = ErrorReply(refusal.what(), refusal.status);
+    }
+    world.store.Put(
+        "requests",
+        {{"_id", memoryId}, {"created_at", world.NowText()}, {"status", reply.status}, {"body", reply.body}});
+    return reply;
 }
 
 Reply FinishEntry(const Call& call) {

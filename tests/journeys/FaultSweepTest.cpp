@@ -285,9 +285,6 @@ TEST(FaultTest, RubbishForAPhoneLookupDoesNotMakeAReturningPlayerANewOne) {
 }
 
 TEST_P(FaultSweepTest, OfficialRun) {
-    // An entry record that is posted too late for the client is kept beside the one of the next press, and costs a
-    // second life: the record has no request id yet.
-    if (GetParam() == Fault::Kind::Late) GTEST_SKIP() << "A late entry record is paid twice";
     Sweep<OfficialRunRoad>(GetParam());
 }
 

@@ -4,6 +4,7 @@
 #include "content/AssetsManager.h"
 #include "engine/core/WEnvironmentManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -181,6 +182,38 @@ TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     ui.Tap("extraLifeButton");
     Settle();
     EXPECT_EQ(server.Count(kEntry), entries);
+}
+
+TEST_F(OfficialRunTest, AnEntryWhoseReplyIsLostIsFoundAndPaidOnce) {
+    PlayToScore();
+    server.Inject({.pattern = kEntry, .kind = Fault::Kind::LoseReply});
+    ui.Tap("extraLifeButton");
+    WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run of the entry that was made");
+    FinishRun(400);
+    WaitForScore();
+    EXPECT_EQ(server.Count(kEntry), 2);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_THAT(StoredScores(), ElementsAre(400, 2350));
+}
+
+TEST_F(OfficialRunTest, AnEntryThatIsCarriedOutLateIsPaidOnceWhenThePlayerPressesAgain) {
+    PlayToScore();
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kEntry, .kind = Fault::Kind::Late});
+    ui.Tap("extraLifeButton");
+    RunFor(6);
+    Settle();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_TRUE(ui.CanTap("extraLifeButton"));
+
+    server.ClearFaults();  // The held entry is carried out now, and its reply is lost.
+    Settle();
+    ui.Tap("extraLifeButton");
+    WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run of the entry that was made");
+    FinishRun(400);
+    WaitForScore();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_THAT(StoredScores(), ElementsAre(400, 2350));
 }
 
 TEST_F(OfficialRunTest, TheWindowStopsWaitingForItsPlaceAfterTenSeconds) {

@@ -50,6 +50,31 @@ TEST_F(ScoresTest, TheFirstEntryIsFreeAndTheLastLifeComesBack) {
     EXPECT_TRUE(Objects("bonuses?user.href=" + ann.href).at(0).contains("0_extra_lives"));
 }
 
+TEST_F(ScoresTest, AnEntryWithARequestIdIsMadeOncePerUserAndId) {
+    ASSERT_EQ(Enter().status, 201);  // The first is free.
+    const auto enter = [&](const std::string& requestId) {
+        Fields fields = Signed(ann, kGame, -1, "False");
+        fields.emplace("request_id", requestId);
+        return Form("/api/scores", fields);
+    };
+    const int lives = Lives();
+    const Response first = enter("a");
+    const Response repeat = enter("a");
+    EXPECT_EQ(repeat.status, 201);
+    EXPECT_EQ(repeat.Body()["_id"], first.Body()["_id"]);
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_EQ(enter("b").status, 201);
+    EXPECT_EQ(Lives(), lives - 2);
+    EXPECT_EQ(Objects("scores?user.href=" + ann.href).size(), 3);
+
+    // A refusal is repeated as well: the lives that come meanwhile are not taken for it.
+    server->SetBalance(ann.id, kLives, 0);
+    EXPECT_EQ(enter("c").status, 402);
+    server->SetBalance(ann.id, kLives, 1);
+    EXPECT_EQ(enter("c").status, 402);
+    EXPECT_EQ(Lives(), 1);
+}
+
 TEST_F(ScoresTest, ASubmissionCostsMoreAsAFirstTimeCompetitionRunsOut) {
     EXPECT_EQ(Submit(kTimedGame).status, 403);
     EXPECT_EQ(Submit("/wexors/star-sprint-1").status, 403);

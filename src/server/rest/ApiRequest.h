@@ -44,14 +44,17 @@ RestRequest GetVersion();
 
 // Scores and leaderboards. Scores are sent truncated and signed; boards come best first.
 
-/// The reply is the new score record.
-RestRequest SendLeaderboardScore(float value, Text userHref, Game wexor, bool isFromPractice = false);
+/// The reply is the new score record. Repeats with the same `requestId` make no further record and get the first reply.
+RestRequest SendLeaderboardScore(float value, Text userHref, Game wexor, bool isFromPractice = false,
+                                 Text requestId = "");
 /// Changes the entry record `scoreId` into the final score.
 RestRequest SendLeaderboardScorePATCH(float value, Text userHref, Game wexor, Text scoreId);
 RestRequest GetTopLeaderboardScores(Game wexor, int limit = 10);
 /// Among the players whom `user`, an href, follows.
 RestRequest GetTopLeaderboardScoresByFollower(Game wexor, Text user, int limit = 10);
 RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit = 1);
+/// The user's newest entry record of the game that has no score yet.
+RestRequest GetUserOpenEntry(Game wexor, Text userHref);
 /// The user's newest 1000 scores; without `zeroPrizeInclude` only those that won a prize.
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
 /// Users by their earnings of thirty days.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kGameHrefPrefix = "/wexors/";
 constexpr int kMaxUserScores = 1000;
+/// The value of an entry record until the run it pays for ends.
+constexpr int kNoScoreYet = -1;
 /// A score window waits for them, so they may not take as long as other requests.
 constexpr double kStatisticsTimeoutSeconds = 10;
 
@@ -40,8 +42,10 @@ ApiAddress TopEarners(int limit) {
 
 }  // namespace
 
-RestRequest SendLeaderboardScore(float value, Text userHref, Game wexor, bool isFromPractice) {
-    return ApiAddress("scores").Post(SignedScore(value, userHref, wexor, isFromPractice ? "True" : "False"));
+RestRequest SendLeaderboardScore(float value, Text userHref, Game wexor, bool isFromPractice, Text requestId) {
+    HttpForm form = SignedScore(value, userHref, wexor, isFromPractice ? "True" : "False");
+    if (!requestId.empty()) form.push_back({"request_id", requestId});
+    return ApiAddress("scores").Post(std::move(form));
 }
 
 RestRequest SendLeaderboardScorePATCH(float value, Text userHref, Game wexor, Text scoreId) {
@@ -62,6 +66,18 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit) {
         .Href("user.href", userHref)
         .Word("_sort", BestFirst(wexor))
         .Number("_limit", limit)
+        .Token()
+        .Get();
+}
+
+RestRequest GetUserOpenEntry(Game wexor, Text userHref) {
+    return ApiAddress("scores")
+        .Href("wexor.href", wexor.url)
+        .Href("user.href", userHref)
+        .Word("is_from_practice", "false")
+        .Number("value", kNoScoreYet)
+        .Word("_sort", "-created_at")
+        .Number("_limit", 1)
         .Token()
         .Get();
 }

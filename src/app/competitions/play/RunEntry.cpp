@@ -1,6 +1,7 @@
 #include "app/competitions/play/RunEntry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/competitions/play/CurrentRun.h"
 #include "app/flow/TransitionManager.h"
@@ -58,11 +59,21 @@ Json EntryCost(const Json& stage, int betTier) {
 Task<bool> EnterCompetition(bool costsLife) {
     UserData& user = UserData::I();
     const ZeltoBuilder::ApiDataWexorHeader game = CurrentRun::Game().header;
-    user.currentScoreId.clear();
+    const std::string previousEntry = std::exchange(user.currentScoreId, "");
+    const std::string action = "ENTER_COMPETITION " + game.url;
 
-    const HTTPReply reply =
-        co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(), game).SendAsync();
-    const std::string entry = PostedScoreId(reply);
+    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(
+                                kNoScoreYet, user.UserHref(), game, false, Service<PendingActions>().IdFor(action))
+                                .SendAsync();
+    std::string entry = PostedScoreId(reply);
+    if (entry.empty() && !IsRefused(reply)) {
+        // The post may have been carried out all the same: its record would be the newest one without a score.
+        const HTTPReply held = co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(game, user.UserHref()).SendAsync();
+        const Json found = IsCollection(held) ? held->DataAsJson()["objects"][0] : Json();
+        if (found["_id"].AsString() != previousEntry) entry = found["_id"].AsString();
+        if (entry.empty()) co_return false;  // Unknown still: the next press sends the same request again.
+    }
+    Service<PendingActions>().Settle(action);
     if (entry.empty()) co_return false;
 
     user.currentScoreId = entry;
