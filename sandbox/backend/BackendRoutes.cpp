@@ -2,6 +2,7 @@
 #include "sandbox/backend/Messages.h"
 #include "sandbox/core/Crypto.h"
 #include "sandbox/rest/Call.h"
+#include "sandbox/world/Repeats.h"
 #include "sandbox/world/Users.h"
 
 namespace sandbox {
@@ -100,16 +101,11 @@ Json HandleEvent(Exchange& exchange) {
     const std::string requestId = body.contains("requestId") ? TextAttribute(body, "requestId") : "";
     if (requestId.empty()) return RunEventOf(world, playerId, body);
 
-    const std::string memoryId = Sha256(playerId + '\n' + requestId);
-    if (const auto memory = world.store.Get("requests", memoryId)) return memory->at("reply");
-    Json reply;
-    try {
-        world.store.Transaction([&] { reply = RunEventOf(world, playerId, body); });
-    } catch (const Refusal& refusal) {
-        reply = {{"errors", Errors(refusal.what())}};
-    }
-    world.store.Put("requests", {{"_id", memoryId}, {"created_at", world.NowText()}, {"reply", reply}});
-    return reply;
+    return AnswerOnce(
+        world, playerId, requestId, [&] { return RunEventOf(world, playerId, body); },
+        [](const Refusal& refusal) {
+            return Json{{"errors", Errors(refusal.what())}};
+        });
 }
 
 Json Poll(Exchange& exchange) {

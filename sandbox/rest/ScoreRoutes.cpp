@@ -4,6 +4,7 @@
 #include "sandbox/core/Text.h"
 #include "sandbox/rest/Call.h"
 #include "sandbox/world/Competitions.h"
+#include "sandbox/world/Repeats.h"
 #include "sandbox/world/Users.h"
 
 namespace sandbox {
@@ -94,21 +95,13 @@ Reply PostScore(const Call& call) {
     const std::string requestId = call.Field("request_id");
     if (requestId.empty()) return CarryOutPost(call);
 
-    World& world = call.world;
+    const auto remembered = [](const Reply& reply) { return Json{{"status", reply.status}, {"body", reply.body}}; };
     const Json user = call.Owner(call.Field("user"));
-    const std::string memoryId = Sha256("POST /api/scores\n" + user.at("_id").get<std::string>() + '\n' + requestId);
-    if (const auto memory = world.store.Get("requests", memoryId))
-        return {memory->at("status").get<int>(), memory->at("body").get<std::string>()};
-    Reply reply;
-    try {
-        world.store.Transaction([&] { reply = CarryOutPost(call); });
-    } catch (const Refusal& refusal) {
-        reply = ErrorReply(refusal.what(), refusal.status);
-    }
-    world.store.Put(
-        "requests",
-        {{"_id", memoryId}, {"created_at", world.NowText()}, {"status", reply.status}, {"body", reply.body}});
-    return reply;
+    const Json reply = AnswerOnce(
+        call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId,
+        [&] { return remembered(CarryOutPost(call)); },
+        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
+    return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
 }
 
 Reply FinishEntry(const Call& call) {
