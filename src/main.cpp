@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Trace.h"
 #include "platform/device/Activity.h"
 #include "platform/device/Desktop.h"
 #include "platform/device/InstanceLock.h"
@@ -59,6 +60,8 @@ void Run(const Options& options) {
     Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
     Service<Folders>() = folders;
     Service<Settings>() = Settings::Load(options.settingsFile);
+    const char* verbose = std::getenv("ZELTO_VERBOSE");
+    Service<Trace>().SetOn((verbose && std::string_view(verbose) == "trace") || Service<Settings>().Bool("trace"));
     Provide(std::make_unique<Desktop>());
     CheckServerSettings();
     Service<Activity>().CheckSettings();
