@@ -9,6 +9,8 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -72,15 +74,18 @@ Routine GameScoreScreen::LoadPlace() {
     if (game.description.empty()) dots = CycleDots(*scoresTop20Text, "lbl_player_counter_updating", 0);
 
     CompetitonWexors& catalogue = CompetitonWexors::I();
+    Service<Trace>().Mark(Trace::Step::Sent, "the place");
     const bool isKnown =
         co_await catalogue.LoadLeaderboardDecilePositions(catalogue.GetWexorLeaderboardIndex(CurrentRun::Game()));
 
+    Service<Trace>().Mark(Trace::Step::Answered, "the place");
     dots.Stop();
     if (game.description.empty()) scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(game) : "");
     if (isKnown) ShowPlace();
     placePanel->SetActive(isKnown);
     spinner->SetActive(false);
     SetButtonsInteractable(true);
+    Service<Trace>().Mark(Trace::Step::TakesInput, "the score window's buttons");
 }
 
 void GameScoreScreen::ShowPlace() {
