@@ -61,6 +61,8 @@ protected:
         return edges;
     }
 
+    ScrollView& ListOf(std::string_view tab) const { return ui.Get<ScrollView>(tab); }
+
     void WinRecently() {
         server.AddScore(player.id, "/wexors/cloud-hopper-1", 1'000'000);
         AdvanceCalendar(6h);
@@ -257,6 +259,41 @@ TEST_F(LobbyTest, EveryTabKeepsThePhonesColumnThroughEachResize) {
     Screen::I().Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
     RunFrame();
     EXPECT_NEAR(CardsEdges("FeedTab").y, column["FeedTab"].y, 1);
+}
+
+TEST_F(LobbyTest, EachTabKeepsWhereThePlayerLeftItAcrossARun) {
+    ServeTinyGame(100);
+    LaunchToLobby();
+    std::map<std::string_view, float> left;
+    for (const auto& [button, tab] :
+         {std::pair("TabBar/btn_tab_arcade", "ArcadeTab"), std::pair("TabBar/btn_tab_store", "StoreTab"),
+          std::pair("TabBar/btn_tab_compete", "FeedTab")}) {
+        ui.Tap(button);
+        ui.Drag(tab, {0, 400});
+        RunFor(2);
+        left[tab] = ListOf(tab).Scrolled().y;
+        EXPECT_GT(left[tab], 100) << tab;
+    }
+
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    ui.Tap("Leave");
+    WaitForLobby();
+    EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
+    EXPECT_NEAR(ListOf("FeedTab").Scrolled().y, left["FeedTab"], 1);
+    Snapshot("FeedTab-after-run");
+    ui.Tap("TabBar/btn_tab_arcade");
+    RunFor(1.2);
+    EXPECT_NEAR(ListOf("ArcadeTab").Scrolled().y, left["ArcadeTab"], 1);
+    ui.Tap("TabBar/btn_tab_store");
+    EXPECT_NEAR(ListOf("StoreTab").Scrolled().y, left["StoreTab"], 1);
+
+    // The arcade builds itself anew whenever its configuration changes.
+    ui.Tap("TabBar/btn_tab_arcade");
+    GamesparksConfigUpdater::I().onArcadeConfigUpdate.Raise("");
+    RunFor(1);
+    EXPECT_NEAR(ListOf("ArcadeTab").Scrolled().y, left["ArcadeTab"], 1);
 }
 
 TEST_F(LobbyTest, TheTopBarFollowsThePlayerStateAndCountsDownToTheCollector) {
