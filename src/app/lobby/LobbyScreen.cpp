@@ -23,6 +23,7 @@
 #include "foundation/ScreenshotMaker.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/RawImage.h"
@@ -250,7 +251,9 @@ Task<> LobbyScreen::WaitForInit() {
     UserData& user = UserData::I();
     user.ReloadUser();
     while ((user.IsLogin() && !user.IsUserLoggedIn()) || !Inited()) co_await RealSeconds(kPollSeconds);
+    Service<Trace>().Mark(Trace::Step::WaitBegun, "lobby");
     co_await RealSeconds(kSettleSeconds);
+    Service<Trace>().Mark(Trace::Step::WaitEnded, "lobby");
 
     if (user.IsLogin()) {
         if (user.CurrentUser().IsSuspended()) Windows::OpenModal(WindowNames::kSuspendWarningPanel);
@@ -262,6 +265,7 @@ Task<> LobbyScreen::WaitForInit() {
     }
     UpdateUI();
     SetActiveLoader(false);
+    Service<Trace>().Mark(Trace::Step::TakesInput, "LobbyScreen ready");  // Its loader held the touches until now.
 }
 
 void LobbyScreen::OnNewMessagesCountChanged(int count) {
