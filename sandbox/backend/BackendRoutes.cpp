@@ -94,6 +94,18 @@ Json RunEventOf(World& world, const std::string& playerId, const Json& body) {
     return {{"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()))}};
 }
 
+/// The first reply to an event, for a repeat: with the player's state as it is now, since an older one would put back
+/// balances that have changed meanwhile.
+Json AsOfNow(World& world, const std::string& playerId, Json reply) {
+    const auto data = reply.find("scriptData");
+    auto player = Player::Load(world, playerId);
+    if (data == reply.end() || !data->is_object() || !player) return reply;
+    if (data->contains("userInfos")) (*data)["userInfos"] = ScoreState(*player, data->value("levelUpReward", Json()));
+    if (data->contains("bonusTimerElapsed"))
+        (*data)["bonusTimerElapsed"] = TimeBonusDocument(*player).at("bonusTimerElapsed");
+    return reply;
+}
+
 /// An event with a request id is carried out once per player and id; a repeat gets the first reply, a refusal too.
 Json HandleEvent(Exchange& exchange) {
     auto& [world, body, session] = exchange;
@@ -105,7 +117,8 @@ Json HandleEvent(Exchange& exchange) {
         world, playerId, requestId, [&] { return RunEventOf(world, playerId, body); },
         [](const Refusal& refusal) {
             return Json{{"errors", Errors(refusal.what())}};
-        });
+        },
+        [&](Json first) { return AsOfNow(world, playerId, std::move(first)); });
 }
 
 Json Poll(Exchange& exchange) {

@@ -100,7 +100,13 @@ Reply PostScore(const Call& call) {
     const Json reply = AnswerOnce(
         call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId,
         [&] { return remembered(CarryOutPost(call)); },
-        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
+        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); },
+        [&](Json first) {  // The record as it is now, which may have its final score meanwhile.
+            const Json record = Json::parse(first.at("body").get<std::string>(), nullptr, false);
+            const auto now = record.contains("_id") ? call.world.store.Get("scores", record.at("_id")) : std::nullopt;
+            if (now) first["body"] = now->dump();
+            return first;
+        });
     return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
 }
 
