@@ -113,8 +113,9 @@ Json HandleEvent(Exchange& exchange) {
     const std::string requestId = body.contains("requestId") ? TextAttribute(body, "requestId") : "";
     if (requestId.empty()) return RunEventOf(world, playerId, body);
 
+    const Json request = {{"eventKey", body.at("eventKey")}, {"attributes", body.value("attributes", Json::object())}};
     return AnswerOnce(
-        world, playerId, requestId, [&] { return RunEventOf(world, playerId, body); },
+        world, playerId, requestId, request, [&] { return RunEventOf(world, playerId, body); },
         [](const Refusal& refusal) {
             return Json{{"errors", Errors(refusal.what())}};
         },
@@ -133,6 +134,8 @@ Reply Answer(const Call& call) {
     Json reply;
     try {
         call.world.store.Transaction([&] { reply = Handler(exchange); });
+    } catch (const ReusedId& refusal) {
+        return JsonReply({{"errors", Errors(refusal.what())}}, refusal.status);
     } catch (const Refusal& refusal) {
         reply = {{"errors", Errors(refusal.what())}};
     }

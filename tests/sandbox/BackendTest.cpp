@@ -121,6 +121,29 @@ TEST_F(BackendTest, AnEventWithARequestIdIsCarriedOutOncePerPlayer) {
               "requestId must be a text");
 }
 
+TEST_F(BackendTest, ARequestIdBelongsToOneEventAndIsForgottenAfterTwoDays) {
+    const Json pack = {{"ITEM_REF", "shopPurchase_010"}};
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    for (const Json& other :
+         {Json{{"eventKey", "PURCHASE_INTERNAL_4"}, {"attributes", {{"ITEM_REF", "shopPurchase_011"}}}},
+          Json{{"eventKey", "CLAIM_TIME_BONUS_5"}, {"attributes", Json::object()}}}) {
+        Json body = other;
+        body.update({{"session", session}, {"requestId", "press-1"}});
+        const Response reused = Send("POST", "/backend/event", body.dump());
+        EXPECT_EQ(reused.status, 422) << other;
+        EXPECT_EQ(reused.Body()["errors"]["DETAILS"], "the request id was used for another request");
+    }
+    EXPECT_EQ(Balance(kTokens), 110);
+    EXPECT_EQ(Balance(kGems), 25);
+
+    server->Advance(47h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 110);
+    server->Advance(2h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 160) << "after two days the id is new again";
+}
+
 TEST_F(BackendTest, BoxesHoldPrizesOfTheMissionsReached) {
     server->SetBalance(ann.id, kTickets, 10 * 500);
     std::map<std::string, int> drawn, held;

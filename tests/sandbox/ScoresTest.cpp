@@ -66,6 +66,9 @@ TEST_F(ScoresTest, AnEntryWithARequestIdIsMadeOncePerUserAndId) {
     EXPECT_EQ(enter("b").status, 201);
     EXPECT_EQ(Lives(), lives - 2);
     EXPECT_EQ(Objects("scores?user.href=" + ann.href).size(), 3);
+    Fields other = Signed(ann, kTimedGame, -1, "False");
+    other.emplace("request_id", "a");
+    EXPECT_EQ(Form("/api/scores", other).status, 422) << "the id was another entry's";
     ASSERT_EQ(Finish(ann, first, 25), 200);
     EXPECT_EQ(enter("a").Body()["value"], 25) << "a repeat shows the record as it is now";
 
