@@ -156,6 +156,7 @@ void PlayManager::ApplyGameMute() {
 }
 
 void PlayManager::ShowScores(float value) {
+    // For the trace, the end of a game starts a change as a press would.
     Service<Trace>().Mark(Trace::Step::Press, "the game's end");
     isRunned = false;
     TurnUpright();

@@ -49,7 +49,6 @@ void PlaySceneManager::Describe(Fields<PlaySceneManager>& layout) {
 }
 
 void PlaySceneManager::Start() {
-    Service<Trace>().Mark(Trace::Step::SceneLoaded, "the play scene");
     SetCopyWexorsForStore();
     storeScreen->Init({});
     BadgesManager::I().ClearAssets();
@@ -99,7 +98,7 @@ Routine PlaySceneManager::WaitForGame() {
     PrePlayScreen& window = PrePlayScreen::Current();
     window.SetWexor(*currentWexor);
     Trace& trace = Service<Trace>();
-    trace.Mark(Trace::Step::WaitBegun, "the pre-play window's second");
+    trace.Mark(Trace::Step::WaitBegun, "pre-play");
     const double secondEnds = Time::Now() + kLoadDelay;
 
     // The game is loaded and its pictures are made ready during the second, so that neither its end nor the press
@@ -109,7 +108,7 @@ Routine PlaySceneManager::WaitForGame() {
     co_await Until([&] { return !playManager.IsLoading(); });
     if (playManager.IsLoaded()) co_await playManager.PrepareDrawing();
     if (Time::Now() < secondEnds) co_await Seconds(secondEnds - Time::Now());
-    trace.Mark(Trace::Step::WaitEnded, "the pre-play window's second");
+    trace.Mark(Trace::Step::WaitEnded, "pre-play");
     playManager.ShowPlayScreen(playManager.IsLoaded());
 }
 

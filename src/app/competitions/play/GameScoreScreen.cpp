@@ -74,11 +74,9 @@ Routine GameScoreScreen::LoadPlace() {
     if (game.description.empty()) dots = CycleDots(*scoresTop20Text, "lbl_player_counter_updating", 0);
 
     CompetitonWexors& catalogue = CompetitonWexors::I();
-    Service<Trace>().Mark(Trace::Step::Sent, "the place");
     const bool isKnown =
         co_await catalogue.LoadLeaderboardDecilePositions(catalogue.GetWexorLeaderboardIndex(CurrentRun::Game()));
 
-    Service<Trace>().Mark(Trace::Step::Answered, "the place");
     dots.Stop();
     if (game.description.empty()) scoresTop20Text->SetText(isKnown ? LeaderboardTitles::Top20Text(game) : "");
     if (isKnown) ShowPlace();

@@ -113,7 +113,6 @@ void PrePlayScreen::SetButtonsInteractable(bool value) {
 }
 
 Task<> PrePlayScreen::OnButtonPlayClicked() {
-    Service<Trace>().Mark(Trace::Step::Press, "play");
     if (!playSound.empty()) AudioWrapper::I().PlaySfx(playSound);
     SetButtonsInteractable(false);
 
@@ -145,7 +144,6 @@ void PrePlayScreen::OnButtonReplayClicked() {
 }
 
 void PrePlayScreen::OnButtonExitClicked() {
-    Service<Trace>().Mark(Trace::Step::Press, "leave the run");
     AudioWrapper::I().PlaySfx(exitSound);
     Close();
     if (confirmsExit && PlayManager::I().IsPlayed()) {

@@ -11,8 +11,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
-#include "platform/core/Services.h"
-#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -44,7 +42,6 @@ void ScoreScreen::Describe(Fields<ScoreScreen>& layout) {
 }
 
 void ScoreScreen::OnEnable() {
-    Service<Trace>().Mark(Trace::Step::WindowBuilt, GetComponent<QXL_BaseWindow>()->NameWindow());
     if (!soundPlayer) {
         soundPlayer = Node::Create("Sound", &GetNode()).AddComponent<AudioSource>();
         soundPlayer->SetClip(ResourceManager::GetSfx("score-screen"));
@@ -123,7 +120,6 @@ void ScoreScreen::OnPracticeAgainClicked() {
 }
 
 void ScoreScreen::OnButtonExitClicked() {
-    Service<Trace>().Mark(Trace::Step::Press, "leave the score window");
     AudioWrapper::I().PlaySfx("exit-score", kExitVolume);
     Leave();
 }
