@@ -10,6 +10,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
 #include "foundation/ObjectCopier.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/layout/Fields.h"
@@ -94,7 +95,9 @@ Routine PlaySceneManager::WaitForGame() {
     PlayManager& playManager = PlayManager::I();
     if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
     PrePlayScreen::Current().SetWexor(*currentWexor);
+    Service<Trace>().Mark(Trace::Step::WaitBegun, "pre-play");
     co_await Seconds(kLoadDelay);
+    Service<Trace>().Mark(Trace::Step::WaitEnded, "pre-play");
     playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
 }
 

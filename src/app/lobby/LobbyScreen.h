@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lobby/TabScrolls.h"
 #include "platform/core/DateTime.h"
 #include "platform/layout/Fields.h"
 
@@ -111,6 +112,7 @@ private:
     Ref<RawImage> profileBackground;
     Ref<PrizeAppearAnimation> prizeAppearAnimation, prizeAppearAnimationForBackpack;
 
+    TabScrolls scrolls;
     Task<> startUp, initWait;
     int tabIndex = kArcadeTab;
     int initedTabs = 0;
