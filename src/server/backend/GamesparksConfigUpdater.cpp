@@ -57,10 +57,13 @@ void AddTo(Json parent, std::string_view key, int amount) {
 }  // namespace
 
 Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
+    // Asked for beside the player state, which it does not depend on, and taken after it as before: the lobby's
+    // start-up waits for the whole refresh.
+    Task<GSDataResponse> tournamentsReply = GamesparksManager::I().GetTournamentsAndBanners();
     co_await RefreshPlayerState();
     co_await RefreshMessageHistory();
 
-    const Json tournaments = DataOf(co_await GamesparksManager::I().GetTournamentsAndBanners());
+    const Json tournaments = DataOf(co_await tournamentsReply);
     if (!tournaments.IsEmpty()) SetTournamentsAndBannersJson(tournaments.Dump());
 
     if (onUpdate) onUpdate();
