@@ -96,6 +96,7 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     ui.Tap("50 TOKENS");
     WaitForWindow(kConfirmPaymentPanel);
     EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more Tokens"));
+    EXPECT_EQ(ui.Text("ConfirmPaymentPanel/costSummary"), "Costs 5 · you have 15");
     Snapshot("ConfirmPaymentPanel");
     ui.Tap("btn_payment_cancel");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
@@ -197,6 +198,7 @@ TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
     ui.Tap("500 TICKETS");
     WaitForWindow(kConfirmBoxPurchase);
     EXPECT_TRUE(ui.ShowsPart("Trade in 500 Tickets"));
+    EXPECT_EQ(ui.Text("ConfirmBoxPurchase/costSummary"), "Costs 500 · you have 600");
     Snapshot("ConfirmBoxPurchase");
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang});
     ui.Tap("btn_payment_trade");

@@ -93,6 +93,12 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     EXPECT_EQ(Tokens(), 60);
     LeaveToTournaments();
 
+    ui.Tap("Brick Marathon tile/competitionPlayButton");
+    ui.Settle();
+    // An entry in two currencies, beside what the player holds of each.
+    EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/costSummary"), "Costs 5 25 · you have 60 100");
+    Snapshot("ArcadeOfficialRunConfirmationScreen-two-costs");
+    ui.Tap("ArcadeOfficialRunConfirmationScreen/Close");
     ui.Tap("Sky Cup tile/competitionPlayButton");
     ui.Tap("btn_compete_now");
     PlayRun();
