@@ -245,6 +245,7 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     ui.Tap("TradeGems");
     WaitForWindow(kArcadeMoreTokenPanel);
     Snapshot("ArcadeMoreTokenPanel");
+    EXPECT_EQ(ui.Text("gemBalance"), std::to_string(server.Balance(player.id, "hard_currency_1")));
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
     server.Inject({.pattern = "PURCHASE_INTERNAL_4"});
