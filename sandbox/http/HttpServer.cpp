@@ -144,6 +144,9 @@ private:
     }
 
     void Serve(int connection, std::string bytes) {
+        // A client that reads no more holds the worker no longer than that, even in the middle of a write.
+        const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         ReadRequest request(connection, std::move(bytes), timeout);
         bool closed = false;
         process_request(request, true, closed, nullptr);
