@@ -241,7 +241,7 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     Snapshot("ArcadeMoreTokenPanel");
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
-    server.Inject({.pattern = "PURCHASE_INTERNAL_4"});
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow(kFailedPaymentPanelGame);
     Snapshot("FailedPaymentPanelGame");

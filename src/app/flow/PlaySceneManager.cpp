@@ -10,6 +10,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
 #include "foundation/ObjectCopier.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/layout/Fields.h"
@@ -94,7 +95,9 @@ Routine PlaySceneManager::WaitForGame() {
     PlayManager& playManager = PlayManager::I();
     if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
     PrePlayScreen::Current().SetWexor(*currentWexor);
+    Service<Trace>().Mark(Trace::Step::WaitBegun, "pre-play");
     co_await Seconds(kLoadDelay);
+    Service<Trace>().Mark(Trace::Step::WaitEnded, "pre-play");
     playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
 }
 
@@ -115,6 +118,9 @@ void PlaySceneManager::TransitFromGame() {
 
 void PlaySceneManager::OnAppFocus(bool focused) {
     if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    // An official run has spent its entry by now, which the player should not have to guess.
+    const bool spent = CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
+    TransitionManager::I().runEndNotice = spent ? "dsc_run_left_official" : "dsc_run_left";
     TransitFromGame();
     TransitionManager::I().LoadMainScreen();  // The competition may have ended meanwhile.
     const UserData& user = UserData::I();
