@@ -12,6 +12,8 @@ namespace {
 using std::chrono::hours;
 
 constexpr int kNoTier = -1;
+/// Each paid run of a tournament, until its score comes.
+constexpr const char* kTournamentEntries = "tournamentEntries";
 constexpr std::chrono::days kBannerLife{7};
 
 void OpenRound(World& world, const Json& series, int round, Time start) {
@@ -114,15 +116,14 @@ Json PlayTournament(Player& player, const Json& attributes) {
     Require(!player.IsGuest(), "guests cannot enter tournaments");
     Require(tournament.at("phase") == "running", "the tournament has ended");
     for (const Json& cost : tournament.at("cost")) player.Pay(cost.at("currency"), cost.at("amount"));
-    player.record["tournamentEntry"] = tournament.at("_id");
+    player.OpenEntry(kTournamentEntries, {{"for", tournament.at("_id")}});
     return {{"userInfos", player.UserInfos()}};
 }
 
 Json SendTournamentScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
-    Require(player.record["tournamentEntry"] == tournament.at("_id"), "no paid entry");
     Require(tournament.at("phase") != "settled", "the tournament has ended");
-    player.record.erase("tournamentEntry");
+    player.TakeEntry(kTournamentEntries, tournament.at("_id"));
     const int score = IntegerAttribute(attributes, "SCORE");
     Board board = BoardOf(player.world, tournament);
     const int place = board.PlaceWith(player, score);

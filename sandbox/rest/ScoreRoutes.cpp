@@ -97,10 +97,20 @@ Reply PostScore(const Call& call) {
 
     const auto remembered = [](const Reply& reply) { return Json{{"status", reply.status}, {"body", reply.body}}; };
     const Json user = call.Owner(call.Field("user"));
+    Json request = Json::object();  // The token and its signature may be new on another try.
+    for (const auto& [name, value] : call.request.fields) {
+        if (name != "_access_token" && name != "_score_signature" && name != "request_id") request[name] = value;
+    }
     const Json reply = AnswerOnce(
-        call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId,
+        call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId, request,
         [&] { return remembered(CarryOutPost(call)); },
-        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
+        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); },
+        [&](Json first) {  // The record as it is now, which may have its final score meanwhile.
+            const Json record = Json::parse(first.at("body").get<std::string>(), nullptr, false);
+            const auto now = record.contains("_id") ? call.world.store.Get("scores", record.at("_id")) : std::nullopt;
+            if (now) first["body"] = now->dump();
+            return first;
+        });
     return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
 }
 

@@ -272,7 +272,12 @@ TEST_F(ArcadeRewardsTest, ANewPlayerWinsEveryRewardOfTheFirstMission) {
 TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsAfterwards) {
     LaunchWith(2, R"({"xpInfos": {"level": 2}})");
     OpenStage("1");
+    EXPECT_FALSE(ui.Shows("BetLocked"));
     ui.Tap("BetUp");
+    // The third tier is the level's to open.
+    EXPECT_EQ(ui.Text("BetLocked"), "A higher bet opens at level 4");
+    EXPECT_FALSE(ui.CanTap("BetUp"));
+    Snapshot("StageViewScreen-bet-locked");
     PlayOpenStage();
     EXPECT_EQ(TopBar::Find()->Tokens(), 50);
     EXPECT_EQ(ui.Text("ticketsValue"), "80");

@@ -15,6 +15,7 @@ namespace zelto {
 namespace {
 
 using InformationScreensTest = JourneyTest;
+using ::testing::HasSubstr;
 
 /// Puts only `program`, a shell script, on the search path while it lives.
 class OnlyProgram {
@@ -51,6 +52,9 @@ TEST_F(InformationScreensTest, AnAddressThatTheDesktopCannotOpenIsExplained) {
     const OnlyProgram nothing(TempFolder() / "empty", "other", "exit 0");
     ui.Tap("MenuScreen/lbl_contact_support");
     WaitForWindow("MessagePanel");
+    // Without a mail program, the player can still write to the address.
+    EXPECT_THAT(ui.Text("MessagePanel"), HasSubstr("Write to us at support@example.com."));
+    Snapshot("MessagePanel-mail");
 }
 
 TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {

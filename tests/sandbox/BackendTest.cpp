@@ -109,10 +109,39 @@ TEST_F(BackendTest, AnEventWithARequestIdIsCarriedOutOncePerPlayer) {
     Event("PURCHASE_INTERNAL_4", pack);
     EXPECT_EQ(Balance(kTokens), 210) << "without an id every request counts";
 
+    const Json repeat = Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(repeat["purchasedItem"], first["purchasedItem"]);
+    EXPECT_EQ(repeat["userInfos"]["currencyInfos"][kTokens], 210) << "a repeat shows the wallet as it is now";
+    EXPECT_EQ(repeat["userInfos"]["currencyInfos"][kGems], 10);
+    EXPECT_EQ(Balance(kTokens), 210);
+
     session = "a-guest-session-of-this-test";
     EXPECT_EQ(Event("PURCHASE_INTERNAL_4", pack, "press-1")["userInfos"]["currencyInfos"][kTokens], 110);
     EXPECT_EQ(Backend("event", {{"eventKey", "MSG_TEST"}, {"requestId", 7}})["errors"]["DETAILS"],
               "requestId must be a text");
+}
+
+TEST_F(BackendTest, ARequestIdBelongsToOneEventAndIsForgottenAfterTwoDays) {
+    const Json pack = {{"ITEM_REF", "shopPurchase_010"}};
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    for (const Json& other :
+         {Json{{"eventKey", "PURCHASE_INTERNAL_4"}, {"attributes", {{"ITEM_REF", "shopPurchase_011"}}}},
+          Json{{"eventKey", "CLAIM_TIME_BONUS_5"}, {"attributes", Json::object()}}}) {
+        Json body = other;
+        body.update({{"session", session}, {"requestId", "press-1"}});
+        const Response reused = Send("POST", "/backend/event", body.dump());
+        EXPECT_EQ(reused.status, 422) << other;
+        EXPECT_EQ(reused.Body()["errors"]["DETAILS"], "the request id was used for another request");
+    }
+    EXPECT_EQ(Balance(kTokens), 110);
+    EXPECT_EQ(Balance(kGems), 25);
+
+    server->Advance(47h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 110);
+    server->Advance(2h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 160) << "after two days the id is new again";
 }
 
 TEST_F(BackendTest, BoxesHoldPrizesOfTheMissionsReached) {
@@ -158,6 +187,29 @@ TEST_F(BackendTest, ATournamentScoreNeedsAnEntryAndCountsAsBestOrAsSum) {
         EXPECT_EQ(board["playerEntry"]["rank"], 1);
         EXPECT_EQ(board["leaderboard"]["1"]["score"], total);
     }
+}
+
+TEST_F(BackendTest, EachPaidEntryTakesOneScoreInAnyOrder) {
+    const auto score = [&](const std::string& ref, int value, const std::string& requestId) {
+        return Event("SEND_TOURNAMENT_SCORE", {{"TOURNAMENT_REF", ref}, {"SCORE", value}}, requestId);
+    };
+    const auto own = [&](const std::string& ref) {
+        return Tournament("GET_TOURNAMENT_LEADERBOARD", ref)["playerEntry"].value("score", 0);
+    };
+    server->SetBalance(ann.id, kTickets, 50);
+    for (const char* ref : {"brick-marathon-1", "sky-cup-1", "brick-marathon-1"})
+        ASSERT_FALSE(Failed(Tournament("PLAY_TOURNAMENT", ref))) << ref;
+
+    const Json first = score("brick-marathon-1", 55, "run-1");
+    EXPECT_FALSE(Failed(first));
+    EXPECT_FALSE(Failed(score("sky-cup-1", 300, "run-2")));
+    EXPECT_EQ(score("brick-marathon-1", 55, "run-1"), first);
+    EXPECT_FALSE(Failed(score("brick-marathon-1", 55, "run-3"))) << "an equal score of another run counts";
+    EXPECT_TRUE(Failed(score("brick-marathon-1", 55, "run-4")));
+    EXPECT_TRUE(Failed(score("sky-cup-1", 300, "run-5")));
+    EXPECT_EQ(own("brick-marathon-1"), 110);
+    EXPECT_EQ(own("sky-cup-1"), 300);
+    EXPECT_EQ(Balance(kTickets), 0);
 }
 
 TEST_F(BackendTest, AnEntryOfSeveralCostsIsPaidWholeOrNotAtAll) {

@@ -66,6 +66,11 @@ TEST_F(ScoresTest, AnEntryWithARequestIdIsMadeOncePerUserAndId) {
     EXPECT_EQ(enter("b").status, 201);
     EXPECT_EQ(Lives(), lives - 2);
     EXPECT_EQ(Objects("scores?user.href=" + ann.href).size(), 3);
+    Fields other = Signed(ann, kTimedGame, -1, "False");
+    other.emplace("request_id", "a");
+    EXPECT_EQ(Form("/api/scores", other).status, 422) << "the id was another entry's";
+    ASSERT_EQ(Finish(ann, first, 25), 200);
+    EXPECT_EQ(enter("a").Body()["value"], 25) << "a repeat shows the record as it is now";
 
     // A refusal is repeated as well: the lives that come meanwhile are not taken for it.
     server->SetBalance(ann.id, kLives, 0);
@@ -116,6 +121,10 @@ TEST_F(ScoresTest, AnEntryTakesOneScoreFromItsOwnerUntilTheGraceIsOver) {
     EXPECT_EQ(Finish(ann, late, 30), 200);
     server->Advance(5min);
     EXPECT_EQ(Finish(ann, tooLate, 40), 400);
+    const Json finished = Objects("scores?_sort=-value&user.href=" + ann.href);
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_EQ(finished[0]["value"], 30);
+    EXPECT_EQ(finished[1]["value"], 10);
 }
 
 TEST_F(ScoresTest, BoardsAndDecilesCountOnlyEachPlayersBestFinishedRun) {

@@ -88,6 +88,8 @@ private:
 
     // Notices and pop-ups, in LobbyScreenNotices.cpp.
     void UpdateUI();
+    /// Says why the last run ended early, if it did; answers whether it did.
+    static bool TellRunEnd();
     void ShowExtraLives(int count);
     Task<> CheckUserExtraLifes(int previous);
     Task<> CheckUserWins();
