@@ -9,6 +9,7 @@
 #include "engine/core/protocol/WValue.h"
 #include "foundation/Localization.h"
 #include "platform/core/Settings.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
@@ -66,7 +67,12 @@ protected:
 
     void PlayAgain() {
         ui.Tap("playAgainButton");
+        // The window closes over a cover rather than the end of the last run, and the cover goes as the next begins.
+        const auto cover = [] { return Scene::Find("PlayScene/Canvas/ReplayCover")->IsActiveInHierarchy(); };
+        WaitUntil(cover, "the cover of the last run");
         WaitUntilClosed(kArcadeScoreScreen);
+        EXPECT_FALSE(cover());
+        EXPECT_TRUE(PlayManager::I().IsRunned());
         ExpectStateOfServer();
         CollectAndFinish();
     }
