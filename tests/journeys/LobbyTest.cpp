@@ -251,8 +251,7 @@ TEST_F(LobbyTest, EveryTabKeepsThePhonesColumnThroughEachResize) {
         RunFor(0.5);
         EXPECT_NEAR(CardsEdges(tab).x, column[tab].x, 1) << tab;
         EXPECT_NEAR(CardsEdges(tab).y, column[tab].y, 1) << tab;
-        if (index == LobbyScreen::kFeedTab) Snapshot("LobbyScreen-wide");
-        if (index == LobbyScreen::kStoreTab) Snapshot("StoreTab-wide");
+        if (index != LobbyScreen::kArcadeTab) Snapshot(std::string(tab) + "-wide");
     }
     LobbyScreen::Find()->SetTabIndex(LobbyScreen::kFeedTab);
     RunFor(0.5);
