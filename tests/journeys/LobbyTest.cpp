@@ -258,6 +258,7 @@ TEST_F(LobbyTest, EveryTabKeepsThePhonesColumnThroughEachResize) {
     Screen::I().Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
     RunFrame();
     EXPECT_NEAR(CardsEdges("FeedTab").y, column["FeedTab"].y, 1);
+    Snapshot("FeedTab-narrowed-again");
 }
 
 TEST_F(LobbyTest, EachTabKeepsWhereThePlayerLeftItAcrossARun) {
