@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -101,7 +102,11 @@ private:
     Task<PaidResult> Try(Entry entry, bool isEarlier);
     /// One try of a pending action in the background; a look-up that finds it not carried out gives it up.
     Task<> TryAgain(std::string id);
-    void Conclude(const Entry& entry, const PaidResult& result);
+    /// `isUnseen` when nobody carrying it awaits the outcome.
+    void Conclude(const Entry& entry, const PaidResult& result, bool isUnseen);
+    /// The outcome of that action of the signed-in player that was learnt in the background a short while ago, which
+    /// is then handed out; none otherwise.
+    std::optional<PaidResult> TakeUnseenOutcome(std::string_view kind, const Json& action);
     /// Reads the player state in the background, once more if it is asked for again meanwhile.
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
@@ -115,6 +120,13 @@ private:
     std::set<std::string> carrying;
     /// How each action settled in this run, by id, for the tries that waited for another.
     std::map<std::string, PaidResult> outcomes;
+    /// Outcomes that were learnt in the background, so that a player who tries again is told that one.
+    struct UnseenOutcome {
+        Entry entry;
+        PaidResult result;
+        double seconds = 0;  ///< When it was learnt, on `Service<Clock>()`.
+    };
+    std::vector<UnseenOutcome> unseenOutcomes;
     Task<> stateRead;
     bool isStateReadAgain = false;
 };
