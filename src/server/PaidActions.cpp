@@ -150,6 +150,7 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     Entry* kept = FindId(entry.id);
     if (result.outcome == PaidOutcome::NoAnswer) {
         Log::Info("[PaidActions]: no answer to a {} action; it is kept for another try", entry.kind);
+        if (!isUnseen) toldUnknown.insert(entry.id);
         if (kept && !kept->wasUnanswered) {
             kept->wasUnanswered = true;
             Save();
@@ -161,7 +162,9 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
     Save();
     outcomes.insert_or_assign(entry.id, result);
-    if (isUnseen) unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
+    if (isUnseen && toldUnknown.contains(entry.id))
+        unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
+    toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
     if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
@@ -191,6 +194,13 @@ std::vector<Json> PaidActions::Pending(std::string_view kind) const {
 
 bool PaidActions::IsPending(std::string_view kind, const std::function<bool(const Json& action)>& matches) const {
     return std::ranges::any_of(Pending(kind), matches);
+}
+
+void PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
+    if (user.empty() || FindId(requestId)) return;
+    entries.push_back(
+        {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
+    Save();
 }
 
 void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,
