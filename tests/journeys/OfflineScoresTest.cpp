@@ -238,6 +238,24 @@ TEST_F(OfflineScoresTest, AScoreAnsweredWithATimeOutOrALimitOrAServerErrorWaitsW
     EXPECT_EQ(server.Balance(player.id, kTokenCode), 60 - 3 * 10) << "three runs, each paid once";
 }
 
+TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNextStartWithALogLine) {
+    PlayOffline(PlayTypes::ArcadeTournament_Official, "sky-cup-1", "ArcadeTournamentScoreScreen");
+    BringServerBack();
+    server.ForgetRequests();
+    server.Patch("tournaments", "sky-cup-1", R"({"phase": "settled"})");
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(KeptScores(), 0);
+    EXPECT_EQ(server.Documents("board_rows", "player=" + player.id).Size(), 0);
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(testing::HasSubstr("a tournament score was refused: the tournament has ended")));
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
+}
+
 TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsStillSentLater) {
     std::filesystem::create_directories(PendingFile());  // No file can take its place.
     PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
