@@ -1,5 +1,6 @@
 #include "app/flow/PaidRoads.h"
 
+#include "app/competitions/play/EntryRoads.h"
 #include "app/lobby/store/ShopPurchase.h"
 #include "server/PaidActions.h"
 
@@ -8,6 +9,7 @@ namespace zelto {
 void StartPaidActions() {
     PaidActions::Init();
     ShopPurchase::AddRoads();
+    EntryRoads::Add();
 }
 
 }  // namespace zelto
