@@ -93,6 +93,12 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     EXPECT_EQ(Tokens(), 60);
     LeaveToTournaments();
 
+    ui.Tap("Brick Marathon tile/competitionPlayButton");
+    ui.Settle();
+    // An entry in two currencies, beside what the player holds of each.
+    EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/costSummary"), "Costs 5 25 · you have 60 100");
+    Snapshot("ArcadeOfficialRunConfirmationScreen-two-costs");
+    ui.Tap("ArcadeOfficialRunConfirmationScreen/Close");
     ui.Tap("Sky Cup tile/competitionPlayButton");
     ui.Tap("btn_compete_now");
     PlayRun();
@@ -251,6 +257,7 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     ui.Tap("TradeGems");
     WaitForWindow(kArcadeMoreTokenPanel);
     Snapshot("ArcadeMoreTokenPanel");
+    EXPECT_EQ(ui.Text("gemBalance"), std::to_string(server.Balance(player.id, "hard_currency_1")));
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
     server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
