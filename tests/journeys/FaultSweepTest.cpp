@@ -190,7 +190,7 @@ class OfficialRunRoad : public RunRoad {
         EXPECT_TRUE(std::ranges::none_of(records.Items(), [](const Json& record) {
             return record["value"].AsFloat() < 0;
         })) << "No entry is left without its score";
-        EXPECT_LE(server.Count("POST /api/scores"), presses);
+        EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
     }
 
@@ -200,7 +200,7 @@ class OfficialRunRoad : public RunRoad {
 class ArcadeRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::Arcade, "1"); }
     void Check() override {
-        EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), presses);
+        EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), 1) << "The one run that was played is paid for once";
         WaitForTheScore();
         EXPECT_FALSE(HoldsEntry("arcadeEntry")) << "The score has used the entry";
@@ -214,7 +214,7 @@ class TournamentRunRoad : public RunRoad {
         OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
     }
     void Check() override {
-        EXPECT_LE(server.Count("PLAY_TOURNAMENT"), presses);
+        EXPECT_LE(server.Count("PLAY_TOURNAMENT"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_TOURNAMENT"), 1);
         WaitForTheScore();
         EXPECT_FALSE(HoldsEntry("tournamentEntry")) << "The score has used the entry";

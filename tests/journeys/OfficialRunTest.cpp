@@ -59,6 +59,14 @@ protected:
         WaitForScore();
     }
 
+    /// An entry that found no server says so, and the player goes on from where they were.
+    void DismissNoConnection() {
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+
     /// Taps the button again while its entry is under way; nor may it take a tap while its window closes.
     void Hammer(const std::string& button) {
         server.Inject({.pattern = kEntry, .kind = Fault::Kind::Hang});
@@ -160,10 +168,11 @@ TEST_F(OfficialRunTest, EachFurtherRunCostsOneLifeHoweverOftenItIsTapped) {
 TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     OpenPlayScene(PlayTypes::Official, kGame);
     WaitForPlayButton();
+    // Each try that fails at once is made again at once, three times in all.
     for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Drop, Fault::Kind::Rubbish}) {
-        server.Inject({.pattern = kEntry, .kind = kind});
+        server.Inject({.pattern = kEntry, .kind = kind, .times = 3});
         ui.Tap("playButton");
-        Settle();
+        DismissNoConnection();
         EXPECT_FALSE(PlayManager::I().IsRunned());
         EXPECT_FALSE(UserData::I().HasUserScores(kGameUrl));
     }
@@ -171,9 +180,9 @@ TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     WaitForScore();
     EXPECT_EQ(Lives(), 5);
 
-    server.Inject({.pattern = kEntry});
+    server.Inject({.pattern = kEntry, .times = 3});
     ui.Tap("extraLifeButton");
-    Settle();
+    DismissNoConnection();
     EXPECT_TRUE(ui.CanTap("extraLifeButton") && ui.CanTap("Leave"));
     EXPECT_EQ(Lives(), 5);
 
@@ -203,7 +212,7 @@ TEST_F(OfficialRunTest, AnEntryThatIsCarriedOutLateIsPaidOnceWhenThePlayerPresse
     server.Inject({.pattern = kEntry, .kind = Fault::Kind::Late});
     ui.Tap("extraLifeButton");
     RunFor(6);
-    Settle();
+    DismissNoConnection();
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_TRUE(ui.CanTap("extraLifeButton"));
 

@@ -180,18 +180,30 @@ TEST_F(TournamentTest, OrdersByWeightAndLeavesOutWhatIsHiddenOverOrForElsewhere)
 
 TEST_F(TournamentTest, AScoreIsSentThreeTimesAtMostAndNoTierIsMadeUp) {
     AllowError("response with errors");
-    server.Inject({.pattern = kOfficialScore, .times = 5});
+    server.Inject({.pattern = kOfficialScore, .times = 4});
     PlayOfficialRun();
     EXPECT_EQ(server.Count(kOfficialScore), 3);
     EXPECT_EQ(ui.Text("qualifyTierText"), "");
     EXPECT_FALSE(ui.Shows("scoreEmojiImage"));
 
+    // Another entry would take the waiting score's place: it is tried once more, and nothing is paid.
     ui.Tap("officialAgainButton");
-    FinishRun();
+    WaitForWindow(kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_last_score_on_its_way"));
+    EXPECT_EQ(server.Count(kEntry), 1);
+    EXPECT_EQ(Tokens(), 50);
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    ui.Tap("officialAgainButton");
+    FinishRun(10);
     WaitForScore();
-    // The first run's score went out once more after the second's, and was refused, having no entry of its own.
-    EXPECT_EQ(server.Count(kOfficialScore), 7);
+    EXPECT_EQ(server.Count(kOfficialScore), 6) << "The first run's score, then the second's";
     EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: 1");
+    const Json rows = server.Documents("board_rows", "player=" + player.id);
+    ASSERT_EQ(rows.Size(), 1);
+    EXPECT_EQ(rows[0]["score"].AsInt(), 4321) << "The first run's score is on the board";
+    EXPECT_EQ(Tokens(), 40);
 }
 
 TEST_F(TournamentTest, AnotherRunWaitsForTheScoreAndIsPaidOnceOrNotStarted) {
@@ -207,7 +219,7 @@ TEST_F(TournamentTest, AnotherRunWaitsForTheScoreAndIsPaidOnceOrNotStarted) {
     WaitForScore();
     EXPECT_EQ(Tokens(), 40);
 
-    server.Inject({.pattern = kEntry});
+    server.Inject({.pattern = kEntry, .times = 3});  // A quick failure is tried again at once, three times in all.
     ui.Tap("officialAgainButton");
     WaitForWindow(kMessagePanel);
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));

@@ -1,6 +1,7 @@
 #include "app/flow/PaidRoads.h"
 
 #include "app/accounts/ReferralCode.h"
+#include "app/competitions/play/EntryRoads.h"
 #include "app/lobby/store/ShopPurchase.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "server/PaidActions.h"
@@ -12,6 +13,7 @@ void StartPaidActions() {
     ReferralCode::AddRoad();
     ShopPurchase::AddRoads();
     TopTimeBonusPanel::AddPaidRoad();
+    EntryRoads::Add();
 }
 
 }  // namespace zelto
