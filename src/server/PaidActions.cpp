@@ -79,7 +79,7 @@ void PaidActions::AddRoad(std::string kind, PaidRoad road) {
 }
 
 Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
-    RoadOf(kind);
+    RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
     bool isEarlier = true;
     Entry* kept = Find(kind, action);
     if (!kept) {
@@ -187,7 +187,7 @@ std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, 
 std::vector<Json> PaidActions::Pending(std::string_view kind) const {
     std::vector<Json> actions;
     for (const Entry& entry : entries) {
-        if (entry.kind == kind && entry.user == UserData::I().UserHref()) actions.push_back(entry.action);
+        if (entry.kind == kind && entry.user == UserData::I().UserHref()) actions.push_back(entry.action.Clone());
     }
     return actions;
 }
