@@ -30,16 +30,22 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr const char* kChanges[] = {"cold_start", "pre_play", "play", "score", "leave", "leaderboard_hint"};
 constexpr int kJourneys = 5;
 
-/// The real app against its sandbox, run as its window runs it: frames paced at the target frame rate and drawn into an
-/// offscreen window, replies taken whenever they come, and the clock following real time. A prescribed wait costs its
-/// real time, so each change is timed from its stamps less the waits stamped within it.
+/// The real app against its sandbox, run in one of two ways. Paced, as its window runs it: frames at the target frame
+/// rate drawn into an offscreen window, replies taken whenever they come, and the clock following real time, so that a
+/// prescribed wait costs its real time. Or on the tests' manual clock, where every frame waits for the replies on their
+/// way and costs one frame of the clock however long it takes: that counts the frames on the road of a change, which
+/// the load of the machine does not change. Either way a change is timed from its stamps, less the waits stamped within
+/// it.
 class PacedApp final : public JourneyTest {
 public:
     explicit PacedApp(bool paced = true) : paced(paced) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         window.emplace(TheRuntime(), "Zelto");
         Service<Trace>().SetOn(true);
-        Service<Trace>().onStamp.Subscribe(this, [this](const Trace::Stamp& stamp) { stamps.push_back(stamp); });
+        Service<Trace>().onStamp.Subscribe(this, [this](const Trace::Stamp& stamp) {
+            stamps.push_back(
+                {stamp.step, stamp.what, this->paced ? Milliseconds(stamp.at - origin).count() : ClockNow()});
+        });
         StoreSignedInPlayer();
     }
     ~PacedApp() override { window.reset(); }
@@ -49,25 +55,28 @@ public:
         double waits = 0;  ///< Milliseconds of prescribed waits.
     };
 
+    /// Milliseconds since the app was made, of real time or of the clock.
+    double Now() const { return paced ? Milliseconds(Steady::now() - origin).count() : ClockNow(); }
+
     /// Runs frames until `usable` holds after one, and times the change from `from` to the end of that frame.
-    Measured Until(Steady::time_point from, const std::function<bool()>& usable, const std::string& what) {
+    Measured Until(double from, const std::function<bool()>& usable, const std::string& what) {
         WaitUntil(usable, what);
-        const Steady::time_point end = Steady::now();
-        std::map<std::string, Steady::time_point> begun;
+        const double end = Now();
+        std::map<std::string, double> begun;
         Measured measured;
-        for (const Trace::Stamp& stamp : stamps) {
+        for (const Stamped& stamp : stamps) {
             if (stamp.at < from) continue;
             if (stamp.step == Trace::Step::WaitBegun) begun[stamp.what] = stamp.at;
             if (stamp.step == Trace::Step::WaitEnded && begun.contains(stamp.what)) {
-                measured.waits += Milliseconds(stamp.at - begun[stamp.what]).count();
+                measured.waits += stamp.at - begun[stamp.what];
             }
         }
-        measured.own = Milliseconds(end - from).count() - measured.waits;
+        measured.own = end - from - measured.waits;
         return measured;
     }
 
-    Steady::time_point LastPress() const {
-        const auto press = std::ranges::find(stamps.rbegin(), stamps.rend(), Trace::Step::Press, &Trace::Stamp::step);
+    double LastPress() const {
+        const auto press = std::ranges::find(stamps.rbegin(), stamps.rend(), Trace::Step::Press, &Stamped::step);
         if (press == stamps.rend()) throw std::runtime_error("Nothing was pressed");
         return press->at;
     }
@@ -93,7 +102,7 @@ public:
     std::map<std::string, Measured> Walk(bool cold = true) {
         std::map<std::string, Measured> changes;
         if (cold) {
-            const Steady::time_point launched = Steady::now();
+            const double launched = Now();
             Launch();
             changes["cold_start"] = Until(launched, IsLobbyReady, "the lobby");
             Settle();
@@ -110,7 +119,7 @@ public:
 
         RunFor(1);
         // As a game's own ending hands over its score, once its last animation has played.
-        const Steady::time_point ended = Steady::now();
+        const double ended = Now();
         WEnvironmentManager::GetInstance()->CallLeaderboardSending(1200);
         changes["score"] = Until(ended, canTap("Leave"), "the score window");
         changes["leave"] = Press("Leave", IsLobbyReady, "the lobby");
@@ -156,11 +165,18 @@ protected:
     }
 
 private:
+    struct Stamped {
+        Trace::Step step;
+        std::string what;
+        double at;
+    };
+
     void TestBody() override {}
+    double ClockNow() const { return (const_cast<PacedApp*>(this)->TestClock().Seconds() - clockAtOrigin) * 1000; }
 
     bool paced;
     std::optional<AppWindow> window;
-    std::vector<Trace::Stamp> stamps;
+    std::vector<Stamped> stamps;
     Steady::time_point origin = Steady::now();
     double clockAtOrigin = TestClock().Seconds();
     Steady::time_point due = Steady::now();
@@ -168,6 +184,7 @@ private:
 
 struct Figures {
     std::vector<double> own, waits;
+    double onClock = 0;
 };
 
 /// Walks the journey `kJourneys` times, each in an app of its own, once for all the benchmarks that report it.
@@ -181,6 +198,8 @@ const std::map<std::string, Figures>& Journeys() {
                 walked[change].waits.push_back(measured.waits);
             }
         }
+        PacedApp onClock(false);
+        for (const auto& [change, measured] : onClock.Walk()) walked[change].onClock = measured.own;
         return walked;
     }();
     return figures;
@@ -198,6 +217,7 @@ void Change(benchmark::State& state, const std::string& change) {
     state.counters["own_ms"] = own;
     state.counters["max_ms"] = std::ranges::max(figures.own);
     state.counters["waits_ms"] = Median(figures.waits);
+    state.counters["clock_ms"] = figures.onClock;
 }
 
 /// Resident bytes of the process.
