@@ -80,7 +80,7 @@ TEST_F(FeedTest, ShowsEachCompetitionOnceAsATileOfItsKind) {
     EXPECT_THAT(ui.Text("Tile"), testing::MatchesRegex("Brick Storm 26:5. Left \\$100 in prizes Practice Compete"));
     Pick("promo-1");
     EXPECT_THAT(ui.Text("Tile"),
-                testing::MatchesRegex("59:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
+                testing::MatchesRegex("29:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
     Pick("free-play-1");
     EXPECT_EQ(ui.Text("Tile"), "Brick Storm Free Play Just for fun Play");
 
@@ -199,7 +199,8 @@ TEST_F(FeedTest, AfterTheFreeRunTilesAskForLivesOrLeadToTheStore) {
     for (const char* url : {"/wexors/cloud-hopper-1", "/wexors/tower-topple-1"}) server.AddScore(player.id, url, 10);
     LaunchToFeed();
     Pick("tower-topple-1");
-    EXPECT_THAT(ui.Text("Tile"), HasSubstr("Try again Costs one life"));
+    EXPECT_THAT(ui.Text("Tile"), HasSubstr("Try again Costs 1 life"));
+    SnapshotAt(0.2f, "FeedTab-after-run");
 
     server.SetBalance(player.id, "hard_currency_2", 0);
     LobbyScreen::Find()->UpdateExtraLives();

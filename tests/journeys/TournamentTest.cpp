@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 constexpr const char* kEntry = "PLAY_TOURNAMENT";
 constexpr const char* kOfficialScore = "SEND_TOURNAMENT_SCORE";
-constexpr float kWinningScore = 91234.7f;
+constexpr float kWinningScore = 4321.7f;  // Within what a run of Cloud Hopper can make.
 
 class TournamentTest : public JourneyTest {
 protected:
@@ -93,13 +93,19 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     EXPECT_EQ(Tokens(), 60);
     LeaveToTournaments();
 
+    ui.Tap("Brick Marathon tile/competitionPlayButton");
+    ui.Settle();
+    // An entry in two currencies, beside what the player holds of each.
+    EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/costSummary"), "Costs 5 25 · you have 60 100");
+    Snapshot("ArcadeOfficialRunConfirmationScreen-two-costs");
+    ui.Tap("ArcadeOfficialRunConfirmationScreen/Close");
     ui.Tap("Sky Cup tile/competitionPlayButton");
     ui.Tap("btn_compete_now");
     PlayRun();
     WaitForScore();
     RunFor(0.5);
     Snapshot("ArcadeTournamentScoreScreen");
-    EXPECT_EQ(ui.Text("scoreText"), "91234.7");
+    EXPECT_EQ(ui.Text("scoreText"), "4321.7");
     EXPECT_EQ(Tokens(), 50);
     EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     ExpectWalletOfServer("the entry");
@@ -108,7 +114,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
 
     ui.Tap("Sky Cup tile/Leaderboard");
     WaitForWindow(kArcadeTournamentLeaderboardScreen);
-    EXPECT_EQ(ui.Text("playerItem"), "1. P player 91234");
+    EXPECT_EQ(ui.Text("playerItem"), "1. P player 4321");
 }
 
 TEST_F(TournamentTest, ExplainsItsPrizesAndLeadsOnToTheBoard) {
@@ -239,9 +245,10 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     ui.Tap("TradeGems");
     WaitForWindow(kArcadeMoreTokenPanel);
     Snapshot("ArcadeMoreTokenPanel");
+    EXPECT_EQ(ui.Text("gemBalance"), std::to_string(server.Balance(player.id, "hard_currency_1")));
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
-    server.Inject({.pattern = "PURCHASE_INTERNAL_4"});
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow(kFailedPaymentPanelGame);
     Snapshot("FailedPaymentPanelGame");

@@ -131,7 +131,8 @@ void LobbyScreen::OnButtonCompeteClicked() {
 }
 
 void LobbyScreen::SetTabIndex(int index) {
-    tabIndex = std::clamp(index, kArcadeTab, kTournamentsTab);
+    const int shown = std::exchange(tabIndex, std::clamp(index, kArcadeTab, kTournamentsTab));
+    if (shown != tabIndex) scrolls.OnHiding(shown, *tabs[shown]);
     const bool isArcade = tabIndex == kArcadeTab;
     if (isArcade) GetArcadeTab().ScrollToCurrentStage();
     topTimeBonusPanel->SetForceDisable(!OffersTimeBonus());
@@ -142,6 +143,7 @@ void LobbyScreen::SetTabIndex(int index) {
     profileBackground->SetEnabled(tabIndex == kProfileTab);
 
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetActive(i == tabIndex);
+    scrolls.OnShown(tabIndex, *tabs[tabIndex]);
     for (const Ref<LobbyTabButton>& button : tabButtons) button->OnTabShown(tabIndex);
     if (!isArcade) return;
     initWait.Stop();  // Two would both make a choice of pop-up.
@@ -189,6 +191,7 @@ void LobbyScreen::OnEnable() {
 }
 
 void LobbyScreen::OnDisable() {
+    if (tabs[tabIndex]) scrolls.OnHiding(tabIndex, *tabs[tabIndex]);
     startUp.Stop();
     if (UserData::Inited()) UserData::I().onNewMessagesCountChanged.Unsubscribe(this);
     if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
@@ -232,6 +235,7 @@ Task<> LobbyScreen::StartUp() {
 void LobbyScreen::InitTabs() {
     SetCopyWexorsForFeed();
     SetCopyWexorsForStore();
+    scrolls.Rebuild(static_cast<int>(tabs.size()));
     for (int i = 0; i < std::ssize(tabs); ++i) {
         TabAt<ILobbyTab>(i).Init([this, i](ILobbyTab&) { OnTabInited(i); });
     }
@@ -239,6 +243,7 @@ void LobbyScreen::InitTabs() {
 
 void LobbyScreen::OnTabInited(int index) {
     ++initedTabs;
+    scrolls.OnBuilt(index, *tabs[index]);
     Log::Info("OnTabInited, tab: {}", tabs[index]->Name());
 }
 
