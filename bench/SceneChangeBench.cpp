@@ -29,6 +29,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// The changes of a journey from a cold start through a practice run to a leaderboard's first hint, in its order.
 constexpr const char* kChanges[] = {"cold_start", "pre_play", "play", "score", "leave", "leaderboard_hint"};
 constexpr int kJourneys = 5;
+/// The milliseconds that each stamped wait is prescribed to last.
+const std::map<std::string, double> kPrescribed = {{"splash", 500}, {"lobby", 1000}, {"pre-play", 1000}};
 
 /// The real app against its sandbox, run in one of two ways. Paced, as its window runs it: frames at the target frame
 /// rate drawn into an offscreen window, replies taken whenever they come, and the clock following real time, so that a
@@ -68,7 +70,8 @@ public:
             if (stamp.at < from) continue;
             if (stamp.step == Trace::Step::WaitBegun) begun[stamp.what] = stamp.at;
             if (stamp.step == Trace::Step::WaitEnded && begun.contains(stamp.what)) {
-                measured.waits += stamp.at - begun[stamp.what];
+                // Work done inside a wait that makes it run long is the app's own.
+                measured.waits += std::min(stamp.at - begun[stamp.what], kPrescribed.at(stamp.what));
             }
         }
         measured.own = end - from - measured.waits;
