@@ -11,6 +11,7 @@
 #include "sandbox/rest/Call.h"
 #include "sandbox/world/Catalogue.h"
 #include "sandbox/world/Competitions.h"
+#include "sandbox/world/Repeats.h"
 #include "sandbox/world/Rivals.h"
 #include "sandbox/world/Users.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::string_view kBucketPath = "/storage/";
 constexpr std::chrono::days kSessionLife{7};
-/// How long the replies to events with a request id are kept for repeats.
-constexpr std::chrono::days kRequestMemory{2};
 
 void Seed(World& world) {
     if (!world.store.FindOne("users", {})) SeedRivals(world);
@@ -33,7 +32,6 @@ void ForgetOldRecords(World& world) {
     Query old = Query().Below("created_at", FormatTime(world.Now() - kSessionLife));
     world.store.Remove("sessions", old);
     world.store.Remove("players", old.Where("guest", "true"));
-    world.store.Remove("requests", Query().Below("created_at", FormatTime(world.Now() - kRequestMemory)));
 }
 
 /// Does whatever has fallen due; the sandbox has no timers.
@@ -41,6 +39,7 @@ void CatchUp(World& world) {
     TurnCompetitions(world);
     TurnTournaments(world);
     RefillLives(world);
+    ForgetOldAnswers(world);
 }
 
 /// The file appears complete or not at all: whoever starts the app waits for it.
@@ -62,7 +61,7 @@ struct Sandbox::Parts {
         : world(options),
           art(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "art"),
           interceptor(options.dataDir.empty()),
-          server(options.port, world.LastPort(), options.limits.connectionTimeout) {}
+          server(options.port, world.LastPort(), options.limits.requestDeadline) {}
 
     /// Runs `work` as one transaction on a world that is up to date.
     void WithWorld(const std::function<void(World&)>& work) {

@@ -1,10 +1,13 @@
 #include "sandbox/backend/Board.h"
 #include "sandbox/backend/Events.h"
+#include "sandbox/games/SampleGames.h"
 
 namespace sandbox {
 namespace {
 
 constexpr const char* kNoQuest = "quest_999";
+/// Each paid run of a stage, until its score comes.
+constexpr const char* kArcadeEntries = "arcadeEntries";
 constexpr const char* kQuestLines[] = {"mainQuests", "sideQuests"};
 
 constexpr std::pair<const char*, const char*> kCollectibles[] = {{"coll_common", "NbrOfCommon"},
@@ -129,22 +132,6 @@ const Json* UnlockNextMission(Player& player, const Json& mission) {
     return &next->at("unlockReward");
 }
 
-/// Grants the level-up rewards and returns the state for the reply. That state lacks the rewards' tokens and tickets,
-/// which the client adds by itself when the player claims them.
-Json GrantLevelRewards(Player& player, const Json& rewards) {
-    Json claimedLater = Json::array();
-    for (const Json& reward : rewards) {
-        if (reward.at("currency") == kTokens || reward.at("currency") == kTickets) {
-            claimedLater.push_back(reward);
-        } else {
-            player.Grant(reward.at("currency"), reward.at("amount"));
-        }
-    }
-    const Json state = player.UserInfos();
-    player.GrantAll(claimedLater);
-    return state;
-}
-
 }  // namespace
 
 Json PlayArcadeGame(Player& player, const Json& attributes) {
@@ -157,17 +144,18 @@ Json PlayArcadeGame(Player& player, const Json& attributes) {
                          player.Balance(cost.at("currency")) >= cost.at("amount");
     if (allowed) {
         player.Pay(cost.at("currency"), cost.at("amount"));
-        player.record["arcadeEntry"] = {{"stageRef", stage.ref}, {"ticketMultiplier", tier->at("ticketMultiplier")}};
+        player.OpenEntry(kArcadeEntries, {{"for", stage.ref}, {"ticketMultiplier", tier->at("ticketMultiplier")}});
     }
     return {{"success", allowed}, {"userInfos", player.UserInfos()}};
 }
 
 Json SendScore(Player& player, const Json& attributes) {
     const Stage stage = FindStage(player.world, attributes);
-    const Json entry = player.record.value("arcadeEntry", Json::object());
-    Require(entry.value("stageRef", "") == stage.ref && ProgressIn(player, stage), "no paid entry");
-    player.record.erase("arcadeEntry");
-    BoardOf(player.world, stage).Record(player, IntegerAttribute(attributes, "SCORE"));
+    Require(ProgressIn(player, stage), "no paid entry");
+    const int score = IntegerAttribute(attributes, "SCORE");
+    Require(CanReach(FindSampleGame(stage.config.at("wexorID")), score), "no run of the game makes that score");
+    const Json entry = player.TakeEntry(kArcadeEntries, stage.ref);
+    BoardOf(player.world, stage).Record(player, score);
 
     const auto perksBefore = player.Perks();
     const int perkTickets = PerkTickets(player);
@@ -184,8 +172,20 @@ Json SendScore(Player& player, const Json& attributes) {
 
     const Json levelRewards = player.GainExperience(stage.config.at("baseXP"));
     if (!levelRewards.empty()) reply["levelUpReward"] = levelRewards;
-    reply["userInfos"] = GrantLevelRewards(player, levelRewards);
+    player.GrantAll(levelRewards);
+    reply["userInfos"] = ScoreState(player, levelRewards);
     return reply;
+}
+
+Json ScoreState(const Player& player, const Json& levelRewards) {
+    Json state = player.UserInfos();
+    for (const Json& reward : levelRewards) {
+        const std::string currency = reward.at("currency");
+        if (currency != kTokens && currency != kTickets) continue;
+        Json& held = state.at("currencyInfos").at(currency);
+        held = held.get<int>() - reward.at("amount").get<int>();
+    }
+    return state;
 }
 
 Json GetStageLeaderboard(Player& player, const Json& attributes) {

@@ -94,6 +94,18 @@ Json RunEventOf(World& world, const std::string& playerId, const Json& body) {
     return {{"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()))}};
 }
 
+/// The first reply to an event, for a repeat: with the player's state as it is now, since an older one would put back
+/// balances that have changed meanwhile.
+Json AsOfNow(World& world, const std::string& playerId, Json reply) {
+    const auto data = reply.find("scriptData");
+    auto player = Player::Load(world, playerId);
+    if (data == reply.end() || !data->is_object() || !player) return reply;
+    if (data->contains("userInfos")) (*data)["userInfos"] = ScoreState(*player, data->value("levelUpReward", Json()));
+    if (data->contains("bonusTimerElapsed"))
+        (*data)["bonusTimerElapsed"] = TimeBonusDocument(*player).at("bonusTimerElapsed");
+    return reply;
+}
+
 /// An event with a request id is carried out once per player and id; a repeat gets the first reply, a refusal too.
 Json HandleEvent(Exchange& exchange) {
     auto& [world, body, session] = exchange;
@@ -101,11 +113,13 @@ Json HandleEvent(Exchange& exchange) {
     const std::string requestId = body.contains("requestId") ? TextAttribute(body, "requestId") : "";
     if (requestId.empty()) return RunEventOf(world, playerId, body);
 
+    const Json request = {{"eventKey", body.at("eventKey")}, {"attributes", body.value("attributes", Json::object())}};
     return AnswerOnce(
-        world, playerId, requestId, [&] { return RunEventOf(world, playerId, body); },
+        world, playerId, requestId, request, [&] { return RunEventOf(world, playerId, body); },
         [](const Refusal& refusal) {
             return Json{{"errors", Errors(refusal.what())}};
-        });
+        },
+        [&](Json first) { return AsOfNow(world, playerId, std::move(first)); });
 }
 
 Json Poll(Exchange& exchange) {
@@ -120,6 +134,8 @@ Reply Answer(const Call& call) {
     Json reply;
     try {
         call.world.store.Transaction([&] { reply = Handler(exchange); });
+    } catch (const ReusedId& refusal) {
+        return JsonReply({{"errors", Errors(refusal.what())}}, refusal.status);
     } catch (const Refusal& refusal) {
         reply = {{"errors", Errors(refusal.what())}};
     }

@@ -40,13 +40,7 @@ Json SendTestMessage(Player& player, const Json& attributes) {
     return Json::object();
 }
 
-enum class Effect {
-    Reads,
-    Changes,
-    /// Uses up a paid entry. The same request, repeated before anything else has changed, gets the same reply and pays
-    /// nothing: the client sends a score again when it has not heard back.
-    Scores,
-};
+enum class Effect { Reads, Changes };
 
 struct CloudEvent {
     const char* key;
@@ -60,13 +54,13 @@ constexpr CloudEvent kEvents[] = {
     {"GET_TOURNAMENTS_AND_BANNERS", GetTournamentsAndBanners, Effect::Reads},
     {"UPDATE_PLAYER_PROFILE_INFOS", UpdateProfile, Effect::Changes},
     {"PLAY_ARCADE_GAME_4", PlayArcadeGame, Effect::Changes},
-    {"SEND_SCORE_4", SendScore, Effect::Scores},
+    {"SEND_SCORE_4", SendScore, Effect::Changes},
     {"GET_LEADERBOARD_4", GetStageLeaderboard, Effect::Reads},
     {"GET_TOURNAMENT_LEADERBOARD", GetTournamentLeaderboard, Effect::Reads},
     {"CLAIM_TIME_BONUS_5", ClaimTimeBonus, Effect::Changes},
     {"PURCHASE_INTERNAL_4", Purchase, Effect::Changes},
     {"PLAY_TOURNAMENT", PlayTournament, Effect::Changes},
-    {"SEND_TOURNAMENT_SCORE", SendTournamentScore, Effect::Scores},
+    {"SEND_TOURNAMENT_SCORE", SendTournamentScore, Effect::Changes},
     {"SEND_PRACTICE_SCORE", SendPracticeScore, Effect::Reads},
     {"MSG_TEST", SendTestMessage, Effect::Reads},
 };
@@ -77,15 +71,7 @@ Json RunEvent(Player& player, const std::string& key, const Json& attributes) {
     const auto event = std::ranges::find(kEvents, key, &CloudEvent::key);
     Require(event != std::end(kEvents), "unknown event");
     if (event->effect == Effect::Reads) return event->run(player, attributes);
-
-    const Json request = {{"eventKey", key}, {"attributes", attributes}};
-    if (const auto last = player.record.find("lastScore");
-        last != player.record.end() && last->at("request") == request) {
-        return last->at("reply");
-    }
-    player.record.erase("lastScore");
     const Json reply = event->run(player, attributes);
-    if (event->effect == Effect::Scores) player.record["lastScore"] = {{"request", request}, {"reply", reply}};
     player.Save();
     return reply;
 }

@@ -15,6 +15,9 @@ std::string TextAttribute(const Json& attributes, const std::string& name);
 Json PlayArcadeGame(Player& player, const Json& attributes);
 Json SendScore(Player& player, const Json& attributes);
 Json GetStageLeaderboard(Player& player, const Json& attributes);
+/// The player state that a score's reply carries: it leaves out the tokens and tickets among the rewards of the levels
+/// reached, which the client adds by itself when the player claims them.
+Json ScoreState(const Player& player, const Json& levelRewards);
 
 // Shop.cpp
 Json Purchase(Player& player, const Json& attributes);

@@ -20,6 +20,19 @@ Json FirstQuest(const Json& quests) {
 std::optional<Player> Player::Load(World& world, const std::string& id) {
     auto record = world.store.Get("players", id);
     if (!record) return std::nullopt;
+    // A record of an earlier version kept one open entry of each kind, and the last score for its repeats.
+    if (const auto entry = record->find("arcadeEntry"); entry != record->end()) {
+        Json open = *entry;
+        open["for"] = open.at("stageRef");
+        record->erase(entry);
+        (*record)["arcadeEntries"].push_back(std::move(open));
+    }
+    if (const auto entry = record->find("tournamentEntry"); entry != record->end()) {
+        const Json tournament = *entry;
+        record->erase(entry);
+        if (tournament.is_string()) (*record)["tournamentEntries"].push_back({{"for", tournament}});
+    }
+    record->erase("lastScore");
     return Player(world, std::move(*record));
 }
 
@@ -36,6 +49,20 @@ Player Player::Create(World& world, const std::string& id, bool guest) {
                           {"userInfos", infos}});
     player.ReachStage(world.Arcade().at("missions").front(), 0);
     return player;
+}
+
+void Player::OpenEntry(const char* kind, Json entry) {
+    record[kind].push_back(std::move(entry));
+}
+
+Json Player::TakeEntry(const char* kind, const std::string& what) {
+    if (!record.contains(kind)) record[kind] = Json::array();
+    Json& open = record.at(kind);
+    const auto entry = std::ranges::find_if(open, [&](const Json& each) { return each.at("for") == what; });
+    Require(entry != open.end(), "no paid entry");
+    Json taken = std::move(*entry);
+    open.erase(entry);
+    return taken;
 }
 
 void Player::Save() {

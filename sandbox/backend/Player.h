@@ -34,6 +34,11 @@ public:
     /// The perks of the prize sets that are complete.
     std::vector<std::string> Perks() const;
 
+    /// Keeps a paid entry open until a score takes it. `entry` names what it is for in its member "for".
+    void OpenEntry(const char* kind, Json entry);
+    /// Takes the oldest open entry of that kind for `what`, or refuses when none is open.
+    Json TakeEntry(const char* kind, const std::string& what);
+
     int Level() const { return record.at("userInfos").at("xpInfos").at("level"); }
     /// Returns the rewards of the levels reached, which are still to be granted.
     Json GainExperience(int points);

@@ -5,6 +5,7 @@
 #include "sandbox/backend/Board.h"
 #include "sandbox/backend/Events.h"
 #include "sandbox/backend/Messages.h"
+#include "sandbox/games/SampleGames.h"
 
 namespace sandbox {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 using std::chrono::hours;
 
 constexpr int kNoTier = -1;
+/// Each paid run of a tournament, until its score comes.
+constexpr const char* kTournamentEntries = "tournamentEntries";
 constexpr std::chrono::days kBannerLife{7};
 
 void OpenRound(World& world, const Json& series, int round, Time start) {
@@ -33,6 +36,13 @@ Json FindTournament(World& world, const Json& attributes) {
     const auto tournament = world.store.Get("tournaments", TextAttribute(attributes, "TOURNAMENT_REF"));
     Require(tournament.has_value(), "unknown tournament");
     return *tournament;
+}
+
+/// A score of a run of the tournament's game.
+int RunScore(const Json& tournament, const Json& attributes) {
+    const int score = IntegerAttribute(attributes, "SCORE");
+    Require(CanReach(FindSampleGame(tournament.at("wexorID")), score), "no run of the game makes that score");
+    return score;
 }
 
 Board BoardOf(World& world, const Json& tournament) {
@@ -114,16 +124,15 @@ Json PlayTournament(Player& player, const Json& attributes) {
     Require(!player.IsGuest(), "guests cannot enter tournaments");
     Require(tournament.at("phase") == "running", "the tournament has ended");
     for (const Json& cost : tournament.at("cost")) player.Pay(cost.at("currency"), cost.at("amount"));
-    player.record["tournamentEntry"] = tournament.at("_id");
+    player.OpenEntry(kTournamentEntries, {{"for", tournament.at("_id")}});
     return {{"userInfos", player.UserInfos()}};
 }
 
 Json SendTournamentScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
-    Require(player.record["tournamentEntry"] == tournament.at("_id"), "no paid entry");
     Require(tournament.at("phase") != "settled", "the tournament has ended");
-    player.record.erase("tournamentEntry");
-    const int score = IntegerAttribute(attributes, "SCORE");
+    const int score = RunScore(tournament, attributes);
+    player.TakeEntry(kTournamentEntries, tournament.at("_id"));
     Board board = BoardOf(player.world, tournament);
     const int place = board.PlaceWith(player, score);
     board.Record(player, score);
@@ -132,7 +141,7 @@ Json SendTournamentScore(Player& player, const Json& attributes) {
 
 Json SendPracticeScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
-    const int place = BoardOf(player.world, tournament).PlaceWith(player, IntegerAttribute(attributes, "SCORE"));
+    const int place = BoardOf(player.world, tournament).PlaceWith(player, RunScore(tournament, attributes));
     return {{"tier", TierOf(tournament, place)}};
 }
 

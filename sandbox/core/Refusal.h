@@ -16,6 +16,7 @@ enum Status {
     kNotFound = 404,
     kConflict = 409,
     kPayloadTooLarge = 413,
+    kUnprocessable = 422,
     kTooManyRequests = 429,
     kServerError = 500
 };

@@ -2,6 +2,7 @@
 
 #include "sandbox/core/Crypto.h"
 #include "sandbox/core/Text.h"
+#include "sandbox/games/SampleGames.h"
 #include "sandbox/rest/Call.h"
 #include "sandbox/world/Competitions.h"
 #include "sandbox/world/Repeats.h"
@@ -39,6 +40,12 @@ SignedScore ReadSignedScore(const Call& call) {
     };
     Require(signs("prodAppKey") || signs("devAppKey"), "wrong score signature", kForbidden);
     return {std::move(user), FindGame(call, call.Field("wexor")), static_cast<int>(*value)};
+}
+
+/// A final or practice score, which a run of the game must be able to make.
+void RequireReachable(const Json& game, int value) {
+    Require(game.contains("game") && CanReach(FindSampleGame(game.at("game")), value),
+            "no run of the game makes that score");
 }
 
 void RequireRunning(const Json& game, Time now, std::chrono::minutes grace) {
@@ -80,6 +87,7 @@ Reply CarryOutPost(const Call& call) {
     const bool fromPractice = practice == "true";
     // An entry gets its score as its one change, at the end of the run.
     Require(fromPractice || value == kNoScoreYet, "an entry begins without a score");
+    if (fromPractice) RequireReachable(game, value);
 
     const Json score = NewScore(world, user, game, value, fromPractice);
     ChangeLives(world, user.at("_id"),
@@ -97,10 +105,20 @@ Reply PostScore(const Call& call) {
 
     const auto remembered = [](const Reply& reply) { return Json{{"status", reply.status}, {"body", reply.body}}; };
     const Json user = call.Owner(call.Field("user"));
+    Json request = Json::object();  // The token and its signature may be new on another try.
+    for (const auto& [name, value] : call.request.fields) {
+        if (name != "_access_token" && name != "_score_signature" && name != "request_id") request[name] = value;
+    }
     const Json reply = AnswerOnce(
-        call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId,
+        call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId, request,
         [&] { return remembered(CarryOutPost(call)); },
-        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
+        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); },
+        [&](Json first) {  // The record as it is now, which may have its final score meanwhile.
+            const Json record = Json::parse(first.at("body").get<std::string>(), nullptr, false);
+            const auto now = record.contains("_id") ? call.world.store.Get("scores", record.at("_id")) : std::nullopt;
+            if (now) first["body"] = now->dump();
+            return first;
+        });
     return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
 }
 
@@ -110,6 +128,7 @@ Reply FinishEntry(const Call& call) {
     Require(score.has_value(), "no such score", kNotFound);
     Require(score->at("user").at("href") == user.at("url"), "the entry is another user's", kForbidden);
     Require(score->at("wexor").at("href") == game.at("url"), "the entry is another game's");
+    RequireReachable(game, value);
     if (score->at("value") == value) return JsonReply(*score);  // A repeated request.
     Require(score->at("value") == kNoScoreYet && score->at("is_from_practice") == false,
             "the entry has its score already", kConflict);

@@ -3,19 +3,39 @@
 #include "sandbox/core/Crypto.h"
 
 namespace sandbox {
+namespace {
 
-Json AnswerOnce(World& world, const std::string& scope, const std::string& requestId,
-                const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused) {
+constexpr const char* kAnswers = "requests";
+constexpr std::chrono::hours kForgetEvery{1};
+
+}  // namespace
+
+Json AnswerOnce(World& world, const std::string& scope, const std::string& requestId, const Json& request,
+                const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused,
+                const std::function<Json(Json first)>& repeated) {
     const std::string memoryId = Sha256(scope + '\n' + requestId);
-    if (const auto memory = world.store.Get("requests", memoryId)) return memory->at("reply");
+    const std::string asked = Sha256(request.dump());
+    if (const auto memory = world.store.Get(kAnswers, memoryId)) {
+        if (memory->value("request", asked) != asked) throw ReusedId();
+        return repeated ? repeated(memory->at("reply")) : memory->at("reply");
+    }
     Json reply;
     try {
         world.store.Transaction([&] { reply = carryOut(); });
     } catch (const Refusal& refusal) {
         reply = refused(refusal);
     }
-    world.store.Put("requests", {{"_id", memoryId}, {"created_at", world.NowText()}, {"reply", reply}});
+    world.store.Put(kAnswers,
+                    {{"_id", memoryId}, {"created_at", world.NowText()}, {"request", asked}, {"reply", reply}});
     return reply;
+}
+
+void ForgetOldAnswers(World& world) {
+    static_assert(kForgetEvery < kRequestMemory);
+    const Time now = world.Now();
+    if (now - world.answersForgotten < kForgetEvery && world.answersForgotten <= now) return;
+    world.answersForgotten = now;
+    world.store.Remove(kAnswers, Query().Below("created_at", FormatTime(now - kRequestMemory)));
 }
 
 }  // namespace sandbox

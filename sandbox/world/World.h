@@ -46,6 +46,7 @@ public:
     const Limits limits;
     std::map<std::string, std::string> projects;  ///< Those built so far, by sample game.
     std::string projectOverride;                  ///< Served for every game when not empty.
+    Time answersForgotten{};                      ///< When old answers to repeated requests were last removed.
 
 private:
     Json ReadData(const std::string& name) const;

@@ -106,9 +106,9 @@ std::string ToBigNumberText(int origin) {
     return ToText(static_cast<float>(origin) / static_cast<float>(unit), style) + (unit == kThousand ? "k" : "m");
 }
 
-std::string ToClockText(TimeSpan span) {
+std::string ToClockText(TimeSpan span, std::string_view pattern) {
     span = std::max(span, TimeSpan());
-    return Format("{0:00}:{1:00}:{2:00}", ToInt(span.TotalHours()), span.Minutes(), span.Seconds());
+    return Format(pattern, ToInt(span.TotalHours()), span.Minutes(), span.Seconds());
 }
 
 std::string GetNumberSuffix(int num) {

@@ -20,8 +20,9 @@ std::string MoneyToSpecialFormat(float value);
 std::string NumberToShortText(int number);
 /// Rounds to about three digits: 1,234 is "1.23k".
 std::string ToBigNumberText(int origin);
-/// Whole hours, minutes and seconds, as in "26:00:04"; zeros for a negative span.
-std::string ToClockText(TimeSpan span);
+/// A time left, as every countdown shows it: whole hours with the days folded in, minutes and seconds, put into
+/// `pattern` as {0}, {1} and {2}. The default reads "26:00:04"; a negative span shows zeros.
+std::string ToClockText(TimeSpan span, std::string_view pattern = "{0:00}:{1:00}:{2:00}");
 /// "st", "nd", "rd" or "th".
 std::string GetNumberSuffix(int num);
 

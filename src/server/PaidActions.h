@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "foundation/GlobalSingletonBehaviour.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Task.h"
+#include "server/backend/GSDataResponse.h"
+#include "server/rest/HTTPAsyncResponse.h"
 
 namespace zelto {
 
@@ -29,6 +32,12 @@ struct PaidResult {
 
     bool IsDone() const { return outcome == PaidOutcome::Done; }
 };
+
+/// A cloud event's reply as an outcome: done with its script data, refused with the backend's details, or no answer.
+PaidResult AsPaidResult(const GSDataResponse& reply);
+/// A REST call's reply as an outcome: done with its record, refused (a 4xx but 408 and 429) with the body's "error"
+/// or else the status, or no answer (none, a 408, a 429, a 5xx, or a success whose body is no JSON object).
+PaidResult AsPaidResult(const HTTPReply& reply);
 
 /// One kind of paid action: how it is sent, and what proves that it was carried out. A road states only that.
 struct PaidRoad {
@@ -74,10 +83,40 @@ protected:
     void DoAwake() override;
 
 private:
-    struct Entry;
+    /// A pending action, as "pending.json" keeps it.
+    struct Entry {
+        std::string kind;
+        Json action;
+        std::string id;
+        std::string user;  ///< The player who carried it, by user href.
+        /// A try had no answer, so the player state is read once the outcome is known.
+        bool wasUnanswered = false;
+    };
+
+    /// The pending entry of that kind and action of the signed-in player, or null.
+    Entry* Find(std::string_view kind, const Json& action);
+    Entry* FindId(const std::string& id);
+    const PaidRoad& RoadOf(const std::string& kind) const;
+    /// Tries until an answer comes, while the first try's failure was quick; a pending action is looked up first.
+    Task<PaidResult> Try(Entry entry, bool isEarlier);
+    /// One try of a pending action in the background; a look-up that finds it not carried out gives it up.
+    Task<> TryAgain(std::string id);
+    void Conclude(const Entry& entry, const PaidResult& result);
+    /// Reads the player state in the background, once more if it is asked for again meanwhile.
+    void ReadPlayerState();
+    Task<> ReadPlayerStateNow();
+    void Load();
+    void Save() const;
 
     std::map<std::string, PaidRoad, std::less<>> roads;
     std::filesystem::path file;
+    std::vector<Entry> entries;
+    /// Ids of the actions on their way.
+    std::set<std::string> carrying;
+    /// How each action settled in this run, by id, for the tries that waited for another.
+    std::map<std::string, PaidResult> outcomes;
+    Task<> stateRead;
+    bool isStateReadAgain = false;
 };
 
 }  // namespace zelto

@@ -9,6 +9,7 @@
 #include "engine/core/protocol/WValue.h"
 #include "foundation/Localization.h"
 #include "platform/core/Settings.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
@@ -66,7 +67,12 @@ protected:
 
     void PlayAgain() {
         ui.Tap("playAgainButton");
+        // The window closes over a cover rather than the end of the last run, and the cover goes as the next begins.
+        const auto cover = [] { return Scene::Find("PlayScene/Canvas/ReplayCover")->IsActiveInHierarchy(); };
+        WaitUntil(cover, "the cover of the last run");
         WaitUntilClosed(kArcadeScoreScreen);
+        EXPECT_FALSE(cover());
+        EXPECT_TRUE(PlayManager::I().IsRunned());
         ExpectStateOfServer();
         CollectAndFinish();
     }
@@ -266,7 +272,12 @@ TEST_F(ArcadeRewardsTest, ANewPlayerWinsEveryRewardOfTheFirstMission) {
 TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsAfterwards) {
     LaunchWith(2, R"({"xpInfos": {"level": 2}})");
     OpenStage("1");
+    EXPECT_FALSE(ui.Shows("BetLocked"));
     ui.Tap("BetUp");
+    // The third tier is the level's to open.
+    EXPECT_EQ(ui.Text("BetLocked"), "A higher bet opens at level 4");
+    EXPECT_FALSE(ui.CanTap("BetUp"));
+    Snapshot("StageViewScreen-bet-locked");
     PlayOpenStage();
     EXPECT_EQ(TopBar::Find()->Tokens(), 50);
     EXPECT_EQ(ui.Text("ticketsValue"), "80");

@@ -235,6 +235,8 @@ TEST_F(ArcadeTest, WithoutTokensTheStageViewLeadsToTheStoreAndBack) {
     Snapshot("ArcadeTab-ru");
     OpenStage("1");
     EXPECT_FALSE(ui.Shows("StageViewScreen/playButton"));
+    // At the first level, a locked bet says when it opens.
+    EXPECT_EQ(ui.Text("BetLocked"), "Ставка выше откроется на уровне 2");
     Snapshot("StageViewScreen-no-tokens-ru");
 
     ui.Tap("moreTokensButton");

@@ -357,7 +357,9 @@ class PurchaseRoad : public Road {
     }
     bool HasArrived() override { return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode) > tokensBefore; }
     void Check() override {
-        EXPECT_LE(server.Count("PURCHASE_INTERNAL_4"), presses);
+        // A try that comes to nothing at once is made again at once, with the same id.
+        EXPECT_LE(server.Count("PURCHASE_INTERNAL_4"), 3 * presses);
+        EXPECT_EQ(Actions("PURCHASE_INTERNAL_4"), 1) << "The one purchase is one action";
         EXPECT_EQ(Balance(kGemCode), gemsBefore - 5);
         EXPECT_EQ(Balance(kTokenCode), tokensBefore + 50);
         ExpectBalancesOfServer("after the purchase");

@@ -80,7 +80,7 @@ TEST_F(FeedTest, ShowsEachCompetitionOnceAsATileOfItsKind) {
     EXPECT_THAT(ui.Text("Tile"), testing::MatchesRegex("Brick Storm 26:5. Left \\$100 in prizes Practice Compete"));
     Pick("promo-1");
     EXPECT_THAT(ui.Text("Tile"),
-                testing::MatchesRegex("59:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
+                testing::MatchesRegex("29:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
     Pick("free-play-1");
     EXPECT_EQ(ui.Text("Tile"), "Brick Storm Free Play Just for fun Play");
 

@@ -15,6 +15,7 @@ namespace zelto {
 namespace {
 
 using InformationScreensTest = JourneyTest;
+using ::testing::HasSubstr;
 
 /// Puts only `program`, a shell script, on the search path while it lives.
 class OnlyProgram {
@@ -51,6 +52,9 @@ TEST_F(InformationScreensTest, AnAddressThatTheDesktopCannotOpenIsExplained) {
     const OnlyProgram nothing(TempFolder() / "empty", "other", "exit 0");
     ui.Tap("MenuScreen/lbl_contact_support");
     WaitForWindow("MessagePanel");
+    // Without a mail program, the player can still write to the address.
+    EXPECT_THAT(ui.Text("MessagePanel"), HasSubstr("Write to us at support@example.com."));
+    Snapshot("MessagePanel-mail");
 }
 
 TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
@@ -63,10 +67,16 @@ TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
     EXPECT_TRUE(ui.ShowsPart("Version 2.2.28 (472)"));
     EXPECT_FALSE(ui.Shows("Clear leaderboard"));
 
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_up"));
     ui.Tap("MenuScreen/Sounds: On");
     EXPECT_TRUE(UserData::I().GetSoundsMute());
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_off"));
+    EXPECT_FALSE(ui.Shows("MenuScreen/volume_up"));
+    RunFor(0.5);
+    Snapshot("MenuScreen-sounds-off");
     ui.Tap("MenuScreen/Sounds: Off");
     EXPECT_FALSE(UserData::I().GetSoundsMute());
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_up"));
     ui.Tap("MenuScreen/lbl_terms");
     ui.Tap("MenuScreen/lbl_contact_support");
     EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com"}));

@@ -5,8 +5,10 @@
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "platform/core/Preferences.h"
+#include "platform/graphics/Screen.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/ScrollView.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -39,6 +41,27 @@ protected:
         RunFor(1.2);
         ui.Settle();
     }
+
+    /// The left and right edge of the widest card in the tab's lists, in units from the middle of the screen.
+    Vec2 CardsEdges(std::string_view tab) const {
+        const RectTransform& window = *LobbyScreen::Find()->GetNode().GetComponent<RectTransform>();
+        const float pixelsPerUnit = Screen::I().Size().y / window.LocalRect().height;
+        Vec2 edges{0, 0};
+        for (ScrollView* list : ui.Get(tab).GetComponentsInChildren<ScrollView>()) {
+            for (Node* card : list->Content()->GetNode().Children()) {
+                const auto* rect = card->GetComponent<RectTransform>();
+                if (!card->IsActiveInHierarchy() || !rect) continue;
+                const float left = rect->LocalToScreen(rect->LocalRect().Min()).x;
+                const float right = rect->LocalToScreen(rect->LocalRect().Max()).x;
+                const float middle = Screen::I().Size().x / 2;
+                edges = {std::min(edges.x, (left - middle) / pixelsPerUnit),
+                         std::max(edges.y, (right - middle) / pixelsPerUnit)};
+            }
+        }
+        return edges;
+    }
+
+    ScrollView& ListOf(std::string_view tab) const { return ui.Get<ScrollView>(tab); }
 
     void WinRecently() {
         server.AddScore(player.id, "/wexors/cloud-hopper-1", 1'000'000);
@@ -200,6 +223,77 @@ TEST_F(LobbyTest, NoticesAndTilesHaveRoomForRussian) {
     EXPECT_TRUE(ui.CanTap("extraNotification/Close"));
     EXPECT_TRUE(ui.CanTap("competitionTurnText"));
     Snapshot("LobbyScreen-notices");
+}
+
+TEST_F(LobbyTest, EveryTabKeepsThePhonesColumnThroughEachResize) {
+    LaunchToLobby();
+    const Vec2 phone = Screen::I().Size();
+    const std::vector<std::pair<int, std::string_view>> tabs{{LobbyScreen::kArcadeTab, "ArcadeTab"},
+                                                             {LobbyScreen::kFeedTab, "FeedTab"},
+                                                             {LobbyScreen::kStoreTab, "StoreTab"},
+                                                             {LobbyScreen::kTournamentsTab, "ArcadeTournamentTab"},
+                                                             {LobbyScreen::kProfileTab, "ProfileTab"}};
+    std::map<std::string_view, Vec2> column;
+    for (const auto& [index, tab] : tabs) {
+        LobbyScreen::Find()->SetTabIndex(index);
+        RunFor(0.5);
+        column[tab] = CardsEdges(tab);
+        EXPECT_NEAR(column[tab].x, -column[tab].y, 1) << tab;
+        EXPECT_LE(column[tab].y, 576 + 11) << tab;
+    }
+
+    // Each tab is built once more while the window is wide, and the last is shown while it narrows again.
+    Screen::I().Resize(1600, 900);
+    RunFrame();
+    EXPECT_NEAR(CardsEdges("ProfileTab").y, column["ProfileTab"].y, 1);
+    for (const auto& [index, tab] : tabs) {
+        LobbyScreen::Find()->SetTabIndex(index);
+        RunFor(0.5);
+        EXPECT_NEAR(CardsEdges(tab).x, column[tab].x, 1) << tab;
+        EXPECT_NEAR(CardsEdges(tab).y, column[tab].y, 1) << tab;
+        if (index == LobbyScreen::kFeedTab) Snapshot("LobbyScreen-wide");
+        if (index == LobbyScreen::kStoreTab) Snapshot("StoreTab-wide");
+    }
+    LobbyScreen::Find()->SetTabIndex(LobbyScreen::kFeedTab);
+    RunFor(0.5);
+    Screen::I().Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
+    RunFrame();
+    EXPECT_NEAR(CardsEdges("FeedTab").y, column["FeedTab"].y, 1);
+}
+
+TEST_F(LobbyTest, EachTabKeepsWhereThePlayerLeftItAcrossARun) {
+    ServeTinyGame(100);
+    LaunchToLobby();
+    std::map<std::string_view, float> left;
+    for (const auto& [button, tab] :
+         {std::pair("TabBar/btn_tab_arcade", "ArcadeTab"), std::pair("TabBar/btn_tab_store", "StoreTab"),
+          std::pair("TabBar/btn_tab_compete", "FeedTab")}) {
+        ui.Tap(button);
+        ui.Drag(tab, {0, 400});
+        RunFor(2);
+        left[tab] = ListOf(tab).Scrolled().y;
+        EXPECT_GT(left[tab], 100) << tab;
+    }
+
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    ui.Tap("Leave");
+    WaitForLobby();
+    EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
+    EXPECT_NEAR(ListOf("FeedTab").Scrolled().y, left["FeedTab"], 1);
+    Snapshot("FeedTab-after-run");
+    ui.Tap("TabBar/btn_tab_arcade");
+    RunFor(1.2);
+    EXPECT_NEAR(ListOf("ArcadeTab").Scrolled().y, left["ArcadeTab"], 1);
+    ui.Tap("TabBar/btn_tab_store");
+    EXPECT_NEAR(ListOf("StoreTab").Scrolled().y, left["StoreTab"], 1);
+
+    // The arcade builds itself anew whenever its configuration changes.
+    ui.Tap("TabBar/btn_tab_arcade");
+    GamesparksConfigUpdater::I().onArcadeConfigUpdate.Raise("");
+    RunFor(1);
+    EXPECT_NEAR(ListOf("ArcadeTab").Scrolled().y, left["ArcadeTab"], 1);
 }
 
 TEST_F(LobbyTest, TheTopBarFollowsThePlayerStateAndCountsDownToTheCollector) {

@@ -19,6 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using sandbox::Fault;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr const char* kGame = "cloud-hopper-1";
 constexpr const char* kGameUrl = "/wexors/cloud-hopper-1";
@@ -300,6 +301,10 @@ TEST_F(OfficialRunTest, ComingBackToTheAppEndsTheRun) {
     WaitForLobby();
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
     EXPECT_EQ(TrackedEvents("Game-stopped").at(0)["GameID"].AsString(), kGameUrl);
+    // The lobby says why.
+    WaitForWindow("MessagePanel");
+    EXPECT_THAT(ui.Text("MessagePanel"), HasSubstr("You left the app during an official run, and that ended it."));
+    Snapshot("MessagePanel-run-left");
 }
 
 TEST_F(OfficialRunTest, TheAppStartsAfreshWhenTheCompetitionEndsBeforeTheRating) {

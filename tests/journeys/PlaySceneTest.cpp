@@ -84,6 +84,20 @@ TEST_F(PlaySceneTest, APastGameEndsWithItsOwnButtonAndSendsNothing) {
     EXPECT_TRUE(server.Documents("scores", "user.href=" + player.href).IsEmpty());
 }
 
+TEST_F(PlaySceneTest, TheGameLoadsDuringTheWindowsSecondAndIsOfferedWhenItIsOver) {
+    LaunchWith(TinyGame(40));
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    const double opened = Time::Now();
+    WaitUntil([] { return PlayManager::I().IsLoaded(); }, "the load");
+    EXPECT_LT(Time::Now() - opened, 0.9);
+    EXPECT_FALSE(ui.Shows("playButton"));
+    EXPECT_TRUE(ui.Shows("spinner"));
+
+    WaitForPlayButton();
+    EXPECT_GE(Time::Now() - opened, 0.9);
+    EXPECT_FALSE(ui.Shows("spinner"));
+}
+
 TEST_F(PlaySceneTest, AProjectWhosePictureDoesNotArriveIsLoadedAgain) {
     ExpectError("The game cannot be loaded");
     const std::string picture = server.PutFile("ball.png", Texture::Create(8, 8)->EncodePng());

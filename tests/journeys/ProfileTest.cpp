@@ -6,6 +6,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
@@ -239,6 +240,10 @@ TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
     StoreSignedInPlayer("a_name_of_exactly_thirty_signs");
     LaunchToProfile();
     Snapshot("ProfileTab-russian");
+    // A long name gets smaller only so far, and is then cut short.
+    const TextBlock& name = ui.Get<Label>("ProfileCard/nameText").Block();
+    EXPECT_GE(name.FittedSize(), 48);
+    EXPECT_TRUE(name.IsTruncated());
     EXPECT_FALSE(ui.Shows("testPanelButton"));
     GamesparksManager::I().testMode = true;
     ui.Tap("TabBar/btn_tab_store");
@@ -262,10 +267,13 @@ TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {
                                                 server.Url() + "/community", server.Url() + "/social"}));
     EXPECT_EQ(shared.at(0).subject, "Zelto Referral");
 
-    const std::string soundsOn = ui.Text("soundsSwitchText");
-    ui.Tap("soundsSwitchText");
+    const std::string soundsOn = ui.Text("ProfileTab/switchText");
+    EXPECT_TRUE(ui.Shows("ProfileTab/volume_up"));
+    ui.Tap("ProfileTab/SoundsSwitch");
     EXPECT_TRUE(UserData::I().GetSoundsMute());
-    EXPECT_NE(ui.Text("soundsSwitchText"), soundsOn);
+    EXPECT_NE(ui.Text("ProfileTab/switchText"), soundsOn);
+    EXPECT_TRUE(ui.Shows("ProfileTab/volume_off"));
+    EXPECT_FALSE(ui.Shows("ProfileTab/volume_up"));
     OpenBy("ProfileCard/nameText", "ProfileScreen");
     Snapshot("ProfileScreen-russian");
 }

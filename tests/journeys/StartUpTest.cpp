@@ -3,7 +3,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Trace.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
@@ -33,6 +36,45 @@ TEST_F(StartUpTest, AReturningPlayerIsSignedInWithTheCatalogueLoaded) {
     EXPECT_EQ(server.Count("/backend/authenticate"), 1);
     EXPECT_FALSE(CompetitonWexors::I().CurrentWexors().empty());
     EXPECT_FALSE(CompetitonWexors::I().StoreWexors().empty());
+}
+
+TEST_F(StartUpTest, TheTraceStampsEachStepOfAColdStartInItsOrder) {
+    std::vector<std::string> stamps;
+    Trace& trace = Service<Trace>();
+    trace.SetOn(true);
+    trace.onStamp.Subscribe(this, [&](const Trace::Stamp& stamp) {
+        stamps.push_back(std::string(Trace::Name(stamp.step)) + " " + stamp.what);
+    });
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    RunFor(1);
+
+    const std::vector<std::string> expected = {"wait splash",
+                                               "wait-ended splash",
+                                               "scene StartLoader",
+                                               "scene Main",
+                                               "window LobbyScreen",
+                                               "wait lobby",
+                                               "wait-ended lobby",
+                                               "takes-input LobbyScreen ready",
+                                               "press Main/Canvas/LobbyScreen/Column/TabBar/tabButtons["};
+    auto next = stamps.begin();
+    for (const std::string& step : expected) {
+        next = std::find_if(next, stamps.end(), [&](const std::string& stamp) { return stamp.starts_with(step); });
+        ASSERT_NE(next, stamps.end()) << step << " is missing, or out of order in:\n" << Strings::Join(stamps, "\n");
+    }
+    // Every request that left was answered or is still under way, and is named by its method and address without the
+    // query.
+    const auto count = [&](std::string_view prefix) {
+        return std::ranges::count_if(stamps, [&](const std::string& stamp) { return stamp.starts_with(prefix); });
+    };
+    EXPECT_GT(count("sent GET http"), 3);
+    EXPECT_EQ(count("sent "),
+              count("answered ") + static_cast<std::ptrdiff_t>(Service<HttpClient>().RequestsInFlight()));
+    EXPECT_EQ(
+        std::ranges::count_if(stamps, [](const std::string& stamp) { return stamp.find('?') != std::string::npos; }),
+        0);
+    trace.onStamp.Unsubscribe(this);
 }
 
 TEST_F(StartUpTest, AnUnverifiedTokenAndAStalePrivateCodeAreForgotten) {

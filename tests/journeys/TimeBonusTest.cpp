@@ -1,3 +1,4 @@
+#include "app/flow/PlaySceneManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/TopBar.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
@@ -104,6 +105,20 @@ TEST_F(TimeBonusTest, AStripThatCountsDownExplainsTheWaitAndSendsNothing) {
     ui.Tap("ExplanationTokenBoxPanel/btn_ok");
     ui.Settle();
     EXPECT_FALSE(Windows::IsOpen(kExplanationTokenBoxPanel));
+}
+
+TEST_F(TimeBonusTest, TheLobbyAfterARunCountsFromTheTrueTimeAtOnce) {
+    LaunchUnlocked();
+    Claim();
+    Collect();
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    AdvanceCalendar(std::chrono::minutes(2));
+    PlaySceneManager::I().TransitFromGame();
+    WaitUntil([this] { return ui.Shows("TopBar/timerValue"); }, "the countdown");
+    // The configuration read by the new scene is two minutes old, which the first frame already counts.
+    EXPECT_THAT(ui.Text("TopBar/timerValue"), StartsWith("00:57:5"));
+    RunFor(3);
+    EXPECT_THAT(ui.Text("TopBar/timerValue"), StartsWith("00:57:5"));
 }
 
 TEST_F(TimeBonusTest, AConfiguredRewardWithoutARowIsPassedOverAndAnEarlyCloseLosesNothing) {

@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 constexpr const char* kEntry = "PLAY_TOURNAMENT";
 constexpr const char* kOfficialScore = "SEND_TOURNAMENT_SCORE";
-constexpr float kWinningScore = 91234.7f;
+constexpr float kWinningScore = 4321.7f;  // Within what a run of Cloud Hopper can make.
 
 class TournamentTest : public JourneyTest {
 protected:
@@ -99,7 +99,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     WaitForScore();
     RunFor(0.5);
     Snapshot("ArcadeTournamentScoreScreen");
-    EXPECT_EQ(ui.Text("scoreText"), "91234.7");
+    EXPECT_EQ(ui.Text("scoreText"), "4321.7");
     EXPECT_EQ(Tokens(), 50);
     EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     ExpectWalletOfServer("the entry");
@@ -108,7 +108,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
 
     ui.Tap("Sky Cup tile/Leaderboard");
     WaitForWindow(kArcadeTournamentLeaderboardScreen);
-    EXPECT_EQ(ui.Text("playerItem"), "1. P player 91234");
+    EXPECT_EQ(ui.Text("playerItem"), "1. P player 4321");
 }
 
 TEST_F(TournamentTest, ExplainsItsPrizesAndLeadsOnToTheBoard) {
@@ -241,7 +241,7 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     Snapshot("ArcadeMoreTokenPanel");
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
-    server.Inject({.pattern = "PURCHASE_INTERNAL_4"});
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow(kFailedPaymentPanelGame);
     Snapshot("FailedPaymentPanelGame");

@@ -14,9 +14,9 @@ protected:
     bool Enter(const std::string& stage, int tier = 1) const {
         return Event("PLAY_ARCADE_GAME_4", {{"STAGE_REF", stage}, {"BET_TIER", tier}}).at("success");
     }
-    Json Score(const std::string& stage, int common = 0, int score = 10) const {
+    Json Score(const std::string& stage, int common = 0, int score = 10, const std::string& requestId = "") const {
         const Json collected = {{"NbrOfCommon", common}, {"NbrOfRare", 0}, {"NbrOfEpic", 0}, {"NbrOfLegendary", 0}};
-        return Event("SEND_SCORE_4", {{"STAGE_REF", stage}, {"SCORE", score}, {"COLLECTABLES", collected}});
+        return Event("SEND_SCORE_4", {{"STAGE_REF", stage}, {"SCORE", score}, {"COLLECTABLES", collected}}, requestId);
     }
     Json Run(const std::string& stage, int common = 0, int score = 10) const {
         EXPECT_TRUE(Enter(stage)) << stage;
@@ -39,13 +39,29 @@ TEST_F(ArcadeTest, AnEntryNeedsTheStageTheTierAndTheTokens) {
     EXPECT_EQ(Score("1")["ticketsReward"], 80);
 }
 
-TEST_F(ArcadeTest, AScoreSentAgainIsAnsweredAlikeAndPaidOnce) {
-    const Json first = Run("1");
-    EXPECT_EQ(Score("1"), first);
-    EXPECT_TRUE(Score("1", 0, 11).contains("errors"));
+TEST_F(ArcadeTest, EachPaidRunTakesOneScoreAndARepeatOfItsIdNone) {
+    ASSERT_TRUE(Enter("1"));
+    ASSERT_TRUE(Enter("1"));
+    const Json first = Score("1", 0, 10, "run-1");
     EXPECT_EQ(Balance(kTickets), 140);
-    Run("1");
-    EXPECT_GT(Balance(kTickets), 140) << "an equal score of a new entry counts";
+    EXPECT_EQ(Score("1", 0, 10, "run-1")["ticketsReward"], first["ticketsReward"]);
+    EXPECT_EQ(Balance(kTickets), 140);
+    const Json second = Score("1", 0, 10, "run-2");
+    ASSERT_TRUE(second.contains("levelUpReward")) << "the second run reaches level 2";
+    EXPECT_EQ(Score("1", 0, 10, "run-2"), second) << "the state of a repeat leaves out the rewards yet to be claimed";
+    const int tickets = Balance(kTickets);
+    EXPECT_EQ(Score("1", 0, 10, "run-1")["userInfos"]["currencyInfos"][kTickets], tickets);
+    EXPECT_GT(tickets, 140);
+    EXPECT_TRUE(Score("1", 0, 10, "run-3").contains("errors")) << "no run is open";
+    EXPECT_TRUE(Score("1").contains("errors"));
+    EXPECT_EQ(Balance(kTickets), tickets);
+}
+
+TEST_F(ArcadeTest, AScoreNoRunCanMakeIsRefusedAndLeavesTheEntryOpen) {
+    ASSERT_TRUE(Enter("1"));
+    for (const int score : {-1'000'000'000, -1, 4501}) EXPECT_TRUE(Score("1", 0, score).contains("errors")) << score;
+    EXPECT_EQ(Balance(kTickets), 100);
+    EXPECT_FALSE(Score("1", 0, 0).contains("errors"));
 }
 
 TEST_F(ArcadeTest, ARunCollectsNoMoreThanItsStageCanHold) {
@@ -97,11 +113,11 @@ TEST_F(ArcadeTest, TheBoardShowsAHundredDifferentNamesAndNoGuest) {
     const auto board = [&] { return Event("GET_LEADERBOARD_4", {{"STAGE_REF", "1"}}); };
     Run("1", 0, 1);
     EXPECT_EQ(board()["playerEntry"]["rank"], 121);
-    Run("1", 0, 900'000);
+    Run("1", 0, 4000);
     Event("UPDATE_PLAYER_PROFILE_INFOS",
           {{"DISPLAY_NAME", board()["leaderboard"]["2"]["userName"]}, {"AVATAR_URL", "new"}});
     session = "the-session-of-a-guest";
-    Run("1", 0, 999'999);
+    Run("1", 0, 4500);
 
     const Json places = board()["leaderboard"];
     std::set<std::string> names;

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -58,7 +60,7 @@ TEST_F(BackendTest, BoardNamesFollowTheRulesOfHandles) {
         return Event("UPDATE_PLAYER_PROFILE_INFOS", {{"DISPLAY_NAME", name}, {"AVATAR_URL", ""}});
     };
     Tournament("PLAY_TOURNAMENT", "sky-cup-1");
-    Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000);
+    Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4000);
     for (const std::string& name :
          {std::string("an"), std::string(31, 'a'), std::string("ann\0", 4), std::string("ann\x1b[1m"),
           std::string("ann\u202e"), std::string("<b>ann</b>"), std::string("ann bob"), std::string("éann")}) {
@@ -109,10 +111,39 @@ TEST_F(BackendTest, AnEventWithARequestIdIsCarriedOutOncePerPlayer) {
     Event("PURCHASE_INTERNAL_4", pack);
     EXPECT_EQ(Balance(kTokens), 210) << "without an id every request counts";
 
+    const Json repeat = Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(repeat["purchasedItem"], first["purchasedItem"]);
+    EXPECT_EQ(repeat["userInfos"]["currencyInfos"][kTokens], 210) << "a repeat shows the wallet as it is now";
+    EXPECT_EQ(repeat["userInfos"]["currencyInfos"][kGems], 10);
+    EXPECT_EQ(Balance(kTokens), 210);
+
     session = "a-guest-session-of-this-test";
     EXPECT_EQ(Event("PURCHASE_INTERNAL_4", pack, "press-1")["userInfos"]["currencyInfos"][kTokens], 110);
     EXPECT_EQ(Backend("event", {{"eventKey", "MSG_TEST"}, {"requestId", 7}})["errors"]["DETAILS"],
               "requestId must be a text");
+}
+
+TEST_F(BackendTest, ARequestIdBelongsToOneEventAndIsForgottenAfterTwoDays) {
+    const Json pack = {{"ITEM_REF", "shopPurchase_010"}};
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    for (const Json& other :
+         {Json{{"eventKey", "PURCHASE_INTERNAL_4"}, {"attributes", {{"ITEM_REF", "shopPurchase_011"}}}},
+          Json{{"eventKey", "CLAIM_TIME_BONUS_5"}, {"attributes", Json::object()}}}) {
+        Json body = other;
+        body.update({{"session", session}, {"requestId", "press-1"}});
+        const Response reused = Send("POST", "/backend/event", body.dump());
+        EXPECT_EQ(reused.status, 422) << other;
+        EXPECT_EQ(reused.Body()["errors"]["DETAILS"], "the request id was used for another request");
+    }
+    EXPECT_EQ(Balance(kTokens), 110);
+    EXPECT_EQ(Balance(kGems), 25);
+
+    server->Advance(47h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 110);
+    server->Advance(2h);
+    Event("PURCHASE_INTERNAL_4", pack, "press-1");
+    EXPECT_EQ(Balance(kTokens), 160) << "after two days the id is new again";
 }
 
 TEST_F(BackendTest, BoxesHoldPrizesOfTheMissionsReached) {
@@ -144,20 +175,58 @@ TEST_F(BackendTest, TheTimeBonusWaitsForItsCooldownAndForRoomInTheWallet) {
 }
 
 TEST_F(BackendTest, ATournamentScoreNeedsAnEntryAndCountsAsBestOrAsSum) {
-    for (const auto& [ref, total] : {std::pair{"sky-cup-1", 700'000}, {"brick-marathon-1", 1'200'000}}) {
+    struct Case {
+        const char* ref;
+        int high, low, total;
+    };
+    for (const auto& [ref, high, low, total] :
+         {Case{"sky-cup-1", 4000, 3000, 4000}, Case{"brick-marathon-1", 12'000, 10'000, 22'000}}) {
         EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 0)["tier"], -1);
-        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 900'000)["tier"], 0);
-        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, high)["tier"], 0);
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, high)));
         EXPECT_TRUE(Tournament("GET_TOURNAMENT_LEADERBOARD", ref)["playerEntry"].empty());
-        for (const int score : {700'000, 500'000}) {
+        for (const int score : {high, low}) {
             Tournament("PLAY_TOURNAMENT", ref);
             EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", ref, score)["tier"], 0);
         }
-        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, high)));
         const Json board = Tournament("GET_TOURNAMENT_LEADERBOARD", ref);
         EXPECT_EQ(board["playerEntry"]["rank"], 1);
         EXPECT_EQ(board["leaderboard"]["1"]["score"], total);
     }
+}
+
+TEST_F(BackendTest, AScoreNoRunCanMakeIsRefusedAndLeavesTheEntryOpen) {
+    Tournament("PLAY_TOURNAMENT", "sky-cup-1");
+    for (const int score : {-1, -1'000'000'000, 4501, INT_MAX}) {
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", score))) << score;
+        EXPECT_TRUE(Failed(Tournament("SEND_PRACTICE_SCORE", "sky-cup-1", score))) << score;
+    }
+    EXPECT_TRUE(Tournament("GET_TOURNAMENT_LEADERBOARD", "sky-cup-1")["playerEntry"].empty());
+    EXPECT_FALSE(Failed(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4500)));
+}
+
+TEST_F(BackendTest, EachPaidEntryTakesOneScoreInAnyOrder) {
+    const auto score = [&](const std::string& ref, int value, const std::string& requestId) {
+        return Event("SEND_TOURNAMENT_SCORE", {{"TOURNAMENT_REF", ref}, {"SCORE", value}}, requestId);
+    };
+    const auto own = [&](const std::string& ref) {
+        return Tournament("GET_TOURNAMENT_LEADERBOARD", ref)["playerEntry"].value("score", 0);
+    };
+    server->SetBalance(ann.id, kTickets, 50);
+    for (const char* ref : {"brick-marathon-1", "sky-cup-1", "brick-marathon-1"})
+        ASSERT_FALSE(Failed(Tournament("PLAY_TOURNAMENT", ref))) << ref;
+
+    const Json first = score("brick-marathon-1", 55, "run-1");
+    EXPECT_FALSE(Failed(first));
+    EXPECT_FALSE(Failed(score("sky-cup-1", 300, "run-2")));
+    EXPECT_EQ(score("brick-marathon-1", 55, "run-1"), first);
+    EXPECT_FALSE(Failed(score("brick-marathon-1", 55, "run-3"))) << "an equal score of another run counts";
+    EXPECT_TRUE(Failed(score("brick-marathon-1", 55, "run-4")));
+    EXPECT_TRUE(Failed(score("sky-cup-1", 300, "run-5")));
+    EXPECT_EQ(own("brick-marathon-1"), 110);
+    EXPECT_EQ(own("sky-cup-1"), 300);
+    EXPECT_EQ(Balance(kTickets), 0);
 }
 
 TEST_F(BackendTest, AnEntryOfSeveralCostsIsPaidWholeOrNotAtAll) {
@@ -170,7 +239,7 @@ TEST_F(BackendTest, AnEndedTournamentPaysItsTiersOnce) {
     Tournament("PLAY_TOURNAMENT", "sky-cup-1");
     server->Advance(30h);
     EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "sky-cup-1")));
-    EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000)["tier"], 0);
+    EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4000)["tier"], 0);
     server->Advance(1h);
     server->Advance(1h);
     EXPECT_EQ(Balance(kGems), 30 + 25);

@@ -24,8 +24,8 @@ protected:
         return Form("/api/scores", Signed(ann, game, -1, "False"));
     }
     Response Submit(const std::string& game) const { return Form("/api/scores", Signed(ann, game, 50, "True")); }
-    int Finish(const Account& user, const Response& entry, int value) const {
-        return Form("/api/scores/" + entry.Body()["_id"].get<std::string>(), Signed(user, kGame, value, "false"),
+    int Finish(const Account& user, const Response& entry, int value, const std::string& game = kGame) const {
+        return Form("/api/scores/" + entry.Body()["_id"].get<std::string>(), Signed(user, game, value, "false"),
                     "PATCH")
             .status;
     }
@@ -66,6 +66,11 @@ TEST_F(ScoresTest, AnEntryWithARequestIdIsMadeOncePerUserAndId) {
     EXPECT_EQ(enter("b").status, 201);
     EXPECT_EQ(Lives(), lives - 2);
     EXPECT_EQ(Objects("scores?user.href=" + ann.href).size(), 3);
+    Fields other = Signed(ann, kTimedGame, -1, "False");
+    other.emplace("request_id", "a");
+    EXPECT_EQ(Form("/api/scores", other).status, 422) << "the id was another entry's";
+    ASSERT_EQ(Finish(ann, first, 25), 200);
+    EXPECT_EQ(enter("a").Body()["value"], 25) << "a repeat shows the record as it is now";
 
     // A refusal is repeated as well: the lives that come meanwhile are not taken for it.
     server->SetBalance(ann.id, kLives, 0);
@@ -116,6 +121,27 @@ TEST_F(ScoresTest, AnEntryTakesOneScoreFromItsOwnerUntilTheGraceIsOver) {
     EXPECT_EQ(Finish(ann, late, 30), 200);
     server->Advance(5min);
     EXPECT_EQ(Finish(ann, tooLate, 40), 400);
+    const Json finished = Objects("scores?_sort=-value&user.href=" + ann.href);
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_EQ(finished[0]["value"], 30);
+    EXPECT_EQ(finished[1]["value"], 10);
+}
+
+TEST_F(ScoresTest, AScoreNoRunCanMakeIsRefused) {
+    const std::string storm = "/wexors/brick-storm-1";
+    const Response entry = Enter(storm), timed = Enter(kTimedGame);
+    for (const int value : {INT_MAX, 27'001, -1, -1'000'000'000})
+        EXPECT_EQ(Finish(ann, entry, value, storm), 400) << value;
+    EXPECT_EQ(Finish(ann, timed, 0, kTimedGame), 400) << "no run of Quick Tap is that quick";
+    EXPECT_TRUE(Objects("scores?_sort=-value&user.href=" + ann.href).empty());
+    EXPECT_EQ(Finish(ann, entry, 27'000, storm), 200);
+    EXPECT_EQ(Finish(ann, timed, 1, kTimedGame), 200);
+
+    server->SetBalance(ann.id, kLives, 10);
+    for (const auto& [game, value] : {std::pair{kGame, 4501}, {kGame, -5}, {"/wexors/star-drift-1", 2301}})
+        EXPECT_EQ(Form("/api/scores", Signed(ann, game, value, "True")).status, 400) << game << " " << value;
+    EXPECT_EQ(Lives(), 10);
+    EXPECT_EQ(Form("/api/scores", Signed(ann, kGame, 4500, "True")).status, 201);
 }
 
 TEST_F(ScoresTest, BoardsAndDecilesCountOnlyEachPlayersBestFinishedRun) {

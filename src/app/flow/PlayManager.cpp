@@ -13,6 +13,12 @@
 #include "engine/core/WEnvironmentManager.h"
 #include "engine/core/WSavedStateManager.h"
 #include "engine/core/system/WSystemBehavior.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
@@ -25,6 +31,9 @@ constexpr const char* kCommon = "NbrOfCommon";
 constexpr const char* kRare = "NbrOfRare";
 constexpr const char* kEpic = "NbrOfEpic";
 constexpr const char* kLegendary = "NbrOfLegendary";
+
+/// Some take a tenth of a second the first time, most a few milliseconds.
+constexpr int kPicturesPreparedPerFrame = 4;
 
 /// `screen` is where the player started it.
 void ReportPracticeRun(const std::string& screen) {
@@ -68,7 +77,22 @@ void PlayManager::DeserializeJSON(const std::string& jsonStr, bool forceProd) {
 void PlayManager::OnProjectWasLoaded(bool success) {
     isLoading = false;
     isLoaded = success;
-    ShowPlayScreen(success);
+}
+
+Task<> PlayManager::PrepareDrawing() {
+    std::vector<TexturePtr> pictures;
+    for (const SpriteRenderer* renderer : Scene::FindComponents<SpriteRenderer>(Search::IncludeInactive)) {
+        if (renderer->GetSprite()) pictures.push_back(renderer->GetSprite()->GetTexture());
+    }
+    for (const Image* image : Scene::FindComponents<Image>(Search::IncludeInactive)) {
+        if (image->GetSprite()) pictures.push_back(image->GetSprite()->GetTexture());
+    }
+    int madeThisFrame = 0;
+    for (const TexturePtr& picture : pictures) {
+        if (!Renderer::I().Prepare(picture) || ++madeThisFrame < kPicturesPreparedPerFrame) continue;
+        madeThisFrame = 0;
+        co_await NextFrame();
+    }
 }
 
 void PlayManager::ShowPlayScreen(bool success) {
@@ -132,6 +156,8 @@ void PlayManager::ApplyGameMute() {
 }
 
 void PlayManager::ShowScores(float value) {
+    // For the trace, the end of a game starts a change as a press would.
+    Service<Trace>().Mark(Trace::Step::Press, "the game's end");
     isRunned = false;
     TurnUpright();
     if (CurrentRun::Is(PlayTypes::Arcade)) {

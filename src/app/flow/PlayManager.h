@@ -2,6 +2,7 @@
 
 #include "foundation/LocalSingletonBehaviour.h"
 #include "platform/core/Event.h"
+#include "platform/scene/Task.h"
 
 namespace zelto {
 
@@ -15,10 +16,14 @@ class PlayManager final : public LocalSingletonBehaviour<PlayManager> {
 public:
     /// Adds the engine to the scene. Call it once, before anything else.
     void InitK();
-    /// Ends in `ShowPlayScreen`. Ignored while another load is under way.
+    /// Ignored while another load is under way. Once `IsLoading` is false, `IsLoaded` tells how it went; the caller
+    /// shows that with `ShowPlayScreen`.
     void LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd);
     /// The same from a project's text, without that guard.
     void DeserializeJSON(const std::string& jsonStr, bool forceProd);
+    /// Makes the drawing context's copies of the scene's pictures, a few a frame, so that the game's first frame
+    /// need not.
+    Task<> PrepareDrawing();
     /// Has the pre-play window offer to play, or to load again.
     void ShowPlayScreen(bool success);
 
@@ -36,6 +41,7 @@ public:
     /// Gives the game's sounds the player's setting.
     void ApplyGameMute();
 
+    bool IsLoading() const { return isLoading; }
     /// The last load succeeded.
     bool IsLoaded() const { return isLoaded; }
     /// A run is under way, paused or not.

@@ -10,6 +10,8 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
 #include "foundation/ObjectCopier.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/layout/Fields.h"
@@ -26,7 +28,7 @@ namespace {
 
 using namespace ZeltoBuilder;
 
-/// Lets the pre-play window finish opening before the load takes up the frame.
+/// From the pre-play window's opening to its offer to play, however soon the game is ready.
 constexpr float kLoadDelay = 1;
 constexpr float kControlObjectsDelay = 0.1f;
 
@@ -93,9 +95,21 @@ Routine PlaySceneManager::WaitForGame() {
 
     PlayManager& playManager = PlayManager::I();
     if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
-    PrePlayScreen::Current().SetWexor(*currentWexor);
-    co_await Seconds(kLoadDelay);
+    PrePlayScreen& window = PrePlayScreen::Current();
+    window.SetWexor(*currentWexor);
+    Trace& trace = Service<Trace>();
+    trace.Mark(Trace::Step::WaitBegun, "pre-play");
+    const double secondEnds = Time::Now() + kLoadDelay;
+
+    // The game is loaded and its pictures are made ready during the second, so that neither its end nor the press
+    // of play waits for them; but only once the window has opened, so as not to hold up its animation.
+    co_await Until([&] { return window.HasOpened() || Time::Now() >= secondEnds; });
     playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
+    co_await Until([&] { return !playManager.IsLoading(); });
+    if (playManager.IsLoaded()) co_await playManager.PrepareDrawing();
+    if (Time::Now() < secondEnds) co_await Seconds(secondEnds - Time::Now());
+    trace.Mark(Trace::Step::WaitEnded, "pre-play");
+    playManager.ShowPlayScreen(playManager.IsLoaded());
 }
 
 Task<> PlaySceneManager::FetchGame() {
@@ -115,6 +129,9 @@ void PlaySceneManager::TransitFromGame() {
 
 void PlaySceneManager::OnAppFocus(bool focused) {
     if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    // An official run has spent its entry by now, which the player should not have to guess.
+    const bool spent = CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
+    TransitionManager::I().runEndNotice = spent ? "dsc_run_left_official" : "dsc_run_left";
     TransitFromGame();
     TransitionManager::I().LoadMainScreen();  // The competition may have ended meanwhile.
     const UserData& user = UserData::I();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "foundation/GlobalSingletonBehaviour.h"
 #include "foundation/LobbyTileTypes.h"
@@ -41,6 +42,8 @@ public:
 
     /// Asks the lobby to open on the competition feed once; the lobby clears it.
     bool forceTurnOnFeedTab = false;
+    /// The string key of why the last run ended before its score, for the lobby to tell once; empty when it did not.
+    std::string runEndNotice;
 
 private:
     /// Coming back to a competition that ended meanwhile leads to the loader.

@@ -23,6 +23,7 @@
 #include "foundation/ScreenshotMaker.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/RawImage.h"
@@ -130,7 +131,8 @@ void LobbyScreen::OnButtonCompeteClicked() {
 }
 
 void LobbyScreen::SetTabIndex(int index) {
-    tabIndex = std::clamp(index, kArcadeTab, kTournamentsTab);
+    const int shown = std::exchange(tabIndex, std::clamp(index, kArcadeTab, kTournamentsTab));
+    if (shown != tabIndex) scrolls.OnHiding(shown, *tabs[shown]);
     const bool isArcade = tabIndex == kArcadeTab;
     if (isArcade) GetArcadeTab().ScrollToCurrentStage();
     topTimeBonusPanel->SetForceDisable(!OffersTimeBonus());
@@ -141,6 +143,7 @@ void LobbyScreen::SetTabIndex(int index) {
     profileBackground->SetEnabled(tabIndex == kProfileTab);
 
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetActive(i == tabIndex);
+    scrolls.OnShown(tabIndex, *tabs[tabIndex]);
     for (const Ref<LobbyTabButton>& button : tabButtons) button->OnTabShown(tabIndex);
     if (!isArcade) return;
     initWait.Stop();  // Two would both make a choice of pop-up.
@@ -188,6 +191,7 @@ void LobbyScreen::OnEnable() {
 }
 
 void LobbyScreen::OnDisable() {
+    if (tabs[tabIndex]) scrolls.OnHiding(tabIndex, *tabs[tabIndex]);
     startUp.Stop();
     if (UserData::Inited()) UserData::I().onNewMessagesCountChanged.Unsubscribe(this);
     if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
@@ -231,6 +235,7 @@ Task<> LobbyScreen::StartUp() {
 void LobbyScreen::InitTabs() {
     SetCopyWexorsForFeed();
     SetCopyWexorsForStore();
+    scrolls.Rebuild(static_cast<int>(tabs.size()));
     for (int i = 0; i < std::ssize(tabs); ++i) {
         TabAt<ILobbyTab>(i).Init([this, i](ILobbyTab&) { OnTabInited(i); });
     }
@@ -238,6 +243,7 @@ void LobbyScreen::InitTabs() {
 
 void LobbyScreen::OnTabInited(int index) {
     ++initedTabs;
+    scrolls.OnBuilt(index, *tabs[index]);
     Log::Info("OnTabInited, tab: {}", tabs[index]->Name());
 }
 
@@ -245,7 +251,9 @@ Task<> LobbyScreen::WaitForInit() {
     UserData& user = UserData::I();
     user.ReloadUser();
     while ((user.IsLogin() && !user.IsUserLoggedIn()) || !Inited()) co_await RealSeconds(kPollSeconds);
+    Service<Trace>().Mark(Trace::Step::WaitBegun, "lobby");
     co_await RealSeconds(kSettleSeconds);
+    Service<Trace>().Mark(Trace::Step::WaitEnded, "lobby");
 
     if (user.IsLogin()) {
         if (user.CurrentUser().IsSuspended()) Windows::OpenModal(WindowNames::kSuspendWarningPanel);
@@ -257,6 +265,7 @@ Task<> LobbyScreen::WaitForInit() {
     }
     UpdateUI();
     SetActiveLoader(false);
+    Service<Trace>().Mark(Trace::Step::TakesInput, "LobbyScreen ready");  // Its loader held the touches until now.
 }
 
 void LobbyScreen::OnNewMessagesCountChanged(int count) {

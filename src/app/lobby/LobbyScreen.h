@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lobby/TabScrolls.h"
 #include "platform/core/DateTime.h"
 #include "platform/layout/Fields.h"
 
@@ -87,6 +88,8 @@ private:
 
     // Notices and pop-ups, in LobbyScreenNotices.cpp.
     void UpdateUI();
+    /// Says why the last run ended early, if it did; answers whether it did.
+    static bool TellRunEnd();
     void ShowExtraLives(int count);
     Task<> CheckUserExtraLifes(int previous);
     Task<> CheckUserWins();
@@ -109,6 +112,7 @@ private:
     Ref<RawImage> profileBackground;
     Ref<PrizeAppearAnimation> prizeAppearAnimation, prizeAppearAnimationForBackpack;
 
+    TabScrolls scrolls;
     Task<> startUp, initWait;
     int tabIndex = kArcadeTab;
     int initedTabs = 0;

@@ -1,5 +1,6 @@
 // The lobby's notices, and its choice of a pop-up.
 
+#include "app/flow/TransitionManager.h"
 #include "app/flow/links/DeepLinkScreenManager.h"
 #include "app/lobby/LobbyChecks.h"
 #include "app/lobby/LobbyScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -29,8 +31,14 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || LobbyChecks::CheckFiveGameBonus() || LobbyChecks::CheckRateUsPopup()) return;
+    if (linked || TellRunEnd() || LobbyChecks::CheckFiveGameBonus() || LobbyChecks::CheckRateUsPopup()) return;
     LobbyChecks::CheckBonuses(*this);
+}
+
+bool LobbyScreen::TellRunEnd() {
+    const std::string notice = std::exchange(TransitionManager::I().runEndNotice, "");
+    if (!notice.empty()) MessagePanel::Show("lbl_run_ended", notice);
+    return !notice.empty();
 }
 
 Task<> LobbyScreen::UpdateExtraLives() {

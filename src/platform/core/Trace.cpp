@@ -14,8 +14,8 @@ double Trace::Milliseconds(std::chrono::steady_clock::time_point at) const {
 }
 
 std::string_view Trace::Name(Step step) {
-    constexpr std::string_view kNames[] = {"press", "sent",       "answered", "window",
-                                           "wait",  "wait-ended", "scene",    "takes-input"};
+    constexpr std::string_view kNames[] = {"press",      "sent",  "answered",    "window", "wait",
+                                           "wait-ended", "scene", "takes-input", "shown"};
     return kNames[static_cast<int>(step)];
 }
 

@@ -22,8 +22,9 @@ public:
         WindowBuilt,  ///< A window's layout was made and set up.
         WaitBegun,    ///< A prescribed wait began, such as the splash's half second.
         WaitEnded,
-        SceneLoaded,  ///< A scene's first frame ran.
-        TakesInput,   ///< The first frame in which a window that opened takes input.
+        SceneLoaded,  ///< A scene was built; its components start in the next frame.
+        TakesInput,   ///< A window that opened, or a screen that was held, takes input from the next frame on.
+        Shown,        ///< The app's window drew its first frame.
     };
     struct Stamp {
         Step step;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/gl/GlContext.h"
@@ -155,7 +156,7 @@ private:
         drawnRevision = Scene::Revision();
         Renderer::I().DrawToWindow();
         SDL_GL_SwapWindow(window.get());
-        ++framesDrawn;
+        if (++framesDrawn == 1) Service<Trace>().Mark(Trace::Step::Shown, "first frame");
     }
 
     Runtime& runtime;

@@ -34,6 +34,10 @@ void Renderer::DrawToWindow() {
     painter->Paint(list.Result());
 }
 
+bool Renderer::Prepare(const TexturePtr& texture) {
+    return painter && texture && painter->Prepare(texture);
+}
+
 TexturePtr Renderer::Capture(int width, int height, const Camera* only) {
     if (!IsStarted()) return Texture::Create(width, height, Pixel::From(Color::Black()));
     if (only) {

@@ -27,6 +27,9 @@ public:
 
     /// Draws all cameras and overlays into the window's back buffer.
     void DrawToWindow();
+    /// Makes the context's copy of `texture` now, so that its first draw does not have to. Answers whether there was
+    /// anything to do: there is not until the renderer is started, nor for a copy that is up to date.
+    bool Prepare(const TexturePtr& texture);
     /// The whole screen as it would be drawn now, or what `only` sees, scaled to the size given.
     TexturePtr Capture(int width, int height, const Camera* only = nullptr);
 

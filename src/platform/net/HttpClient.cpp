@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Trace.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/scene/FramePhases.h"
 
@@ -28,6 +29,17 @@ CURLM* NewPool() {
     return pool;
 }
 
+constexpr std::string_view MethodName(HttpMethod method) {
+    constexpr std::string_view kNames[] = {"GET", "POST", "PUT", "PATCH", "DELETE"};
+    return kNames[static_cast<int>(method)];
+}
+
+/// What the trace shows of a request: its method and its address without the query.
+std::string Described(const HttpRequest& request) {
+    const std::string_view url = request.url;
+    return std::string(MethodName(request.method)) + " " + std::string(url.substr(0, url.find('?')));
+}
+
 double DefaultTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
 }
@@ -38,10 +50,13 @@ struct HttpClient::State {
     struct Call {
         Call(CURLM* pool, HttpRequest request, Callback completed)
             : deadline(Service<Clock>().Seconds() + request.timeout.value_or(DefaultTimeout())),
+              described(Service<Trace>().IsOn() ? Described(request) : std::string()),
               completed(std::move(completed)),
               exchange(pool, std::move(request)) {}
 
         double deadline;
+        /// Kept only while the trace is on.
+        std::string described;
         /// Sent since the last poll, so that a quick answer may still come in this frame.
         bool fresh = true;
         Callback completed;
@@ -85,7 +100,9 @@ HttpClient::HttpClient() : state(std::make_unique<State>()) {
 HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) {
-    state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
+    const auto [call, added] =
+        state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
+    Service<Trace>().Mark(Trace::Step::Sent, call->second.described);
     // Under way at once, rather than from the next frame's poll: a chain of requests would lose a frame at each link.
     state->Advance();
     return state->lastId;
@@ -135,6 +152,7 @@ void HttpClient::Poll() {
     }
     for (const RequestId id : ended) {
         const auto call = state->calls.extract(id);
+        if (call) Service<Trace>().Mark(Trace::Step::Answered, call.mapped().described);
         if (call && call.mapped().completed) {
             Contain([&] { call.mapped().completed(call.mapped().exchange.TakeResponse()); });
         }

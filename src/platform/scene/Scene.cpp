@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/core/Trace.h"
 #include "platform/scene/Scheduler.h"
 
 namespace zelto {
@@ -107,6 +108,7 @@ void Scene::FinishLoad() {
     DestroyTopNodes(false);
     currentName = std::move(name);
     Contain(builders.at(currentName));
+    Service<Trace>().Mark(Trace::Step::SceneLoaded, currentName);
     loaded.Raise(currentName);
 }
 

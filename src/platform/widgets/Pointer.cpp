@@ -1,10 +1,26 @@
 #include "platform/widgets/Pointer.h"
 
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
+
 namespace zelto {
 namespace {
 
 /// In pixels.
 constexpr float kDragThreshold = 10;
+
+/// The node's path from the root, each name followed by its place among siblings of the same name, if any: rows and
+/// tabs made from one piece of layout share their names.
+std::string TracedPath(const Node& node) {
+    std::string path = node.Parent() ? TracedPath(*node.Parent()) + "/" + node.Name() : node.Name();
+    if (!node.Parent()) return path;
+    int place = 0, namesakes = 0;
+    for (const Node* sibling : node.Parent()->Children()) {
+        if (sibling == &node) place = namesakes;
+        if (sibling->Name() == node.Name()) ++namesakes;
+    }
+    return namesakes > 1 ? path + "[" + std::to_string(place) + "]" : path;
+}
 
 }  // namespace
 
@@ -43,8 +59,10 @@ void Pointer::BeginDrag() {
 
 void Pointer::Release(Node* hit) {
     SendTo(pressed.Get(), &PressHandler::OnPointerUp, event);
-    if (clicked && clicked == FindHandler<ClickHandler>(hit))
+    if (clicked && clicked == FindHandler<ClickHandler>(hit)) {
+        if (Service<Trace>().IsOn()) Service<Trace>().Mark(Trace::Step::Press, TracedPath(*clicked));
         SendTo(clicked.Get(), &ClickHandler::OnPointerClick, event);
+    }
     if (dragging) SendTo(dragged.Get(), &DragHandler::OnEndDrag, event);
 }
 

@@ -73,6 +73,20 @@ void ScrollView::SetNormalized(Axis axis, float position) {
     MoveTo(place);
 }
 
+Vec2 ScrollView::Scrolled() const {
+    if (!content) return Vec2(0);
+    const Vec2 gone = content->AnchoredPosition() - ScrollRange().start;
+    return {-gone.x, gone.y};
+}
+
+void ScrollView::ScrollTo(Vec2 distance) {
+    if (!content) return;
+    content->RebuildLayout();
+    const Range range = ScrollRange();
+    StopMovement();
+    MoveTo(range.Clamp(range.start + Vec2(-distance.x, distance.y)));
+}
+
 void ScrollView::Reveal(const RectTransform& target) {
     if (!content) return;
     content->RebuildLayout();

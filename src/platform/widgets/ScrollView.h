@@ -28,6 +28,10 @@ public:
     void SetVerticalNormalizedPosition(float position) { SetNormalized(kVertical, position); }
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position) { SetNormalized(kHorizontal, position); }
+    /// How far the content has been moved from its top left, in the viewport's units.
+    Vec2 Scrolled() const;
+    /// Moves it that far from its top left, or as far as it goes. Writing lays the content out first.
+    void ScrollTo(Vec2 distance);
     /// Scrolls just far enough to show something in the content.
     void Reveal(const RectTransform& target);
 

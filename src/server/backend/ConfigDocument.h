@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
 
 namespace zelto {
@@ -17,8 +18,13 @@ public:
         return *tree;
     }
 
+    /// When the text last arrived, changed or not: what a document says of time, such as minutes since something, is
+    /// true as of then.
+    DateTime StoredAt() const { return storedAt; }
+
     /// False when the text was the same already.
     bool Store(std::string newText) {
+        storedAt = DateTime::UtcNow();
         if (newText == text) return false;
         text = std::move(newText);
         tree.reset();
@@ -28,6 +34,7 @@ public:
 private:
     std::string text;
     mutable std::optional<Json> tree;
+    DateTime storedAt;
 };
 
 }  // namespace zelto

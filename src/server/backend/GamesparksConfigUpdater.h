@@ -42,6 +42,8 @@ public:
 
     /// The parsed document, shared by all readers: copy what you mean to change.
     const Json& Document(Kind kind) const { return At(kind).Tree(); }
+    /// How long ago the document last arrived, whether or not it changed.
+    TimeSpan AgeOf(Kind kind) const { return DateTime::UtcNow() - At(kind).StoredAt(); }
     /// The "userInfos" of the player state; shared like `Document`.
     Json UserInfos() const;
     /// The amount held of a currency code; 0 when the player state has none.

@@ -1,5 +1,7 @@
 #include "ui/windows/QXL_UGUIWindow.h"
 
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -60,7 +62,8 @@ void QXL_UGUIWindow::OpenModal(const std::string& window) {
 
 void QXL_UGUIWindow::Open(bool force, bool modal, bool invertingClip, WindowAction onStart, WindowAction onFinish) {
     const bool wasClosing = state == QXL_WindowStates::Closing;
-    SetActive(true);
+    SetActive(true);  // Its components fill it in as they are enabled.
+    Service<Trace>().Mark(Trace::Step::WindowBuilt, nameWindow);
     state = QXL_WindowStates::Opening;
     if (wasClosing) reopened.Raise();
     SetAnimation(true);
@@ -87,7 +90,10 @@ Routine QXL_UGUIWindow::RunOpen(bool force, bool modal, bool invertingClip, Wind
                                 WindowAction onFinish) {
     const int clip = playAnimation + 1;
     co_await PlayAnimation(force, modal, invertingClip, onStart, onFinish);
-    if (clip == playAnimation) state = QXL_WindowStates::Open;
+    if (clip != playAnimation) co_return;
+    state = QXL_WindowStates::Open;
+    // Input is read at the start of a frame, so the next one is the first that reaches it.
+    Service<Trace>().Mark(Trace::Step::TakesInput, nameWindow);
 }
 
 Routine QXL_UGUIWindow::RunClose(bool force, bool invertingClip, WindowAction onStart, WindowAction onFinish,

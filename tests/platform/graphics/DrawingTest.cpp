@@ -80,6 +80,19 @@ TEST_F(DrawingTest, SpritesMirrorScrollTintAndFollowTheirTexture) {
     EXPECT_EQ(DrawScreen()->At(40, 50), kBlue);
 }
 
+TEST_F(DrawingTest, APictureIsCopiedAheadOfItsDrawOnceEachTimeItChanges) {
+    const TexturePtr texture = AddFlag().GetSprite()->GetTexture();
+    EXPECT_FALSE(Renderer::I().Prepare(texture)) << "There is nowhere to copy it before the renderer starts";
+    EXPECT_EQ(DrawScreen()->At(40, 50), kRed);
+
+    std::ranges::fill(texture->EditPixels(), kWhite);
+    EXPECT_TRUE(Renderer::I().Prepare(texture));
+    EXPECT_FALSE(Renderer::I().Prepare(texture));
+    EXPECT_EQ(DrawScreen()->At(40, 50), kWhite);
+    const TexturePtr other = Texture::Create(4, 4, kBlue);
+    EXPECT_TRUE(Renderer::I().Prepare(other));
+}
+
 TEST_F(DrawingTest, CamerasShowTheirLayersAndOverlaysComeLast) {
     camera.SetBackground(Color::White());
     camera.SetCullingMask(1);

@@ -1,6 +1,7 @@
 #include "app/competitions/play/BetScalingBlock.h"
 
 #include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -14,6 +15,8 @@ void BetScalingBlock::Describe(Fields<BetScalingBlock>& layout) {
     layout.Required("btnBetUp", &BetScalingBlock::btnBetUp);
     layout.Required("costItem", &BetScalingBlock::costItem);
     layout.Required("betWinValue", &BetScalingBlock::betWinValue);
+    layout.Optional("lockedHint", &BetScalingBlock::lockedHint);
+    layout.Optional("lockedHintText", &BetScalingBlock::lockedHintText);
 }
 
 void BetScalingBlock::OnCreate() {
@@ -23,7 +26,7 @@ void BetScalingBlock::OnCreate() {
 
 void BetScalingBlock::Init() {
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    const int level = config.GetUserLevel();
+    level = config.GetUserLevel();
     betTierJsons = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
     for (const Json& tier : betTierJsons.Items()) {
         if (tier["unlockedAtLevel"].AsInt() <= level) maxBetTier = tier["betTier"].AsInt();
@@ -36,6 +39,7 @@ void BetScalingBlock::UpdateUI() {
     const int chosen = UserData::I().currentBetTier;
     btnBetDonw->SetInteractable(chosen > 1);
     btnBetUp->SetInteractable(chosen < maxBetTier);
+    ShowLockedHint(chosen);
 
     const Json tier = betTierJsons[chosen - 1];
     if (!tier.IsObject()) return;
@@ -44,6 +48,15 @@ void BetScalingBlock::UpdateUI() {
     costItem->Init(currency, amount);
     betWinValue->SetText(Format("{0:0.0}x", tier["ticketMultiplier"].AsFloat()));
     onBetUpdated.Raise(currency, amount);
+}
+
+void BetScalingBlock::ShowLockedHint(int chosen) {
+    if (!lockedHint || !lockedHintText) return;
+    const Json next = betTierJsons[chosen];
+    const int opensAt = next.IsObject() ? next["unlockedAtLevel"].AsInt() : 0;
+    const bool locked = chosen >= maxBetTier && opensAt > level;
+    lockedHint->SetActive(locked);
+    if (locked) lockedHintText->SetText(Format(Localization::GetString("lbl_bet_opens_at_level"), opensAt));
 }
 
 void BetScalingBlock::Step(int tiers) {

@@ -36,13 +36,18 @@ private:
 
     void Step(int tiers);
     void ShowFlourish(bool shown);
+    void ShowLockedHint(int chosen);
 
     Ref<Button> btnBetDonw, btnBetUp;
     Ref<ArcadeCurrencyItem> costItem;
     Ref<Label> betWinValue;
+    /// Says at which level the next tier opens, while the level holds it back; may be absent.
+    Ref<Node> lockedHint;
+    Ref<Label> lockedHintText;
     /// In order from tier 1.
     Json betTierJsons;
     int maxBetTier = 1;
+    int level = 0;
 };
 
 }  // namespace zelto

@@ -9,6 +9,8 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -81,6 +83,7 @@ Routine GameScoreScreen::LoadPlace() {
     placePanel->SetActive(isKnown);
     spinner->SetActive(false);
     SetButtonsInteractable(true);
+    Service<Trace>().Mark(Trace::Step::TakesInput, "the score window's buttons");
 }
 
 void GameScoreScreen::ShowPlace() {

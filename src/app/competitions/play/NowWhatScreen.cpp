@@ -6,7 +6,7 @@
 #include "app/flow/TransitionManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "foundation/Localization.h"
-#include "platform/core/Format.h"
+#include "foundation/TextUtils.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
@@ -29,8 +29,7 @@ void NowWhatScreen::OnEnable() {
 
 void NowWhatScreen::UpdateTimer() {
     remainTime = std::max(remainTime - TimeSpan::FromSeconds(1), TimeSpan());
-    timeText->SetText(Format(Localization::GetString("lbl_time_remaining"), ToInt(remainTime.TotalHours()),
-                             remainTime.Minutes(), remainTime.Seconds()));
+    timeText->SetText(TextUtils::ToClockText(remainTime, Localization::GetString("lbl_time_remaining")));
 }
 
 Routine NowWhatScreen::IETimeCounter() {

@@ -7,6 +7,8 @@
 #include "app/lobby/TopBar.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Button.h"
@@ -62,10 +64,15 @@ void PrePlayScreen::Open() const {
     Windows::Open(GetComponent<QXL_BaseWindow>()->NameWindow());
 }
 
+bool PrePlayScreen::HasOpened() const {
+    return GetComponent<QXL_BaseWindow>()->State() == QXL_WindowStates::Open;
+}
+
 void PrePlayScreen::Close() {
     SetButtonsInteractable(false);
     if (showsTopBar) TopBar::HideForRun();
-    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow());
+    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow(),
+                   [] { Service<Trace>().Mark(Trace::Step::TakesInput, "the game"); });
 }
 
 void PrePlayScreen::OnCreate() {
@@ -84,6 +91,7 @@ void PrePlayScreen::SetWexor(const ZeltoBuilder::ApiDataWexor& wexor) {
 }
 
 void PrePlayScreen::SetInteractablePlayButton(bool value, bool success) {
+    if (value) Service<Trace>().Mark(Trace::Step::TakesInput, success ? "play button" : "load-again button");
     spinner->SetActive(success && !value);
     playButton->SetActive(success && value);
     loadAgainText->SetActive(!success);

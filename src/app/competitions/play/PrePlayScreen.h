@@ -24,6 +24,8 @@ public:
     static PrePlayScreen& Current();
 
     void Open() const;
+    /// Its opening animation is over.
+    bool HasOpened() const;
     /// Shows the game's name and instructions.
     void SetWexor(const ZeltoBuilder::ApiDataWexor& wexor);
     /// With `success`, shows the play button if `value` and else the spinner. Without, offers to load again.

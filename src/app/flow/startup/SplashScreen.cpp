@@ -7,6 +7,7 @@
 #include "app/services/reporting/PixelsFBWrapper.h"
 #include "content/sound/AudioManager.h"
 #include "foundation/IOSNativeSettings.h"
+#include "platform/core/Trace.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksManager.h"
@@ -48,7 +49,9 @@ void SplashScreen::Start() {
 }
 
 Routine SplashScreen::ShowLogo() {
+    Service<Trace>().Mark(Trace::Step::WaitBegun, "splash");
     co_await RealSeconds(kLogoSeconds);
+    Service<Trace>().Mark(Trace::Step::WaitEnded, "splash");
     GoNext();
 }
 

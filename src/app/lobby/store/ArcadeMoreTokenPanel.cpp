@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/lobby/store/PaymentPanels.h"
 #include "app/lobby/store/ShopPurchase.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Strings.h"
@@ -52,14 +53,18 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
 
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     spinner->SetActive(true);
-    const std::optional<Json> reply =
+    const PaidResult result =
         co_await ShopPurchase::Purchase(ShopPurchase::FindProduct(shop, itemRef).value_or(Json::Object()));
     spinner->SetActive(false);
 
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
-    trading = reply.has_value();
-    if (!reply) co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
-    if (reply->Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(reply->Dump());
+    trading = result.IsDone();
+    if (!result.IsDone()) {
+        const auto failure = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanelGame);
+        if (failure) failure->Tell(result.outcome == PaidOutcome::NoAnswer);
+        co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
+    }
+    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
     Windows::Close(WindowNames::kArcadeMoreTokenPanel, onSuccess);
 }
 

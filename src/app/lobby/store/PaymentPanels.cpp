@@ -60,7 +60,14 @@ void ConfirmBoxPanel::SetContentText(const std::string& body) {
 
 void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
     layout.Include<PaymentQuestionPanel>();
+    layout.Required("titleText", &FailedPaymentPanel::titleText);
+    layout.Required("bodyText", &FailedPaymentPanel::bodyText);
     layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
+}
+
+void FailedPaymentPanel::Tell(bool isUnknown) {
+    titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
+    bodyText->SetText(Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed"));
 }
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {

@@ -58,6 +58,13 @@ private:
 class FailedPaymentPanel final : public PaymentQuestionPanel {
 public:
     static void Describe(Fields<FailedPaymentPanel>& layout);
+
+    /// Tells, until the next call, that the purchase failed, or that its outcome is not known for want of a
+    /// connection: then it may have been made, and trying again makes it at most once.
+    void Tell(bool isUnknown);
+
+private:
+    Ref<Label> titleText, bodyText;
 };
 
 /// Tells the player that they cannot afford something.

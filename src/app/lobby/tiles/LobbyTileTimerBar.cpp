@@ -1,7 +1,7 @@
 #include "app/lobby/tiles/LobbyTileTimerBar.h"
 
 #include "foundation/Localization.h"
-#include "platform/core/Format.h"
+#include "foundation/TextUtils.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -14,7 +14,7 @@ void LobbyTileTimerBar::Describe(Fields<LobbyTileTimerBar>& layout) {
 
 void LobbyTileTimerBar::UpdateBar(DateTime start, DateTime end) {
     const TimeSpan left = std::max(end - DateTime::UtcNow(), TimeSpan());
-    text->SetText(Format(Localization::GetString("lbl_tile_time_left"), ToInt(left.TotalHours()), left.Minutes()));
+    text->SetText(TextUtils::ToClockText(left, Localization::GetString("lbl_tile_time_left")));
     if (remaining) {
         remaining->SetFillAmount(start < end ? static_cast<float>(left.TotalSeconds() / (end - start).TotalSeconds())
                                              : 0);

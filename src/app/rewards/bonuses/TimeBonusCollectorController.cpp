@@ -1,5 +1,7 @@
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
 
+#include <algorithm>
+
 #include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
@@ -34,7 +36,9 @@ void TimeBonusCollectorController::Initialize() {
 
     const Json& document = config.Document(GamesparksConfigUpdater::Kind::BonusTimer);
     const Json settings = document["bonusTimerConfig"];
-    timeEllapsed = document["bonusTimerElapsed"].AsFloat() * kSecondsPerMinute;
+    // The document counts to its arrival; a scene that reads it later, after a run say, adds the time since.
+    const auto age = static_cast<float>(config.AgeOf(GamesparksConfigUpdater::Kind::BonusTimer).TotalSeconds());
+    timeEllapsed = document["bonusTimerElapsed"].AsFloat() * kSecondsPerMinute + std::max(age, 0.0f);
     bonusCooldown = settings["bonusCollectorCooldown"].AsFloat() * kSecondsPerMinute;
     bonusCollectorCap = settings["bonusCollectorCap"].AsInt();
     for (const Json& reward : settings["rewards"].Items()) {

@@ -14,6 +14,8 @@ public:
     /// Draws into the framebuffer that is bound, which is the window's unless `PaintToTexture` is at work.
     void Paint(const Batches& batches);
     TexturePtr PaintToTexture(const Batches& batches);
+    /// Brings the copy of `texture` up to date ahead of its draw.
+    bool Prepare(const TexturePtr& texture) { return textures.Prepare(texture); }
 
 private:
     void Upload(const Batches& batches);

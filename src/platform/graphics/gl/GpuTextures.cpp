@@ -23,6 +23,14 @@ void GpuTextures::Bind(const TexturePtr& texture, bool repeat) {
     }
 }
 
+bool GpuTextures::Prepare(const TexturePtr& texture) {
+    const auto known = copies.find(texture.get());
+    const bool isKnown = known != copies.end() && !known->second.original.expired();
+    if (isKnown && texture->editedBegin == texture->editedEnd) return false;
+    Bind(texture, isKnown && known->second.repeats);
+    return true;
+}
+
 void GpuTextures::Upload(Texture& texture) {
     const int first = texture.editedBegin, count = texture.editedEnd - first;
     const auto edited = texture.Pixels().subspan(first * texture.width, count * texture.width);

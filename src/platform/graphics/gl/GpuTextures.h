@@ -11,6 +11,9 @@ class GpuTextures {
 public:
     /// Binds the copy to the active unit, bringing it up to date first.
     void Bind(const TexturePtr& texture, bool repeat);
+    /// Brings the copy up to date ahead of a draw, as the first copy of a picture can be slow. Answers whether there
+    /// was anything to do.
+    bool Prepare(const TexturePtr& texture);
     /// Frees the copies of textures that are gone.
     void Sweep();
 
