@@ -271,7 +271,7 @@ class OfficialRunRoad : public RunRoad {
         for (const Json& record : records.Items()) values.push_back(record["value"].AsInt());
         EXPECT_THAT(values, testing::UnorderedElementsAre(10, static_cast<int>(kRunScore)))
             << "The run's score is on the board once, and no entry is left without its score";
-        EXPECT_LE(server.Count("POST /api/scores"), presses);
+        EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
         ExpectBalancesOfServer("after the run");
     }
@@ -280,6 +280,7 @@ class OfficialRunRoad : public RunRoad {
 class ArcadeRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::Arcade, "1"); }
     void Check() override {
+        EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), 1) << "The one run that was played is paid for once";
         WaitForTheScore();
         EXPECT_EQ(Actions("SEND_SCORE_4"), 1) << "Its score is sent as one action";
@@ -294,6 +295,7 @@ class ArcadeRunRoad : public RunRoad {
 class TournamentRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::ArcadeTournament_Official, kTournament); }
     void Check() override {
+        EXPECT_LE(server.Count("PLAY_TOURNAMENT"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_TOURNAMENT"), 1);
         WaitForTheScore();
         const Json rows = BoardRows();

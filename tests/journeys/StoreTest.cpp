@@ -2,11 +2,13 @@
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/store/StoreTab.h"
+#include "app/lobby/tiles/LobbyBannerTileItem.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -98,6 +100,7 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     ui.Tap("50 TOKENS");
     WaitForWindow(kConfirmPaymentPanel);
     EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more Tokens"));
+    EXPECT_EQ(ui.Text("ConfirmPaymentPanel/costSummary"), "Costs 5 · you have 15");
     Snapshot("ConfirmPaymentPanel");
     ui.Tap("btn_payment_cancel");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
@@ -204,6 +207,20 @@ TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
     EXPECT_EQ(Transactions("RS_purchase").size(), 2 * bought);
 }
 
+TEST_F(StoreTest, WithTheServerStoppedAPurchaseSaysSoWithinOneTimeOut) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchToStore();
+    server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    Buy("1 LIFE");
+    const double start = TestClock().Seconds();
+    WaitForWindow(kFailedPaymentPanel);
+    EXPECT_LT(TestClock().Seconds() - start, 6) << "the state is read without a second wait";
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    server.ClearFaults();
+    ExpectBalancesOfServer("the server is back");
+}
+
 TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);
@@ -243,6 +260,7 @@ TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
     ui.Tap("500 TICKETS");
     WaitForWindow(kConfirmBoxPurchase);
     EXPECT_TRUE(ui.ShowsPart("Trade in 500 Tickets"));
+    EXPECT_EQ(ui.Text("ConfirmBoxPurchase/costSummary"), "Costs 500 · you have 600");
     Snapshot("ConfirmBoxPurchase");
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang});
     ui.Tap("btn_payment_trade");
@@ -312,6 +330,17 @@ TEST_F(StoreTest, ABoxThatIsNotCollectedStartsNoAnimation) {
     WaitForWindow(kClaimMysteryBoxPanel);
     Windows::CloseAtOnce(kClaimMysteryBoxPanel);
     EXPECT_FALSE(LobbyScreen::Find()->GetPrizeAppearAnimation()->AnimationIsPlaying());
+}
+
+TEST_F(StoreTest, TheInvitationCardCopiesTheInvitationAndSaysSo) {
+    LaunchToStore();
+    auto* card = Store().GetNode().GetComponentInChildren<LobbyBannerTileItem>();
+    ASSERT_TRUE(card);
+    ui.Tap(card->GetNode());
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("Copied to the clipboard"));
+    EXPECT_THAT(Input::I().Clipboard(), HasSubstr(UserData::I().CurrentUser().handle));
+    Snapshot("StoreTab-copied");
 }
 
 TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {

@@ -4,6 +4,7 @@
 
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/lobby/store/ShopPurchase.h"
+#include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
@@ -24,6 +25,7 @@ void ArcadeMoreTokenPanel::Describe(Fields<ArcadeMoreTokenPanel>& layout) {
     layout.Required("txtOutput", &ArcadeMoreTokenPanel::txtOutput);
     layout.Required("purchaseButton", &ArcadeMoreTokenPanel::purchaseButton);
     layout.Required("spinner", &ArcadeMoreTokenPanel::spinner);
+    layout.Optional("gemBalance", &ArcadeMoreTokenPanel::gemBalance);
     layout.Handler("OnPurchaseClick", &ArcadeMoreTokenPanel::OnPurchaseClick);
     layout.Handler("OnCloseClick", &ArcadeMoreTokenPanel::OnCloseClick);
 }
@@ -31,6 +33,10 @@ void ArcadeMoreTokenPanel::Describe(Fields<ArcadeMoreTokenPanel>& layout) {
 void ArcadeMoreTokenPanel::OnEnable() {
     AudioWrapper::I().PlaySfx("pop");
     trading = spinner->IsActive();
+    if (gemBalance) {
+        gemBalance->Init(GamesparksCurrencyHelper::kGemCode,
+                         GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode));
+    }
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     for (const Json& item : shop["shopItems"].Items()) {
         const auto isItem = [&item](const char* offer) { return Strings::Contains(item["itemRef"].AsString(), offer); };

@@ -41,7 +41,9 @@ Task<> OnTryPurchase(Order order);
 
 /// Has the panel ask whether to send the order. In a scene without that panel the order lapses.
 void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order) {
-    if (panel) panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); });
+    if (!panel) return;
+    panel->ShowPrice(order.product["inputType"].AsString(), order.product["inputAmt"].AsInt());
+    panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); });
 }
 
 Task<> OnTryPurchase(Order order) {
