@@ -240,6 +240,11 @@ protected:
             ui.TapAt(Ui::CentreOf((*lowest)->GetNode()));
     }
     bool HasArrived() override { return hasRun && IsInLobby(); }
+    /// A run that was played before the app was killed is over; one that was not is still to play.
+    void Resume() override {
+        WaitForLobby();
+        if (!hasRun) Begin();
+    }
 
     /// Once the server is back, the run's score reaches it: at once, or at the next start.
     void WaitForTheScore() {
@@ -328,10 +333,13 @@ class PracticeSubmissionRoad : public RunRoad {
     bool HasArrived() override { return IsInLobby() && (hasResumed || (hasRun && Submitted().Size() > 0)); }
     void Check() override {
         WaitForTheScore();
-        ASSERT_EQ(Submitted().Size(), hasResumed && Submitted().IsEmpty() ? 0u : 1u);
-        const int paid = static_cast<int>(Submitted().Size()) * kSubmissionLives;
+        // A restart before the submission leaves nothing to submit; after it, the submission stands.
+        const std::size_t submitted = Submitted().Size();
+        EXPECT_LE(submitted, 1u) << "The one score is submitted once";
+        if (!hasResumed) EXPECT_EQ(submitted, 1u);
+        const int paid = static_cast<int>(submitted) * kSubmissionLives;
         EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - paid) << "The one submission is paid for once";
-        EXPECT_LE(server.Count("POST /api/scores"), presses);
+        EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
         ExpectBalancesOfServer("after the submission");
     }
     Json Submitted() const { return server.Documents("scores", "user.href=" + player.href + "&is_from_practice=true"); }
