@@ -61,7 +61,7 @@ struct Sandbox::Parts {
         : world(options),
           art(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "art"),
           interceptor(options.dataDir.empty()),
-          server(options.port, world.LastPort(), options.limits.connectionTimeout) {}
+          server(options.port, world.LastPort(), options.limits.requestDeadline) {}
 
     /// Runs `work` as one transaction on a world that is up to date.
     void WithWorld(const std::function<void(World&)>& work) {

@@ -20,7 +20,8 @@ struct Limits {
     int lookupsPerMinute = 5;      ///< Questions about a phone number's owner, from one client address.
     size_t uploadBytes = 8 << 20;  ///< Kept for one user; older uploads make room for a new one.
     int runFactor = 20;            ///< A run collects at most this many times its stage's largest quest target.
-    std::chrono::milliseconds connectionTimeout{3000};  ///< For each read from and write to a connection.
+    /// For a request's head and body together, from its connection on, and for each write of its reply.
+    std::chrono::milliseconds requestDeadline{3000};
 };
 
 struct Options {

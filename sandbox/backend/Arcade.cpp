@@ -1,5 +1,6 @@
 #include "sandbox/backend/Board.h"
 #include "sandbox/backend/Events.h"
+#include "sandbox/games/SampleGames.h"
 
 namespace sandbox {
 namespace {
@@ -151,8 +152,10 @@ Json PlayArcadeGame(Player& player, const Json& attributes) {
 Json SendScore(Player& player, const Json& attributes) {
     const Stage stage = FindStage(player.world, attributes);
     Require(ProgressIn(player, stage), "no paid entry");
+    const int score = IntegerAttribute(attributes, "SCORE");
+    Require(CanReach(FindSampleGame(stage.config.at("wexorID")), score), "no run of the game makes that score");
     const Json entry = player.TakeEntry(kArcadeEntries, stage.ref);
-    BoardOf(player.world, stage).Record(player, IntegerAttribute(attributes, "SCORE"));
+    BoardOf(player.world, stage).Record(player, score);
 
     const auto perksBefore = player.Perks();
     const int perkTickets = PerkTickets(player);

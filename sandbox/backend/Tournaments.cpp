@@ -5,6 +5,7 @@
 #include "sandbox/backend/Board.h"
 #include "sandbox/backend/Events.h"
 #include "sandbox/backend/Messages.h"
+#include "sandbox/games/SampleGames.h"
 
 namespace sandbox {
 namespace {
@@ -35,6 +36,13 @@ Json FindTournament(World& world, const Json& attributes) {
     const auto tournament = world.store.Get("tournaments", TextAttribute(attributes, "TOURNAMENT_REF"));
     Require(tournament.has_value(), "unknown tournament");
     return *tournament;
+}
+
+/// A score of a run of the tournament's game.
+int RunScore(const Json& tournament, const Json& attributes) {
+    const int score = IntegerAttribute(attributes, "SCORE");
+    Require(CanReach(FindSampleGame(tournament.at("wexorID")), score), "no run of the game makes that score");
+    return score;
 }
 
 Board BoardOf(World& world, const Json& tournament) {
@@ -123,8 +131,8 @@ Json PlayTournament(Player& player, const Json& attributes) {
 Json SendTournamentScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
     Require(tournament.at("phase") != "settled", "the tournament has ended");
+    const int score = RunScore(tournament, attributes);
     player.TakeEntry(kTournamentEntries, tournament.at("_id"));
-    const int score = IntegerAttribute(attributes, "SCORE");
     Board board = BoardOf(player.world, tournament);
     const int place = board.PlaceWith(player, score);
     board.Record(player, score);
@@ -133,7 +141,7 @@ Json SendTournamentScore(Player& player, const Json& attributes) {
 
 Json SendPracticeScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
-    const int place = BoardOf(player.world, tournament).PlaceWith(player, IntegerAttribute(attributes, "SCORE"));
+    const int place = BoardOf(player.world, tournament).PlaceWith(player, RunScore(tournament, attributes));
     return {{"tier", TierOf(tournament, place)}};
 }
 

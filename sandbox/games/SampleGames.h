@@ -23,6 +23,9 @@ struct SampleGame {
     Ranking ranking;
     int weakScore;  ///< The seeded rivals score between these two.
     int strongScore;
+    /// The best that a run can make: the most points, or for `LowestTime` the fewest seconds. How each is reached is
+    /// told beside it.
+    int bestScore;
     std::string cover;                     ///< A key in the bucket.
     std::function<std::string()> project;  ///< Builds the project's JSON text; called when the game is first fetched.
     std::vector<GameAsset> assets;
@@ -31,5 +34,7 @@ struct SampleGame {
 const std::vector<SampleGame>& SampleGames();
 /// Throws for an unknown id.
 const SampleGame& FindSampleGame(const std::string& id);
+/// Whether a run of the game can make that score: one of 0 or more and no better than its best.
+bool CanReach(const SampleGame& game, long long score);
 
 }  // namespace sandbox

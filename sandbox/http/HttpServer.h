@@ -16,8 +16,9 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     /// Takes `port`; given 0, it takes `preferredPort` if that is free and else any. Throws when there is none. A
-    /// connection that makes a read or a write wait longer than `timeout` is closed.
-    HttpServer(int port, int preferredPort, std::chrono::milliseconds timeout);
+    /// request whose head and body have not all come within `deadline` of its connection is refused, and so is a
+    /// reply that cannot be written for that long.
+    HttpServer(int port, int preferredPort, std::chrono::milliseconds deadline);
     /// Waits for the requests under way.
     ~HttpServer();
 

@@ -2,6 +2,7 @@
 
 #include "sandbox/core/Crypto.h"
 #include "sandbox/core/Text.h"
+#include "sandbox/games/SampleGames.h"
 #include "sandbox/rest/Call.h"
 #include "sandbox/world/Competitions.h"
 #include "sandbox/world/Repeats.h"
@@ -39,6 +40,12 @@ SignedScore ReadSignedScore(const Call& call) {
     };
     Require(signs("prodAppKey") || signs("devAppKey"), "wrong score signature", kForbidden);
     return {std::move(user), FindGame(call, call.Field("wexor")), static_cast<int>(*value)};
+}
+
+/// A final or practice score, which a run of the game must be able to make.
+void RequireReachable(const Json& game, int value) {
+    Require(game.contains("game") && CanReach(FindSampleGame(game.at("game")), value),
+            "no run of the game makes that score");
 }
 
 void RequireRunning(const Json& game, Time now, std::chrono::minutes grace) {
@@ -80,6 +87,7 @@ Reply CarryOutPost(const Call& call) {
     const bool fromPractice = practice == "true";
     // An entry gets its score as its one change, at the end of the run.
     Require(fromPractice || value == kNoScoreYet, "an entry begins without a score");
+    if (fromPractice) RequireReachable(game, value);
 
     const Json score = NewScore(world, user, game, value, fromPractice);
     ChangeLives(world, user.at("_id"),
@@ -120,6 +128,7 @@ Reply FinishEntry(const Call& call) {
     Require(score.has_value(), "no such score", kNotFound);
     Require(score->at("user").at("href") == user.at("url"), "the entry is another user's", kForbidden);
     Require(score->at("wexor").at("href") == game.at("url"), "the entry is another game's");
+    RequireReachable(game, value);
     if (score->at("value") == value) return JsonReply(*score);  // A repeated request.
     Require(score->at("value") == kNoScoreYet && score->at("is_from_practice") == false,
             "the entry has its score already", kConflict);

@@ -3,6 +3,7 @@
 #include "sandbox/core/Text.h"
 #include "sandbox/rest/Call.h"
 #include "sandbox/world/Allowance.h"
+#include "sandbox/world/Repeats.h"
 #include "sandbox/world/Users.h"
 
 namespace sandbox {
@@ -134,7 +135,7 @@ Reply ChangeUser(const Call& call) {
     return ShowUser(call);
 }
 
-Reply UseReferralCode(const Call& call) {
+Reply CarryOutReferralCode(const Call& call) {
     const Json user = call.User();
     Require(!user.value("referral_used", false), "referral was already used");
     const auto referrer =
@@ -144,6 +145,18 @@ Reply UseReferralCode(const Call& call) {
     ChangeLives(call.world, user.at("_id"), 1);
     GrantBonusLife(call.world, referrer->at("_id"), "last_referred");
     return JsonReply({{"status", "ok"}});
+}
+
+/// With a "request_id", a code is used once per user and id, and a repeat gets the first reply, a refusal too.
+Reply UseReferralCode(const Call& call) {
+    const std::string requestId = call.Field("request_id");
+    if (requestId.empty()) return CarryOutReferralCode(call);
+    const auto remembered = [](const Reply& reply) { return Json{{"status", reply.status}, {"body", reply.body}}; };
+    const Json reply = AnswerOnce(
+        call.world, "POST /api/meta/referral_code\n" + call.User().at("_id").get<std::string>(), requestId,
+        {{"referral_code", call.Field("referral_code")}}, [&] { return remembered(CarryOutReferralCode(call)); },
+        [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
+    return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
 }
 
 Reply Follow(const Call& call) {

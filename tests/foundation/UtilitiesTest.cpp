@@ -4,6 +4,7 @@
 #include "foundation/ObjectCopier.h"
 #include "foundation/TextUtils.h"
 #include "platform/core/Json.h"
+#include "platform/core/TimeSpan.h"
 
 namespace zelto {
 namespace {
@@ -45,6 +46,26 @@ TEST(TextUtils, ShortensNumbers) {
         EXPECT_EQ(TextUtils::GetNumberSuffix(number), suffix);
     }
     EXPECT_EQ(TextUtils::MoneyToSpecialFormat(12.5f), "<size=60%>$<size=100%>12<size=60%>.50");
+}
+
+TEST(TextUtils, ReadsEveryTimeLeftOneWay) {
+    const auto span = [](int days, int hours, int minutes, double seconds) {
+        return TimeSpan::FromSeconds(((days * 24.0 + hours) * 60 + minutes) * 60 + seconds);
+    };
+    const struct {
+        TimeSpan left;
+        const char* clock;
+        const char* tile;
+    } cases[] = {
+        {span(1, 2, 0, 4), "26:00:04", "26:00 Left"},
+        {span(2, 3, 5, 59.9), "51:05:59", "51:05 Left"},
+        {span(5, 0, 0, 0), "120:00:00", "120:00 Left"},
+        {span(0, 0, 0, -30), "00:00:00", "00:00 Left"},
+    };
+    for (const auto& [left, clock, tile] : cases) {
+        EXPECT_EQ(TextUtils::ToClockText(left), clock);
+        EXPECT_EQ(TextUtils::ToClockText(left, "{0:00}:{1:00} Left"), tile);
+    }
 }
 
 TEST(MathUtils, TheHashReversesItsFirstThreeGroups) {

@@ -9,6 +9,7 @@
 #include "engine/core/protocol/WValue.h"
 #include "foundation/Localization.h"
 #include "platform/core/Settings.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "server/backend/BackendClient.h"
@@ -66,7 +67,12 @@ protected:
 
     void PlayAgain() {
         ui.Tap("playAgainButton");
+        // The window closes over a cover rather than the end of the last run, and the cover goes as the next begins.
+        const auto cover = [] { return Scene::Find("PlayScene/Canvas/ReplayCover")->IsActiveInHierarchy(); };
+        WaitUntil(cover, "the cover of the last run");
         WaitUntilClosed(kArcadeScoreScreen);
+        EXPECT_FALSE(cover());
+        EXPECT_TRUE(PlayManager::I().IsRunned());
         ExpectStateOfServer();
         CollectAndFinish();
     }
@@ -323,10 +329,11 @@ TEST_F(ArcadeRewardsTest, WithoutTheBackendTheWindowOpensEmptyHandedAndStaysUsab
     EXPECT_EQ(TopBar::Find()->Tickets(), 100);
     EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("0/3"));
 
-    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Kind::Drop});
+    // The next entry would take the waiting score's place, so none is paid.
     ui.Tap("playAgainButton");
     WaitForWindow(kMessagePanel);
-    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows("dsc_last_score_on_its_way"));
+    EXPECT_EQ(server.Count(kEntry), 1);
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
     EXPECT_TRUE(ui.CanTap("playAgainButton"));
@@ -340,7 +347,7 @@ TEST_F(ArcadeRewardsTest, AnEntryWhoseReplyNeverCameIsPaidOnceHoweverOftenItIsTr
     const auto tokens = [&] { return server.Balance(player.id, GamesparksCurrencyHelper::kTokenCode); };
     constexpr int kPrice = 5;
 
-    // The entry is carried out but its reply is lost: the player state shows it paid, so the run starts.
+    // The entry is carried out but its reply is lost: asked again with the same id, the backend says so.
     int before = tokens();
     server.Inject({.pattern = kEntry, .kind = Kind::LoseReply});
     OpenStage("1");
@@ -366,10 +373,11 @@ TEST_F(ArcadeRewardsTest, AnEntryWhoseReplyNeverCameIsPaidOnceHoweverOftenItIsTr
     EXPECT_EQ(tokens(), before - kPrice);
 
     const std::vector<sandbox::Request> entries = server.Requests(kEntry);
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4);  // The lost reply was asked for again at once, with the same id.
     const auto id = [&](int entry) { return Json::Parse(entries[entry].body)["requestId"].AsString(); };
-    EXPECT_NE(id(0), id(1));
-    EXPECT_EQ(id(1), id(2));
+    EXPECT_EQ(id(0), id(1));
+    EXPECT_NE(id(1), id(2));
+    EXPECT_EQ(id(2), id(3));
 }
 
 TEST_F(ArcadeRewardsTest, PlayingAgainInTheMiddleOfAQuestKeepsThePaymentAndStartsTheNextResultClean) {

@@ -199,7 +199,8 @@ TEST_F(FeedTest, AfterTheFreeRunTilesAskForLivesOrLeadToTheStore) {
     for (const char* url : {"/wexors/cloud-hopper-1", "/wexors/tower-topple-1"}) server.AddScore(player.id, url, 10);
     LaunchToFeed();
     Pick("tower-topple-1");
-    EXPECT_THAT(ui.Text("Tile"), HasSubstr("Try again Costs one life"));
+    EXPECT_THAT(ui.Text("Tile"), HasSubstr("Try again Costs 1 life"));
+    SnapshotAt(0.2f, "FeedTab-after-run");
 
     server.SetBalance(player.id, "hard_currency_2", 0);
     LobbyScreen::Find()->UpdateExtraLives();

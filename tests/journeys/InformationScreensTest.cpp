@@ -67,10 +67,16 @@ TEST_F(InformationScreensTest, TheMenuSwitchesTheSoundAndLeadsOn) {
     EXPECT_TRUE(ui.ShowsPart("Version 2.2.28 (472)"));
     EXPECT_FALSE(ui.Shows("Clear leaderboard"));
 
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_up"));
     ui.Tap("MenuScreen/Sounds: On");
     EXPECT_TRUE(UserData::I().GetSoundsMute());
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_off"));
+    EXPECT_FALSE(ui.Shows("MenuScreen/volume_up"));
+    RunFor(0.5);
+    Snapshot("MenuScreen-sounds-off");
     ui.Tap("MenuScreen/Sounds: Off");
     EXPECT_FALSE(UserData::I().GetSoundsMute());
+    EXPECT_TRUE(ui.Shows("MenuScreen/volume_up"));
     ui.Tap("MenuScreen/lbl_terms");
     ui.Tap("MenuScreen/lbl_contact_support");
     EXPECT_EQ(opened, (std::vector<std::string>{server.Url() + "/com-tos", "mailto:support@example.com"}));

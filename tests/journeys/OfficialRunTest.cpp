@@ -59,6 +59,14 @@ protected:
         WaitForScore();
     }
 
+    /// An entry that found no server says so, and the player goes on from where they were.
+    void DismissNoConnection() {
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+
     /// Taps the button again while its entry is under way; nor may it take a tap while its window closes.
     void Hammer(const std::string& button) {
         server.Inject({.pattern = kEntry, .kind = Fault::Kind::Hang});
@@ -160,10 +168,11 @@ TEST_F(OfficialRunTest, EachFurtherRunCostsOneLifeHoweverOftenItIsTapped) {
 TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     OpenPlayScene(PlayTypes::Official, kGame);
     WaitForPlayButton();
+    // Each try that fails at once is made again at once, three times in all.
     for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Drop, Fault::Kind::Rubbish}) {
-        server.Inject({.pattern = kEntry, .kind = kind});
+        server.Inject({.pattern = kEntry, .kind = kind, .times = 3});
         ui.Tap("playButton");
-        Settle();
+        DismissNoConnection();
         EXPECT_FALSE(PlayManager::I().IsRunned());
         EXPECT_FALSE(UserData::I().HasUserScores(kGameUrl));
     }
@@ -171,9 +180,9 @@ TEST_F(OfficialRunTest, AFailedEntryCostsNothingAndCanBeRetried) {
     WaitForScore();
     EXPECT_EQ(Lives(), 5);
 
-    server.Inject({.pattern = kEntry});
+    server.Inject({.pattern = kEntry, .times = 3});
     ui.Tap("extraLifeButton");
-    Settle();
+    DismissNoConnection();
     EXPECT_TRUE(ui.CanTap("extraLifeButton") && ui.CanTap("Leave"));
     EXPECT_EQ(Lives(), 5);
 
@@ -203,7 +212,7 @@ TEST_F(OfficialRunTest, AnEntryThatIsCarriedOutLateIsPaidOnceWhenThePlayerPresse
     server.Inject({.pattern = kEntry, .kind = Fault::Kind::Late});
     ui.Tap("extraLifeButton");
     RunFor(6);
-    Settle();
+    DismissNoConnection();
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_TRUE(ui.CanTap("extraLifeButton"));
 
@@ -229,7 +238,7 @@ TEST_F(OfficialRunTest, TheWindowStopsWaitingForItsPlaceAfterTenSeconds) {
 }
 
 TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
-    server.Inject({.pattern = kScoreUpdate});
+    server.Inject({.pattern = kScoreUpdate, .times = 3});  // Each of the quick tries in a row.
     PlayToScore();
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
     EXPECT_NE(UserData::I().currentScoreId, "");
@@ -239,8 +248,9 @@ TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
     WEnvironmentManager::GetInstance()->CallLeaderboardSending(80);
     Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(70));
-    // The failed first score is sent again once the second got through, and refused: the entry has its score.
-    EXPECT_EQ(server.Count(kScoreUpdate), 3);
+    // The failed first score (three quick tries) is sent again once the second got through, and refused: the entry
+    // has its score, and the third finds no entry to change.
+    EXPECT_EQ(server.Count(kScoreUpdate), 3 + 1 + 1);
 }
 
 TEST_F(OfficialRunTest, TheLateReplyToAScoreDoesNotForgetTheNextEntry) {

@@ -135,7 +135,7 @@ TEST_F(PlaySceneTest, AStageIsFetchedAgainPaidOnceAndSurvivesALossOfFocus) {
     Snapshot("PlayArcadeGameScreen");
 
     ExpectError("response with errors");
-    server.Inject({.pattern = "PLAY_ARCADE_GAME_4"});
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .times = 3});  // A quick failure is tried again at once.
     ui.Tap("playButton");
     RunFor(0.7);
     EXPECT_FALSE(PlayManager::I().IsRunned());

@@ -97,12 +97,14 @@ TEST_F(PracticeRunTest, ItsScoreIsSubmittedAsOfficialOnceAfterACancelAndAFailure
     ui.Tap("Not now");
 
     for (const auto kind : {Fault::Kind::Fail, Fault::Kind::Rubbish}) {
-        server.Inject({.pattern = kSubmission, .kind = kind});
+        server.Inject({.pattern = kSubmission, .kind = kind, .times = 3});  // Each quick failure is tried again.
         ui.Tap(kSubmitButton);
         ui.Tap("Submit");
-        Settle();
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("dsc_no_connection"));
         EXPECT_FALSE(ui.Shows("SuccessSubmitScore"));
         EXPECT_EQ(UserData::I().CurrentUser().extraLives, 5);
+        ui.Tap("MessagePanel/btn_ok");
     }
 
     ui.Tap(kSubmitButton);

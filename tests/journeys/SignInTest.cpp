@@ -367,8 +367,13 @@ TEST_F(SignInTest, TheFirstFlowTakesAReferralAndAnswersItsCaller) {
     ui.Tap("Finish");
     Dismiss("lbl_unknow_confirm_error");
     ui.Type("referralText", "PixelPilot");
+    const int inviterLives = server.Balance("r1", "hard_currency_2");
+    server.Inject({.pattern = "referral_code", .times = 3, .status = 503});
+    ui.Tap("Finish");
+    Dismiss("dsc_no_connection");
     ui.Tap("Finish");
     WaitUntil([] { return !Windows::IsOpen("LogInScreen"); }, "the sign-in to close");
+    EXPECT_EQ(server.Balance("r1", "hard_currency_2"), inviterLives + 1) << "the code gave its life once";
     EXPECT_EQ(LastRequest("referral_code").Field("referral_code"), "pixelpilot");
     EXPECT_EQ(answers, (std::vector{false, true}));
     EXPECT_FALSE(Windows::IsOpen("LobbyScreen"));

@@ -2,11 +2,13 @@
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/store/StoreTab.h"
+#include "app/lobby/tiles/LobbyBannerTileItem.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -25,6 +27,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+/// The backend's refusal of a purchase, as an answer that sending again would not change.
+constexpr const char* kRefusal = R"({"errors": {"DETAILS": "the shop is closed"}})";
 constexpr const char* kSeededStore =
     "Mystery box Prizes, tokens and gems inside. 500 TICKETS "
     "Tokens 50 TOKENS 5 GEMS 120 TOKENS 10 GEMS 300 TOKENS 20 GEMS "
@@ -96,6 +100,7 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     ui.Tap("50 TOKENS");
     WaitForWindow(kConfirmPaymentPanel);
     EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more Tokens"));
+    EXPECT_EQ(ui.Text("ConfirmPaymentPanel/costSummary"), "Costs 5 · you have 15");
     Snapshot("ConfirmPaymentPanel");
     ui.Tap("btn_payment_cancel");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
@@ -132,7 +137,7 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
 TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     AllowError("response with errors");
     LaunchToStore();
-    server.Inject({.pattern = kPurchase, .times = 3});
+    server.Inject({.pattern = kPurchase, .times = 3, .status = 200, .body = kRefusal});
     Buy("120 TOKENS");
     WaitForWindow(kFailedPaymentPanel);
     Snapshot("FailedPaymentPanel");
@@ -161,13 +166,23 @@ TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
     const int gems = Balance(kGemCode), tokens = Balance(kTokenCode);
     int bought = 0;
     std::string lastId;
-    for (const Fault::Kind kind : {Fault::Kind::LoseReply, Fault::Kind::Late, Fault::Kind::Drop}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    // A reply that came to nothing at once is asked for again at once; one that never came leaves the outcome open.
+    const Fault faults[] = {{.kind = Fault::Kind::LoseReply},
+                            {.kind = Fault::Kind::Drop},
+                            {.status = 503},
+                            {.status = 429},
+                            {.kind = Fault::Kind::Late}};
+    for (Fault fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault.kind) * 1000 + fault.status);
         server.ForgetRequests();
-        server.Inject({.pattern = kPurchase, .kind = kind});
+        fault.pattern = kPurchase;
+        server.Inject(fault);
         Buy("50 TOKENS");
-        if (kind != Fault::Kind::LoseReply) {  // Else the player state shows the purchase made.
+        if (fault.kind == Fault::Kind::Late) {
             WaitForWindow(kFailedPaymentPanel);
+            EXPECT_TRUE(ui.Shows("FailedPaymentPanel/lbl_oops"));
+            EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+            Snapshot("FailedPaymentPanel-no-connection");
             ExpectBalancesOfServer("the purchase without a reply");
             server.ClearFaults();
             ui.Tap("btn_payment_try_again");
@@ -184,11 +199,59 @@ TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
         for (const sandbox::Request& again : server.Requests(kPurchase)) {
             ids.insert(Json::Parse(again.body)["requestId"].AsString());
         }
+        EXPECT_EQ(server.Count(kPurchase), 2);
         EXPECT_EQ(ids.size(), 1) << "every try of one purchase sends the same request";
         EXPECT_FALSE(ids.contains(lastId)) << "the next purchase is another";
         lastId = *ids.begin();
     }
     EXPECT_EQ(Transactions("RS_purchase").size(), 2 * bought);
+}
+
+TEST_F(StoreTest, WithTheServerStoppedAPurchaseSaysSoWithinOneTimeOut) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchToStore();
+    server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    Buy("1 LIFE");
+    const double start = TestClock().Seconds();
+    WaitForWindow(kFailedPaymentPanel);
+    EXPECT_LT(TestClock().Seconds() - start, 6) << "the state is read without a second wait";
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    server.ClearFaults();
+    ExpectBalancesOfServer("the server is back");
+}
+
+TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchToStore();
+    const int gems = Balance(kGemCode), lives = Balance(kExtraLifeCode);
+    // The original arrives while the app starts again, or it never arrived and start-up sends it.
+    const Fault faults[] = {{.kind = Fault::Kind::Late}, {.times = 3, .status = 503}};
+    int bought = 0;
+    for (Fault fault : faults) {
+        SCOPED_TRACE(bought);
+        server.ForgetRequests();
+        fault.pattern = kPurchase;
+        server.Inject(fault);
+        Buy("1 LIFE");
+        WaitForWindow(kFailedPaymentPanel);
+        const std::string id = Json::Parse(LastRequest(kPurchase).body)["requestId"].AsString();
+
+        Relaunch();
+        server.ClearFaults();
+        WaitForLobby();
+        Settle();
+        ui.Tap("TabBar/btn_tab_store");
+        ExpectBalancesOfServer("the start");
+        ++bought;
+        EXPECT_EQ(Balance(kExtraLifeCode), lives + bought);
+        EXPECT_EQ(Balance(kGemCode), gems - 4 * bought);
+        for (const sandbox::Request& again : server.Requests(kPurchase)) {
+            EXPECT_EQ(Json::Parse(again.body)["requestId"].AsString(), id);
+        }
+    }
+    EXPECT_THAT(Transactions("RS_purchase"), ElementsAre("gem debit 4", "el credit 1", "gem debit 4", "el credit 1"));
 }
 
 TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
@@ -197,6 +260,7 @@ TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
     ui.Tap("500 TICKETS");
     WaitForWindow(kConfirmBoxPurchase);
     EXPECT_TRUE(ui.ShowsPart("Trade in 500 Tickets"));
+    EXPECT_EQ(ui.Text("ConfirmBoxPurchase/costSummary"), "Costs 500 · you have 600");
     Snapshot("ConfirmBoxPurchase");
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang});
     ui.Tap("btn_payment_trade");
@@ -266,6 +330,17 @@ TEST_F(StoreTest, ABoxThatIsNotCollectedStartsNoAnimation) {
     WaitForWindow(kClaimMysteryBoxPanel);
     Windows::CloseAtOnce(kClaimMysteryBoxPanel);
     EXPECT_FALSE(LobbyScreen::Find()->GetPrizeAppearAnimation()->AnimationIsPlaying());
+}
+
+TEST_F(StoreTest, TheInvitationCardCopiesTheInvitationAndSaysSo) {
+    LaunchToStore();
+    auto* card = Store().GetNode().GetComponentInChildren<LobbyBannerTileItem>();
+    ASSERT_TRUE(card);
+    ui.Tap(card->GetNode());
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("Copied to the clipboard"));
+    EXPECT_THAT(Input::I().Clipboard(), HasSubstr(UserData::I().CurrentUser().handle));
+    Snapshot("StoreTab-copied");
 }
 
 TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {

@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 constexpr const char* kEntry = "PLAY_TOURNAMENT";
 constexpr const char* kOfficialScore = "SEND_TOURNAMENT_SCORE";
-constexpr float kWinningScore = 91234.7f;
+constexpr float kWinningScore = 4321.7f;  // Within what a run of Cloud Hopper can make.
 
 class TournamentTest : public JourneyTest {
 protected:
@@ -93,13 +93,19 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     EXPECT_EQ(Tokens(), 60);
     LeaveToTournaments();
 
+    ui.Tap("Brick Marathon tile/competitionPlayButton");
+    ui.Settle();
+    // An entry in two currencies, beside what the player holds of each.
+    EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/costSummary"), "Costs 5 25 · you have 60 100");
+    Snapshot("ArcadeOfficialRunConfirmationScreen-two-costs");
+    ui.Tap("ArcadeOfficialRunConfirmationScreen/Close");
     ui.Tap("Sky Cup tile/competitionPlayButton");
     ui.Tap("btn_compete_now");
     PlayRun();
     WaitForScore();
     RunFor(0.5);
     Snapshot("ArcadeTournamentScoreScreen");
-    EXPECT_EQ(ui.Text("scoreText"), "91234.7");
+    EXPECT_EQ(ui.Text("scoreText"), "4321.7");
     EXPECT_EQ(Tokens(), 50);
     EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     ExpectWalletOfServer("the entry");
@@ -108,7 +114,7 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
 
     ui.Tap("Sky Cup tile/Leaderboard");
     WaitForWindow(kArcadeTournamentLeaderboardScreen);
-    EXPECT_EQ(ui.Text("playerItem"), "1. P player 91234");
+    EXPECT_EQ(ui.Text("playerItem"), "1. P player 4321");
 }
 
 TEST_F(TournamentTest, ExplainsItsPrizesAndLeadsOnToTheBoard) {
@@ -174,18 +180,30 @@ TEST_F(TournamentTest, OrdersByWeightAndLeavesOutWhatIsHiddenOverOrForElsewhere)
 
 TEST_F(TournamentTest, AScoreIsSentThreeTimesAtMostAndNoTierIsMadeUp) {
     AllowError("response with errors");
-    server.Inject({.pattern = kOfficialScore, .times = 5});
+    server.Inject({.pattern = kOfficialScore, .times = 4});
     PlayOfficialRun();
     EXPECT_EQ(server.Count(kOfficialScore), 3);
     EXPECT_EQ(ui.Text("qualifyTierText"), "");
     EXPECT_FALSE(ui.Shows("scoreEmojiImage"));
 
+    // Another entry would take the waiting score's place: it is tried once more, and nothing is paid.
     ui.Tap("officialAgainButton");
-    FinishRun();
+    WaitForWindow(kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_last_score_on_its_way"));
+    EXPECT_EQ(server.Count(kEntry), 1);
+    EXPECT_EQ(Tokens(), 50);
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    ui.Tap("officialAgainButton");
+    FinishRun(10);
     WaitForScore();
-    // The first run's score went out once more after the second's, and was refused, having no entry of its own.
-    EXPECT_EQ(server.Count(kOfficialScore), 7);
+    EXPECT_EQ(server.Count(kOfficialScore), 6) << "The first run's score, then the second's";
     EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: 1");
+    const Json rows = server.Documents("board_rows", "player=" + player.id);
+    ASSERT_EQ(rows.Size(), 1);
+    EXPECT_EQ(rows[0]["score"].AsInt(), 4321) << "The first run's score is on the board";
+    EXPECT_EQ(Tokens(), 40);
 }
 
 TEST_F(TournamentTest, AnotherRunWaitsForTheScoreAndIsPaidOnceOrNotStarted) {
@@ -201,7 +219,7 @@ TEST_F(TournamentTest, AnotherRunWaitsForTheScoreAndIsPaidOnceOrNotStarted) {
     WaitForScore();
     EXPECT_EQ(Tokens(), 40);
 
-    server.Inject({.pattern = kEntry});
+    server.Inject({.pattern = kEntry, .times = 3});  // A quick failure is tried again at once, three times in all.
     ui.Tap("officialAgainButton");
     WaitForWindow(kMessagePanel);
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));
@@ -239,9 +257,10 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     ui.Tap("TradeGems");
     WaitForWindow(kArcadeMoreTokenPanel);
     Snapshot("ArcadeMoreTokenPanel");
+    EXPECT_EQ(ui.Text("gemBalance"), std::to_string(server.Balance(player.id, "hard_currency_1")));
     EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
-    server.Inject({.pattern = "PURCHASE_INTERNAL_4"});
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow(kFailedPaymentPanelGame);
     Snapshot("FailedPaymentPanelGame");

@@ -57,6 +57,13 @@ TEST_F(ArcadeTest, EachPaidRunTakesOneScoreAndARepeatOfItsIdNone) {
     EXPECT_EQ(Balance(kTickets), tickets);
 }
 
+TEST_F(ArcadeTest, AScoreNoRunCanMakeIsRefusedAndLeavesTheEntryOpen) {
+    ASSERT_TRUE(Enter("1"));
+    for (const int score : {-1'000'000'000, -1, 4501}) EXPECT_TRUE(Score("1", 0, score).contains("errors")) << score;
+    EXPECT_EQ(Balance(kTickets), 100);
+    EXPECT_FALSE(Score("1", 0, 0).contains("errors"));
+}
+
 TEST_F(ArcadeTest, ARunCollectsNoMoreThanItsStageCanHold) {
     server = std::make_unique<Sandbox>(Options{.seed = 1, .limits = {.runFactor = 2}});
     ann = server->CreateUser("ann");
@@ -106,11 +113,11 @@ TEST_F(ArcadeTest, TheBoardShowsAHundredDifferentNamesAndNoGuest) {
     const auto board = [&] { return Event("GET_LEADERBOARD_4", {{"STAGE_REF", "1"}}); };
     Run("1", 0, 1);
     EXPECT_EQ(board()["playerEntry"]["rank"], 121);
-    Run("1", 0, 900'000);
+    Run("1", 0, 4000);
     Event("UPDATE_PLAYER_PROFILE_INFOS",
           {{"DISPLAY_NAME", board()["leaderboard"]["2"]["userName"]}, {"AVATAR_URL", "new"}});
     session = "the-session-of-a-guest";
-    Run("1", 0, 999'999);
+    Run("1", 0, 4500);
 
     const Json places = board()["leaderboard"];
     std::set<std::string> names;

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -58,7 +60,7 @@ TEST_F(BackendTest, BoardNamesFollowTheRulesOfHandles) {
         return Event("UPDATE_PLAYER_PROFILE_INFOS", {{"DISPLAY_NAME", name}, {"AVATAR_URL", ""}});
     };
     Tournament("PLAY_TOURNAMENT", "sky-cup-1");
-    Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000);
+    Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4000);
     for (const std::string& name :
          {std::string("an"), std::string(31, 'a'), std::string("ann\0", 4), std::string("ann\x1b[1m"),
           std::string("ann\u202e"), std::string("<b>ann</b>"), std::string("ann bob"), std::string("éann")}) {
@@ -173,20 +175,35 @@ TEST_F(BackendTest, TheTimeBonusWaitsForItsCooldownAndForRoomInTheWallet) {
 }
 
 TEST_F(BackendTest, ATournamentScoreNeedsAnEntryAndCountsAsBestOrAsSum) {
-    for (const auto& [ref, total] : {std::pair{"sky-cup-1", 700'000}, {"brick-marathon-1", 1'200'000}}) {
+    struct Case {
+        const char* ref;
+        int high, low, total;
+    };
+    for (const auto& [ref, high, low, total] :
+         {Case{"sky-cup-1", 4000, 3000, 4000}, Case{"brick-marathon-1", 12'000, 10'000, 22'000}}) {
         EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 0)["tier"], -1);
-        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, 900'000)["tier"], 0);
-        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        EXPECT_EQ(Tournament("SEND_PRACTICE_SCORE", ref, high)["tier"], 0);
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, high)));
         EXPECT_TRUE(Tournament("GET_TOURNAMENT_LEADERBOARD", ref)["playerEntry"].empty());
-        for (const int score : {700'000, 500'000}) {
+        for (const int score : {high, low}) {
             Tournament("PLAY_TOURNAMENT", ref);
             EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", ref, score)["tier"], 0);
         }
-        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, 900'000)));
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", ref, high)));
         const Json board = Tournament("GET_TOURNAMENT_LEADERBOARD", ref);
         EXPECT_EQ(board["playerEntry"]["rank"], 1);
         EXPECT_EQ(board["leaderboard"]["1"]["score"], total);
     }
+}
+
+TEST_F(BackendTest, AScoreNoRunCanMakeIsRefusedAndLeavesTheEntryOpen) {
+    Tournament("PLAY_TOURNAMENT", "sky-cup-1");
+    for (const int score : {-1, -1'000'000'000, 4501, INT_MAX}) {
+        EXPECT_TRUE(Failed(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", score))) << score;
+        EXPECT_TRUE(Failed(Tournament("SEND_PRACTICE_SCORE", "sky-cup-1", score))) << score;
+    }
+    EXPECT_TRUE(Tournament("GET_TOURNAMENT_LEADERBOARD", "sky-cup-1")["playerEntry"].empty());
+    EXPECT_FALSE(Failed(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4500)));
 }
 
 TEST_F(BackendTest, EachPaidEntryTakesOneScoreInAnyOrder) {
@@ -222,7 +239,7 @@ TEST_F(BackendTest, AnEndedTournamentPaysItsTiersOnce) {
     Tournament("PLAY_TOURNAMENT", "sky-cup-1");
     server->Advance(30h);
     EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "sky-cup-1")));
-    EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 900'000)["tier"], 0);
+    EXPECT_EQ(Tournament("SEND_TOURNAMENT_SCORE", "sky-cup-1", 4000)["tier"], 0);
     server->Advance(1h);
     server->Advance(1h);
     EXPECT_EQ(Balance(kGems), 30 + 25);

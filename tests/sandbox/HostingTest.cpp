@@ -126,31 +126,44 @@ TEST_F(HostingTest, EverythingItWritesIsTheOwnersAlone) {
     EXPECT_GE(files, 3) << "the database, the settings and a drawing";
 }
 
-TEST_F(HostingTest, SlowClientsAreCutOffAndLeaveOthersAnswered) {
-    server = std::make_unique<Sandbox>(Options{.limits = {.connectionTimeout = 400ms}});
+TEST_F(HostingTest, FiveHundredTricklingClientsHoldNoWorkerAndAreCutAtTheDeadline) {
+    constexpr auto kDeadline = 1500ms;
+    server = std::make_unique<Sandbox>(Options{.limits = {.requestDeadline = kDeadline}});
     std::vector<int> slow;
-    for (int client = 0; client < 40; ++client) slow.push_back(Connection("GET /probe HTTP/1.1\r\nX"));
+    for (int client = 0; client < 500; ++client) slow.push_back(Connection("GET /probe HTTP/1.1\r\n"));
     ASSERT_THAT(slow, testing::Each(testing::Ge(0)));
+    const auto start = std::chrono::steady_clock::now();
 
-    // Each sends a byte more before the time-out, and so holds its connection.
+    // Each sends a header line every quarter of a second, which would keep a limit on each read from striking.
     std::atomic<bool> done = false;
     std::thread trickle([&] {
-        for (int round = 0; round < 40 && !done; ++round) {
-            for (const int connection : slow) send(connection, "x", 1, MSG_NOSIGNAL);
-            std::this_thread::sleep_for(100ms);
+        while (!done) {
+            for (const int connection : slow) send(connection, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(250ms);
         }
     });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Get("/probe").status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    std::this_thread::sleep_for(300ms);
+    const auto asked = std::chrono::steady_clock::now();
+    for (int request = 0; request < 3; ++request) EXPECT_EQ(Get("/probe").status, 200);
+    const auto answered = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(answered, 500ms);
+    RecordProperty("three_requests_answered_ms",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(answered).count()));
     done = true;
     trickle.join();
 
-    // One that stops sending is closed: it reads the end, or an error reply, within a few time-outs.
-    pollfd silent{.fd = Connection("GET /probe HTTP/1.1\r\n"), .events = POLLIN};
-    EXPECT_EQ(poll(&silent, 1, 3000), 1);
-    for (const int connection : slow) close(connection);
-    close(silent.fd);
+    int refused = 0;
+    for (const int connection : slow) {
+        const auto left = start + kDeadline + 1s - std::chrono::steady_clock::now();
+        pollfd reply{.fd = connection, .events = POLLIN};
+        char text[64] = "";
+        if (poll(&reply, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count())) ==
+                1 &&
+            recv(connection, text, sizeof text - 1, 0) > 0)
+            refused += std::string_view(text).starts_with("HTTP/1.1 408");
+        close(connection);
+    }
+    EXPECT_EQ(refused, 500);
 }
 
 TEST_F(HostingTest, SimultaneousPurchasesNeverOverdraw) {

@@ -24,8 +24,8 @@ protected:
         return Form("/api/scores", Signed(ann, game, -1, "False"));
     }
     Response Submit(const std::string& game) const { return Form("/api/scores", Signed(ann, game, 50, "True")); }
-    int Finish(const Account& user, const Response& entry, int value) const {
-        return Form("/api/scores/" + entry.Body()["_id"].get<std::string>(), Signed(user, kGame, value, "false"),
+    int Finish(const Account& user, const Response& entry, int value, const std::string& game = kGame) const {
+        return Form("/api/scores/" + entry.Body()["_id"].get<std::string>(), Signed(user, game, value, "false"),
                     "PATCH")
             .status;
     }
@@ -125,6 +125,23 @@ TEST_F(ScoresTest, AnEntryTakesOneScoreFromItsOwnerUntilTheGraceIsOver) {
     ASSERT_EQ(finished.size(), 2);
     EXPECT_EQ(finished[0]["value"], 30);
     EXPECT_EQ(finished[1]["value"], 10);
+}
+
+TEST_F(ScoresTest, AScoreNoRunCanMakeIsRefused) {
+    const std::string storm = "/wexors/brick-storm-1";
+    const Response entry = Enter(storm), timed = Enter(kTimedGame);
+    for (const int value : {INT_MAX, 27'001, -1, -1'000'000'000})
+        EXPECT_EQ(Finish(ann, entry, value, storm), 400) << value;
+    EXPECT_EQ(Finish(ann, timed, 0, kTimedGame), 400) << "no run of Quick Tap is that quick";
+    EXPECT_TRUE(Objects("scores?_sort=-value&user.href=" + ann.href).empty());
+    EXPECT_EQ(Finish(ann, entry, 27'000, storm), 200);
+    EXPECT_EQ(Finish(ann, timed, 1, kTimedGame), 200);
+
+    server->SetBalance(ann.id, kLives, 10);
+    for (const auto& [game, value] : {std::pair{kGame, 4501}, {kGame, -5}, {"/wexors/star-drift-1", 2301}})
+        EXPECT_EQ(Form("/api/scores", Signed(ann, game, value, "True")).status, 400) << game << " " << value;
+    EXPECT_EQ(Lives(), 10);
+    EXPECT_EQ(Form("/api/scores", Signed(ann, kGame, 4500, "True")).status, 201);
 }
 
 TEST_F(ScoresTest, BoardsAndDecilesCountOnlyEachPlayersBestFinishedRun) {

@@ -163,13 +163,16 @@ TEST_F(UsersTest, OnlyTheOwnerSeesPhoneAndEmail) {
 
 TEST_F(UsersTest, AReferralGivesBothALifeOnce) {
     const Account bob = server->CreateUser("bob");
-    const auto refer = [&](const std::string& code) {
-        return Form("/api/meta/referral_code", {{"referral_code", code}, {"_access_token", ann.token}})
-            .Body()
-            .value("error", "");
+    const auto refer = [&](const std::string& code, const std::string& requestId = "") {
+        Fields fields = {{"referral_code", code}, {"_access_token", ann.token}};
+        if (!requestId.empty()) fields.emplace("request_id", requestId);
+        return Form("/api/meta/referral_code", fields).Body().value("error", "");
     };
     for (const char* code : {"", "ann", "nobody"}) EXPECT_EQ(refer(code), "incorrect referral code");
-    EXPECT_EQ(refer("BOB"), "");
+    EXPECT_EQ(refer("nobody", "try-1"), "incorrect referral code");
+    EXPECT_EQ(refer("BOB", "try-2"), "");
+    EXPECT_EQ(refer("BOB", "try-2"), "") << "a repeat of the id gets its first reply";
+    EXPECT_EQ(refer("bob", "try-1"), "the request id was used for another request");
     EXPECT_EQ(refer("bob"), "referral was already used");
     EXPECT_EQ(server->Balance(ann.id, kLives), 6);
     EXPECT_EQ(server->Balance(bob.id, kLives), 6);

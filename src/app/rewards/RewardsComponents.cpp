@@ -12,6 +12,7 @@
 #include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
 #include "app/rewards/celebrations/RewardSouvenirScreen.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/rewards/items/CostSummary.h"
 #include "app/rewards/items/RewardSouveinerItem.h"
 #include "app/rewards/items/SouvenirItem.h"
 #include "app/rewards/missions/MissionItem.h"
@@ -70,6 +71,7 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<QuestItemReward>();
     registry.Add<TimeBonusCollectorController>();
     registry.Add<ArcadeCurrencyItem>();
+    registry.Add<CostSummary>();
     registry.Add<TopTimeBonusPanel>();
     registry.Add<WinNotificationButton>();
 }

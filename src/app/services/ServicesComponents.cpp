@@ -5,6 +5,7 @@
 #include "app/services/info/HowItWorksVideo.h"
 #include "app/services/info/MenuScreen.h"
 #include "app/services/info/RateUsScreen.h"
+#include "app/services/info/SoundsSwitch.h"
 #include "app/services/theme/ThemeItem.h"
 #include "platform/layout/ComponentRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<HowItWorksScreen>();
     registry.Add<HowItWorksVideo>();
     registry.Add<MenuScreen>();
+    registry.Add<SoundsSwitch>();
     registry.Add<RateUsScreen>();
 }
 

@@ -91,6 +91,7 @@ void Label::Describe(Fields<Label>& layout) {
     layout.Property("fontSize", &Label::SetFontSize);
     layout.Property("lines", &Label::SetMaxLines);
     layout.Property("shrink", &Label::SetShrinks);
+    layout.Property("minFontSize", &Label::SetMinFontSize);
     layout.Property("markup", &Label::SetMarkup);
     layout.Choice("align", &Label::SetAlign, "left center right");
     layout.Custom("uppercase", [](Label& label, std::string_view text) {

@@ -41,7 +41,13 @@ void Label::SetMaxLines(int lines) {
 }
 
 void Label::SetShrinks(bool shrinks) {
-    Restyle(&TextStyle::minSize, shrinks ? FontSize() * kLeastShrunkSize : 0);
+    const float floor = minFontSize ? std::min(*minFontSize, FontSize()) : FontSize() * kLeastShrunkSize;
+    Restyle(&TextStyle::minSize, shrinks ? floor : 0);
+}
+
+void Label::SetMinFontSize(float size) {
+    minFontSize = size;
+    SetShrinks(true);
 }
 
 void Label::SetShadow(Color shadow) {

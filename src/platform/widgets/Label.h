@@ -40,6 +40,8 @@ public:
     void SetMaxLines(int lines);
     /// Lets text that does not fit get smaller, down to about half its size.
     void SetShrinks(bool shrinks);
+    /// Lets it shrink down to this size and no further, where it is cut short instead if it has a limit of lines.
+    void SetMinFontSize(float size);
 
     /// Each line runs from the label's colour at its top to this.
     void SetBottomColor(std::optional<Color> value) { Change(paint.bottomColor, value); }
@@ -72,6 +74,8 @@ private:
     TextPaint paint;
     std::optional<Selection> selection;
     int maxLines = 0;
+    /// The floor for shrinking, in place of a share of the size.
+    std::optional<float> minFontSize;
     bool uppercase = false;
 };
 

@@ -9,7 +9,6 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
-constexpr int kBadRequest = 400, kFirstServerError = 500;
 
 BackendReply TransportFailure(const std::string& details) {
     return {.errors = Json::Object({{"DETAILS", details}})};
@@ -19,7 +18,7 @@ BackendReply Unwrap(const HTTPReply& response) {
     if (!response) return TransportFailure("no response");
     if (const int status = response->StatusCode(); status != 200) {
         BackendReply failure = TransportFailure(ErrorText(response));
-        failure.answered = status >= kBadRequest && status < kFirstServerError;
+        failure.answered = IsRefused(response);  // A 408 or a 429 asks to wait, as a 5xx does: no answer.
         return failure;
     }
 

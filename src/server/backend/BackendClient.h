@@ -17,7 +17,8 @@ std::string NewRequestId();
 struct BackendReply {
     std::optional<Json> scriptData;
     std::optional<Json> errors;
-    /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal.
+    /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal, but a 408
+    /// or a 429, which ask the client to wait, are no answer.
     bool answered = false;
 };
 

@@ -159,7 +159,7 @@ Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, 
         {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
         {"ITEM_REF", itemRef},
     });
-    const GSDataResponse response = co_await SendPaid("PURCHASE_INTERNAL_4", attributes, requestId);
+    const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);
     if (response.success) onPurchaseSuccess.Raise(response.json);
     co_return response;
 }

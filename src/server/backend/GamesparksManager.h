@@ -14,7 +14,8 @@ namespace zelto {
 /// The gateway to the backend: sign-in, cloud events and pushed messages.
 ///
 /// Every cloud event completes, with errors when the backend cannot be reached; errors are logged, never retried.
-/// After a paid event that did not succeed, the player state is fetched again before the event completes.
+/// After an entry that did not succeed, the player state is fetched again before the event completes; the other paid
+/// events leave that to `PaidActions`, which does not keep the player waiting for it.
 /// An event that spends or grants takes the request id of the player's action (`NewRequestId`): its retries pass the
 /// same id, so that the backend carries it out once.
 /// What an event does with its reply is done even when its caller is gone by then.
@@ -40,6 +41,7 @@ public:
     Task<GSDataResponse> GetTournamentLeaderboard(std::string tournamentRef);
     Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB, std::string requestId);
     /// Buys a shop item with in-game currency; on success raises `onPurchaseSuccess` before it completes.
+    /// `ShopPurchase::Purchase` carries it.
     Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB, std::string requestId);
     Task<GSDataResponse> GetMessagesHistory();
     Task<GSDataResponse> GetTournamentsAndBanners();

@@ -1,9 +1,6 @@
 #include "app/accounts/avatars/ImagePickerScreen.h"
 
-#include <future>
-#include <thread>
-
-#include "foundation/Texture2DExtensions.h"
+#include "app/accounts/avatars/ThumbnailMaker.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Resources.h"
@@ -22,20 +19,6 @@ constexpr const char* kBundledAvatars = "art/avatars";
 constexpr float kBundledEdge = 512;
 constexpr std::size_t kMostPictures = 200;
 constexpr int kThumbnailEdge = 192;
-
-TexturePtr MakeThumbnail(const fs::path& file) {
-    const TexturePtr picture = Texture::Decode(Files::ReadText(file).value_or(""));
-    return picture ? Texture2DExtensions::Thumbnail(*picture, kThumbnailEdge) : nullptr;
-}
-
-/// Makes the thumbnail on a thread that nobody waits for, unlike that of `std::async`: a picker that closes meanwhile
-/// leaves the work to finish by itself.
-std::future<TexturePtr> MakeThumbnailAside(const fs::path& file) {
-    std::packaged_task<TexturePtr()> task([file] { return MakeThumbnail(file); });
-    std::future<TexturePtr> thumbnail = task.get_future();
-    std::thread(std::move(task)).detach();
-    return thumbnail;
-}
 
 void ShowOn(Node& tile, SpritePtr picture) {
     tile.FindDescendant("Thumbnail")->GetComponent<Image>()->SetSprite(std::move(picture));
@@ -71,7 +54,7 @@ Routine ImagePickerScreen::ShowUserPictures() {
     }
     // A photograph takes several frames' time to decode.
     for (std::size_t index = 0; index < files.size(); ++index) {
-        std::future<TexturePtr> thumbnail = MakeThumbnailAside(files[index]);
+        std::future<TexturePtr> thumbnail = Service<ThumbnailMaker>().Make(files[index], kThumbnailEdge);
         co_await Until([&] { return thumbnail.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         ShowOn(*tiles[index], Sprite::Create(thumbnail.get()));
     }

@@ -5,7 +5,6 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/services/info/HowItWorksVideo.h"
-#include "app/services/info/MenuScreen.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/device/AddressOpener.h"
@@ -35,7 +34,6 @@ void OnFindFriendsClicked() {
 
 void ProfileTab::Describe(Fields<ProfileTab>& layout) {
     layout.Include<ProfileView>();
-    layout.Required("soundsSwitchText", &ProfileTab::soundsSwitchText);
     layout.Required("topTimeBonusPanel", &ProfileTab::topTimeBonusPanel);
     layout.Required("testPanelButton", &ProfileTab::testPanelButton);
     layout.Handler("OnButtonChatClicked", MessageScreen::Show);
@@ -66,17 +64,10 @@ void ProfileTab::Init(OnInited onInited) {
     if (onInited) onInited(*this);
 }
 
-void ProfileTab::OnCreate() {
-    // The menu, which opens over the tab, has the same switch.
-    UserData::I().onMuteAudioChanged.Subscribe(
-        this, [this](bool muted) { soundsSwitchText->SetText(MenuScreen::SoundsSwitchText(muted)); });
-}
-
 void ProfileTab::OnEnable() {
     ProfileView::OnEnable();
     inited = true;
     const UserData& user = UserData::I();
-    soundsSwitchText->SetText(MenuScreen::SoundsSwitchText(user.GetSoundsMute()));
     testPanelButton->SetActive(GamesparksManager::I().testMode);
     topTimeBonusPanel->SetForceDisable(!TopTimeBonusPanel::IsUnlocked());
     if (user.NewMessages() > 0) MessageScreen::Show();

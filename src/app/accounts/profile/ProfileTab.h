@@ -16,11 +16,8 @@ public:
     void Init(OnInited onInited) override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
-    void ShowSoundsSwitch();
 
-    Ref<Label> soundsSwitchText;
     Ref<TopTimeBonusPanel> topTimeBonusPanel;
     Ref<Node> testPanelButton;
     bool inited = false;

@@ -11,11 +11,23 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
-#include "server/rest/ApiRequest.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
+namespace {
+
+/// As analytics reports a failure: the service's reason, or "NA" when the outcome is not known.
+std::string ErrorOf(const PaidResult& result) {
+    switch (result.outcome) {
+        case PaidOutcome::Done: return "";
+        case PaidOutcome::Refused: return result.reason;
+        case PaidOutcome::NoAnswer: return "NA";
+    }
+    return "";
+}
+
+}  // namespace
 
 void PracticeOfficialScoreScreen::Describe(Fields<PracticeOfficialScoreScreen>& layout) {
     layout.Required("buttonConfirm", &PracticeOfficialScoreScreen::buttonConfirm);
@@ -41,27 +53,16 @@ void PracticeOfficialScoreScreen::SetButtonsInteractable(bool interactable) {
     buttonCancel->SetInteractable(interactable);
 }
 
-void PracticeOfficialScoreScreen::OnButtonConfirmClicked() {
+Task<> PracticeOfficialScoreScreen::OnButtonConfirmClicked() {
     AudioWrapper::I().PlaySfx("submit");
     SetButtonsInteractable(false);
 
-    UserData& user = UserData::I();
     const int cost = CompetitonWexors::GetPracticeGameSubmitCost(CurrentRun::Game());
-    if (user.CurrentUser().extraLives < cost) return Windows::Close(WindowNames::kPracticeOfficialScoreScreen);
-
-    const auto onReply = [cost, window = Ref(this)](const HTTPReply& reply) {
-        const bool success = !RunEntry::PostedScoreId(reply).empty();
-        if (success) RunEntry::SpendLives(cost);
-        if (window) window->OnSubmitted(success, success ? "" : ErrorText(reply));
-    };
-    ZeltoBuilder::ApiRequest::SendLeaderboardScore(value, user.UserHref(), CurrentRun::Game().header, true)
-        .OnReply(&user, onReply)
-        .SendQueued();
-}
-
-void PracticeOfficialScoreScreen::OnSubmitted(bool success, const std::string& error) {
-    onResult.Raise(success, error);
-    if (success) {
+    if (UserData::I().CurrentUser().extraLives < cost)
+        co_return Windows::Close(WindowNames::kPracticeOfficialScoreScreen);
+    const PaidResult result = co_await RunEntry::SubmitPracticeScore(value, cost);
+    onResult.Raise(result.IsDone(), ErrorOf(result));
+    if (result.IsDone()) {
         Windows::Get<SuccessSubmitScore>(WindowNames::kSuccessSubmitScore)->onClose = onClosePopUp;
         Windows::OpenModal(WindowNames::kSuccessSubmitScore);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Task.h"
 
 namespace zelto {
 
@@ -28,9 +29,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnButtonConfirmClicked();
+    /// Sends the submission by its paid road; the player is told when it was not taken.
+    Task<> OnButtonConfirmClicked();
     void OnButtonCancelClicked();
-    void OnSubmitted(bool success, const std::string& error);
     void SetButtonsInteractable(bool interactable);
 
     Ref<Button> buttonConfirm, buttonCancel;

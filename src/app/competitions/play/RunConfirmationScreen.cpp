@@ -18,6 +18,7 @@ namespace zelto {
 void RunConfirmationScreen::Describe(Fields<RunConfirmationScreen>& layout) {
     layout.Required("nameText", &RunConfirmationScreen::nameText);
     layout.Required("noteText", &RunConfirmationScreen::noteText);
+    layout.Optional("costSummary", &RunConfirmationScreen::costSummary);
     layout.Handler("OnButtonCompleteNowClicked", &RunConfirmationScreen::OnButtonCompleteNowClicked);
     layout.Handler("OnButtonPlayPracticeInsteadClicked", &RunConfirmationScreen::OnButtonPlayPracticeInsteadClicked);
     layout.Handler("OnButtonCloseClicked", &RunConfirmationScreen::OnButtonCloseClicked);
@@ -31,6 +32,7 @@ void RunConfirmationScreen::OnEnable() {
     TopBar::Hide();
     nameText->SetText(Title());
     noteText->SetText(Note());
+    if (costSummary) costSummary->Show(Prices());
 }
 
 void RunConfirmationScreen::OnButtonCompleteNowClicked() {

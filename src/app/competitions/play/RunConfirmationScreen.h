@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rewards/items/CostSummary.h"
 #include "foundation/LobbyTileTypes.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Component.h"
@@ -22,6 +23,8 @@ protected:
     virtual std::string Title() const = 0;
     /// What the official run will cost.
     virtual std::string Note() const = 0;
+    /// What the official run will cost in currencies, if the note does not say it.
+    virtual std::vector<CostSummary::Price> Prices() const { return {}; }
     /// Tells `TransitionManager` what is played, and how.
     virtual void Choose(bool isOfficial) const = 0;
 
@@ -35,6 +38,7 @@ private:
     void CloseOwnWindow() const;
 
     Ref<Label> nameText, noteText;
+    Ref<CostSummary> costSummary;
     LobbyTileTypes wexorType = LobbyTileTypes::Normal;
 };
 
@@ -64,6 +68,7 @@ public:
 private:
     std::string Title() const override { return tournament["title"].AsString(); }
     std::string Note() const override;
+    std::vector<CostSummary::Price> Prices() const override { return CostSummary::PricesOf(tournament["cost"]); }
     void Choose(bool isOfficial) const override;
 
     Json tournament;

@@ -1,42 +1,26 @@
 #include "app/competitions/play/RunEntry.h"
 
-#include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/EntryRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
-#include "app/services/reporting/ZeltoABTweekUtils.h"
-#include "platform/core/Services.h"
+#include "platform/core/Format.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
-#include "server/backend/GamesparksManager.h"
-#include "server/backend/PendingActions.h"
-#include "server/backend/WalletSnapshot.h"
-#include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto::RunEntry {
 namespace {
 
-/// The value of an entry record; leaderboards pass over it.
-constexpr float kNoScoreYet = -1;
-
-/// After a paid entry whose reply never came and which the player state does not show paid.
-void ShowNoConnection() {
-    MessagePanel::ShowFailure("dsc_no_connection");
-}
-
-/// Whether the player state fetched since `before` shows every {"currency", "amount"} of `costs` paid.
-bool ShowsPaid(const WalletSnapshot& before, const Json& costs) {
-    return std::ranges::all_of(costs.Items(), [&before](const Json& cost) {
-        return before.ShowsSpent(cost["currency"].AsString(), cost["amount"].AsInt());
-    });
-}
+using EntryRoads::kCompetitionEntry;
+using EntryRoads::kStageEntry;
+using EntryRoads::kTournamentEntry;
 
 /// The first currency of `costs` that the player holds too little of.
 std::optional<std::string> Shortfall(const Json& costs) {
@@ -54,72 +38,78 @@ Json EntryCost(const Json& stage, int betTier) {
     return tierCost.IsObject() ? tierCost : stage["costType"];
 }
 
+/// Tells the player why a payment that was not carried out failed. A refusal for a currency that is short points to
+/// what is missing; any other is told in the service's own words.
+void TellFailure(const PaidResult& result, const Json& costs = Json()) {
+    if (result.outcome == PaidOutcome::NoAnswer) return MessagePanel::ShowFailure("dsc_no_connection");
+    if (const auto shortfall = Shortfall(costs)) {
+        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(*shortfall);
+        return Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
+    }
+    // A stage's refusal gives no reason: its window offers the store instead.
+    if (result.reason.empty()) return;
+    std::string reason = result.reason;
+    if (reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');  // As a sentence.
+    MessagePanel::ShowFailure(reason);
+}
+
+/// A waiting score of the same kind of run is sent first: the entry would take its place. Answers whether none waits
+/// any more, and says otherwise that it is still on its way.
+Task<bool> HasNoScoreWaiting(std::string kind, Json action) {
+    if (!EntryRoads::ScoreWaitsFor(kind, action)) co_return true;
+    co_await ScoreOutbox::I().SendWaitingScores();
+    if (!EntryRoads::ScoreWaitsFor(kind, action)) co_return true;
+    MessagePanel::ShowFailure("dsc_last_score_on_its_way");
+    co_return false;
+}
+
+struct Entry {
+    Json record;
+    /// Paid by this press, not earlier.
+    bool isNew = false;
+};
+
+/// The entry that the server made for the action: one that no run has used, else a new one, paid now. Empty when
+/// there is none, and the player has been told why.
+Task<std::optional<Entry>> Enter(std::string kind, Json action, Json costs) {
+    if (auto unused = EntryRoads::TakeUnused(kind, action)) co_return Entry{*unused};
+    if (!co_await HasNoScoreWaiting(kind, action)) co_return std::nullopt;
+    const PaidResult result = co_await PaidActions::I().Carry(kind, action);
+    if (!result.IsDone()) {
+        TellFailure(result, costs);
+        co_return std::nullopt;
+    }
+    // Its settlement kept it for a run: this one.
+    co_return Entry{EntryRoads::TakeUnused(kind, action).value_or(result.reply), true};
+}
+
 }  // namespace
 
 Task<bool> EnterCompetition(bool costsLife) {
+    const std::string url = CurrentRun::Game().header.url;
+    const auto entry = co_await Enter(kCompetitionEntry, EntryRoads::CompetitionEntry(url), Json());
+    if (!entry) co_return false;
+
     UserData& user = UserData::I();
-    const ZeltoBuilder::ApiDataWexorHeader game = CurrentRun::Game().header;
-    const std::string previousEntry = std::exchange(user.currentScoreId, "");
-    const std::string action = "ENTER_COMPETITION " + game.url;
-
-    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(
-                                kNoScoreYet, user.UserHref(), game, false, Service<PendingActions>().IdFor(action))
-                                .SendAsync();
-    std::string entry = PostedScoreId(reply);
-    if (entry.empty() && !IsRefused(reply)) {
-        // The post may have been carried out all the same: its record would be the newest one without a score.
-        const HTTPReply held = co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(game, user.UserHref()).SendAsync();
-        const Json found = IsCollection(held) ? held->DataAsJson()["objects"][0] : Json();
-        if (found["_id"].AsString() != previousEntry) entry = found["_id"].AsString();
-        if (entry.empty()) co_return false;  // Unknown still: the next press sends the same request again.
-    }
-    Service<PendingActions>().Settle(action);
-    if (entry.empty()) co_return false;
-
-    user.currentScoreId = entry;
-    if (!user.HasUserScores(game.url)) user.SaveUserScores(game.url, kNoScoreYet);
-    if (costsLife) SpendLives(1);
+    user.currentScoreId = entry->record["_id"].AsString();
+    if (!user.HasUserScores(url)) user.SaveUserScores(url, -1);
+    if (costsLife && entry->isNew) SpendLives(1);
     co_return true;
 }
 
 Task<bool> EnterTournament() {
-    co_await ScoreOutbox::I().SendWaitingScores();
     const Json tournament = TransitionManager::I().CurrentTournamnet();
-    const std::string tournamentRef = tournament["tournamentRef"].AsString();
-    const std::string action = "PLAY_TOURNAMENT " + tournamentRef;
-    const WalletSnapshot before;
-    const GSDataResponse reply = co_await GamesparksManager::I().PlayTournament(
-        tournamentRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), Service<PendingActions>().IdFor(action));
-    if (reply.success || (!reply.answered && ShowsPaid(before, tournament["cost"]))) {
-        Service<PendingActions>().Settle(action);
-        co_return true;
-    }
-    Service<PendingActions>().Conclude(action, reply);
-    if (!reply.answered) {
-        ShowNoConnection();
-    } else if (const auto shortfall = Shortfall(tournament["cost"])) {
-        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(*shortfall);
-        Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
-    }
-    co_return false;
+    const Json action = EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString());
+    co_return (co_await Enter(kTournamentEntry, action, tournament["cost"])).has_value();
 }
 
 Task<bool> EnterStage() {
-    co_await ScoreOutbox::I().SendWaitingScores();
     const UserData& user = UserData::I();
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
-    const std::string action = "PLAY_ARCADE_GAME_4 " + stageRef;
-    const WalletSnapshot before;
-
-    const GSDataResponse reply = co_await GamesparksManager::I().PlayArcadeGameM4(
-        ZeltoABTweekUtils::GetStagesVersionTweek(), stageRef, betTier, Service<PendingActions>().IdFor(action));
-    bool isEntered = reply.success && Json::Parse(reply.json)["success"].AsBool();
-    if (!reply.answered) isEntered = ShowsPaid(before, Json::Array({EntryCost(stage, betTier)}));
-    isEntered ? Service<PendingActions>().Settle(action) : Service<PendingActions>().Conclude(action, reply);
-    if (!reply.answered && !isEntered) ShowNoConnection();
-    if (!isEntered) co_return false;
+    const Json costs = Json::Array({EntryCost(stage, betTier)});
+    if (!co_await Enter(kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs)) co_return false;
 
     const Json cost = stage["costType"];
     const std::string currency = GamesparksCurrencyHelper::GetCurrencyNameFromCode(cost["currency"].AsString());
@@ -128,6 +118,13 @@ Task<bool> EnterStage() {
                                                   betTier);
     MixpanelWrapper::I().OnIncrementTotalCurrencySpent(currency, cost["amount"].AsFloat());
     co_return true;
+}
+
+Task<PaidResult> SubmitPracticeScore(float value, int cost) {
+    const Json action = EntryRoads::PracticeSubmission(CurrentRun::Game().header.url, ToInt(value));
+    const PaidResult result = co_await PaidActions::I().Carry(EntryRoads::kPracticeSubmission, action);
+    result.IsDone() ? SpendLives(cost) : TellFailure(result);
+    co_return result;
 }
 
 std::string PostedScoreId(const HTTPReply& reply) {

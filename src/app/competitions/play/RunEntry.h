@@ -3,23 +3,25 @@
 #include <string>
 
 #include "platform/scene/Task.h"
+#include "server/PaidActions.h"
 #include "server/rest/HTTPAsyncResponse.h"
 
 /// Entering the current run with the server, which takes its price. Each entry answers whether the run may start, and
 /// books what was paid even if the play scene is gone by then.
 ///
-/// The paid entries are never paid twice for one run: an entry whose reply never came is judged by what the server
-/// holds after it, and until its outcome is known, the next press for the same run sends the same request again. When
-/// no run may start they tell the player why: that the connection failed, or, for a tournament, which currency is
-/// short. A stage that the server refuses says nothing, as its window offers the store.
+/// The entries go by the roads of `EntryRoads`, so a run is paid once however often it is pressed for and across
+/// restarts. None is paid while a score of the same competition, tournament or stage still waits to be sent, as the
+/// new entry would take it. When no run may start the player is told why: that the last score is still on its way,
+/// what the service said, or that there is no connection.
 namespace zelto::RunEntry {
 
-/// Posts the record that the run's score will replace, and keeps its id in `UserData::currentScoreId`. When no readable
-/// reply comes, the player's newest record of the game without a score is the entry, if the server holds one.
+/// Keeps the id of the entry record that the run's score will replace in `UserData::currentScoreId`.
 Task<bool> EnterCompetition(bool costsLife);
 Task<bool> EnterTournament();
 /// At the chosen bet tier.
 Task<bool> EnterStage();
+/// Posts a practice score as the official one, for `cost` extra lives, and tells the player when it was not taken.
+Task<PaidResult> SubmitPracticeScore(float value, int cost);
 
 /// The id of the score record that was posted; empty unless the reply is that record.
 std::string PostedScoreId(const HTTPReply& reply);

@@ -26,6 +26,8 @@ namespace {
 constexpr int kMessagesPerPlace = 8;
 constexpr int kPicturesPerPlace = 5;
 constexpr float kExitVolume = 0.7f;
+/// A sibling of the score windows in the play scene, which hides the game while one of them closes before a replay.
+constexpr std::string_view kReplayCover = "ReplayCover";
 
 int DrawUpTo(int highest) {
     return Service<Random>().Range(1, highest + 1);
@@ -122,7 +124,12 @@ void ScoreScreen::CloseAndReplay() {
     // The last game is still running. Another score of its own would take the new entry, and open this window again.
     PlayManager::I().Pause();
     TopBar::HideForRun();
-    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow(), [] { PlayManager::I().Replay(); });
+    Node* cover = GetNode().Parent() ? GetNode().Parent()->Find(kReplayCover) : nullptr;
+    if (cover) cover->SetActive(true);
+    Windows::Close(GetComponent<QXL_BaseWindow>()->NameWindow(), [cover = Ref<Node>(cover)] {
+        if (cover) cover->SetActive(false);
+        PlayManager::I().Replay();
+    });
 }
 
 Task<bool> ScoreScreen::ReplayAfter(Task<bool> entry) {

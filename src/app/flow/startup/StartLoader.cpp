@@ -3,6 +3,7 @@
 #include "app/accounts/frames/UserFramesManager.h"
 #include "app/accounts/players/FollowUserController.h"
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/PaidRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -89,6 +90,7 @@ void StartLoader::OnCreate() {
     UserData::I().LoadCustomEnvironment();
     ConnectionProxy::I().Init(kProbeSeconds, kProbeFailures);
     ScoreOutbox::Init();  // It sends the scores of earlier runs once the player has signed in.
+    StartPaidActions();   // The same for the actions that spend or grant.
 }
 
 void StartLoader::Start() {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/lobby/store/PaymentPanels.h"
 #include "app/lobby/store/ShopPurchase.h"
+#include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
@@ -23,6 +25,7 @@ void ArcadeMoreTokenPanel::Describe(Fields<ArcadeMoreTokenPanel>& layout) {
     layout.Required("txtOutput", &ArcadeMoreTokenPanel::txtOutput);
     layout.Required("purchaseButton", &ArcadeMoreTokenPanel::purchaseButton);
     layout.Required("spinner", &ArcadeMoreTokenPanel::spinner);
+    layout.Optional("gemBalance", &ArcadeMoreTokenPanel::gemBalance);
     layout.Handler("OnPurchaseClick", &ArcadeMoreTokenPanel::OnPurchaseClick);
     layout.Handler("OnCloseClick", &ArcadeMoreTokenPanel::OnCloseClick);
 }
@@ -30,6 +33,10 @@ void ArcadeMoreTokenPanel::Describe(Fields<ArcadeMoreTokenPanel>& layout) {
 void ArcadeMoreTokenPanel::OnEnable() {
     AudioWrapper::I().PlaySfx("pop");
     trading = spinner->IsActive();
+    if (gemBalance) {
+        gemBalance->Init(GamesparksCurrencyHelper::kGemCode,
+                         GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode));
+    }
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     for (const Json& item : shop["shopItems"].Items()) {
         const auto isItem = [&item](const char* offer) { return Strings::Contains(item["itemRef"].AsString(), offer); };
@@ -52,14 +59,18 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
 
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     spinner->SetActive(true);
-    const std::optional<Json> reply =
+    const PaidResult result =
         co_await ShopPurchase::Purchase(ShopPurchase::FindProduct(shop, itemRef).value_or(Json::Object()));
     spinner->SetActive(false);
 
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
-    trading = reply.has_value();
-    if (!reply) co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
-    if (reply->Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(reply->Dump());
+    trading = result.IsDone();
+    if (!result.IsDone()) {
+        const auto failure = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanelGame);
+        if (failure) failure->Tell(result.outcome == PaidOutcome::NoAnswer);
+        co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
+    }
+    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
     Windows::Close(WindowNames::kArcadeMoreTokenPanel, onSuccess);
 }
 

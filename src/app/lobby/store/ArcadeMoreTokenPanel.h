@@ -9,6 +9,7 @@
 namespace zelto {
 
 class Button;
+class ArcadeCurrencyItem;
 class Label;
 
 /// Trades gems for tokens: three offers, each bought with one press.
@@ -30,6 +31,8 @@ private:
     std::vector<Ref<Label>> txtInput, txtOutput;
     std::vector<Ref<Button>> purchaseButton;
     Ref<Node> spinner;
+    /// What the player holds to trade with; may be absent.
+    Ref<ArcadeCurrencyItem> gemBalance;
     /// A trade is under way, or has been made in this showing.
     bool trading = false;
 };

@@ -1,5 +1,6 @@
 #include "app/lobby/store/PaymentPanels.h"
 
+#include "app/rewards/items/CostSummary.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -10,6 +11,11 @@ namespace zelto {
 void PaymentQuestionPanel::Describe(Fields<PaymentQuestionPanel>& layout) {
     layout.Handler("OnButtonOkClicked", &PaymentQuestionPanel::OnButtonOkClicked);
     layout.Handler("OnButtonCancelClicked", &PaymentQuestionPanel::OnButtonCancelClicked);
+    layout.Optional("costSummary", &PaymentQuestionPanel::costSummary);
+}
+
+void PaymentQuestionPanel::ShowPrice(const std::string& currency, int amount) {
+    if (costSummary) costSummary->Show({CostSummary::PriceIn(currency, amount)});
 }
 
 void PaymentQuestionPanel::Ask(Action proceed, Action cancel) {
@@ -60,7 +66,14 @@ void ConfirmBoxPanel::SetContentText(const std::string& body) {
 
 void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
     layout.Include<PaymentQuestionPanel>();
+    layout.Required("titleText", &FailedPaymentPanel::titleText);
+    layout.Required("bodyText", &FailedPaymentPanel::bodyText);
     layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
+}
+
+void FailedPaymentPanel::Tell(bool isUnknown) {
+    titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
+    bodyText->SetText(Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed"));
 }
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {

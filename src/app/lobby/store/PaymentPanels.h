@@ -7,6 +7,7 @@
 
 namespace zelto {
 
+class CostSummary;
 class Label;
 
 /// A pop-up that asks whether to go on with a purchase. Each question gets exactly one answer: it counts as cancelled
@@ -19,6 +20,8 @@ public:
 
     /// Opens the window.
     void Ask(Action proceed, Action cancel);
+    /// Says what going on costs, where the panel has room for it.
+    void ShowPrice(const std::string& currency, int amount);
 
 protected:
     void OnButtonOkClicked();
@@ -32,6 +35,7 @@ private:
     const std::string& PanelName() const;
 
     Action onProceed, onCancel;
+    Ref<CostSummary> costSummary;
 };
 
 class ConfirmPaymentPanel final : public PaymentQuestionPanel {
@@ -58,6 +62,13 @@ private:
 class FailedPaymentPanel final : public PaymentQuestionPanel {
 public:
     static void Describe(Fields<FailedPaymentPanel>& layout);
+
+    /// Tells, until the next call, that the purchase failed, or that its outcome is not known for want of a
+    /// connection: then it may have been made, and trying again makes it at most once.
+    void Tell(bool isUnknown);
+
+private:
+    Ref<Label> titleText, bodyText;
 };
 
 /// Tells the player that they cannot afford something.

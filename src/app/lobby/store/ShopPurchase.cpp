@@ -10,12 +10,11 @@
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "platform/core/Strings.h"
+#include "server/PaidActions.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
-#include "server/backend/PendingActions.h"
-#include "server/backend/WalletSnapshot.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto::ShopPurchase {
@@ -23,12 +22,14 @@ namespace {
 
 using namespace GamesparksCurrencyHelper;
 
+constexpr const char* kPurchaseRoad = "purchase";
+
 struct Order {
     Json product;
     Ref<Node> spinner;
     /// Before each try; may be empty.
     std::function<void()> prepare;
-    /// Gets the reply's "purchasedItem".
+    /// Shows the reply's "purchasedItem"; what it books is booked once the purchase is known to be made. May be empty.
     std::function<void(const Json&)> deliver;
 
     void HideSpinner() const {
@@ -40,17 +41,21 @@ Task<> OnTryPurchase(Order order);
 
 /// Has the panel ask whether to send the order. In a scene without that panel the order lapses.
 void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order) {
-    if (panel) panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); });
+    if (!panel) return;
+    panel->ShowPrice(order.product["inputType"].AsString(), order.product["inputAmt"].AsInt());
+    panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); });
 }
 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
-    const std::optional<Json> reply = co_await Purchase(order.product);
-    if (reply) {
+    const PaidResult result = co_await Purchase(order.product);
+    if (result.IsDone()) {
         order.HideSpinner();
-        order.deliver((*reply)["purchasedItem"]);
+        if (order.deliver) order.deliver(result.reply["purchasedItem"]);
     } else if (QXL_WindowManager::Inited()) {
-        Ask(Windows::Get<PaymentQuestionPanel>(WindowNames::kFailedPaymentPanel), order);
+        const auto panel = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanel);
+        if (panel) panel->Tell(result.outcome == PaidOutcome::NoAnswer);
+        Ask(panel, order);
     }
 }
 
@@ -93,7 +98,7 @@ void ReportBoxContents(const Json& item) {
     for (const Json& prize : item["boxPrizes"].Items()) report(prize["prizeRef"].AsString(), 1);
 }
 
-void DeliverItem(const Json& item) {
+void BookItem(const Json& item) {
     if (Strings::ToLower(item["output"]["currency"].AsString()) == kExtraLifeCode) {
         UserData::I().needShowBoomNotification = true;
         UserData::I().ReloadUser();
@@ -102,38 +107,43 @@ void DeliverItem(const Json& item) {
     ReportCredit(item);
 }
 
-void DeliverBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
-    // The animation is the lobby's: without it, the player has left the scene. A box that is known only from the
-    // player state has no list of contents to open; the backpack shows them.
-    if (animation && item.Has("boxRewards")) {
-        Windows::Get<ClaimMysteryBoxPanel>(WindowNames::kClaimMysteryBoxPanel)
-            ->Init(item["boxRewards"], item["boxPrizes"], animation);
-        Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
-    }
+void BookBox(const Json& item) {
     ReportDebit(item);
     ReportBoxContents(item);
     GamesparksConfigUpdater::I().ForceUpdateConfig();
 }
 
+void ShowBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
+    // The animation is the lobby's: without it, the player has left the scene, and the backpack shows the prizes.
+    if (!animation || !item.Has("boxRewards")) return;
+    Windows::Get<ClaimMysteryBoxPanel>(WindowNames::kClaimMysteryBoxPanel)
+        ->Init(item["boxRewards"], item["boxPrizes"], animation);
+    Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
+}
+
+/// Only the purchased item proves a purchase.
+Task<PaidResult> SendPurchase(Json action, std::string requestId) {
+    PaidResult result = AsPaidResult(co_await GamesparksManager::I().PurchaseInternalM4(
+        action["itemRef"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId));
+    if (result.IsDone() && !result.reply["purchasedItem"].IsObject()) result = {};
+    co_return result;
+}
+
+void Book(const Json&, const PaidResult& result) {
+    if (!result.IsDone()) return;
+    const Json item = result.reply["purchasedItem"];
+    GetCurrencyTypeFromCode(item["output"]["currency"].AsString()) == GamesparksCurrencyType::Box ? BookBox(item)
+                                                                                                  : BookItem(item);
+}
+
 }  // namespace
 
-Task<std::optional<Json>> Purchase(Json product) {
-    const std::string itemRef = product["itemRef"].AsString();
-    const std::string action = "PURCHASE_INTERNAL_4 " + itemRef;
-    PendingActions& pending = Service<PendingActions>();
-    const WalletSnapshot before;
-    const GSDataResponse reply = co_await GamesparksManager::I().PurchaseInternalM4(
-        itemRef, ZeltoABTweekUtils::GetMissionsVersionTweek(), pending.IdFor(action));
-    pending.Conclude(action, reply);
-    if (reply.success) co_return Json::Parse(reply.json);
+void AddRoads() {
+    PaidActions::I().AddRoad(kPurchaseRoad, {.send = SendPurchase, .settled = Book});
+}
 
-    const Json output = product["output"];
-    if (reply.answered || !before.ShowsSpent(product["inputType"].AsString(), product["inputAmt"].AsInt()) ||
-        !before.ShowsGained(output["currency"].AsString(), output["amount"].AsInt())) {
-        co_return std::nullopt;
-    }
-    pending.Settle(action);
-    co_return Json::Object({{"purchasedItem", product}});
+Task<PaidResult> Purchase(Json product) {
+    return PaidActions::I().Carry(kPurchaseRoad, Json::Object({{"itemRef", product["itemRef"].AsString()}}));
 }
 
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {
@@ -158,14 +168,14 @@ void BuyItem(const Json& product, const Ref<Node>& spinner) {
     const auto panel = Windows::Get<ConfirmPaymentPanel>(WindowNames::kConfirmPaymentPanel);
     panel->SetContentText(Format(Localization::GetString("lbl_get_more_something"), name),
                           Format(Localization::GetString("lbl_please_confirm"), output["amount"].AsInt(), name));
-    Ask(panel, {.product = product, .spinner = spinner, .deliver = DeliverItem});
+    Ask(panel, {.product = product, .spinner = spinner});
 }
 
 void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppearAnimation>& animation,
             const std::function<void()>& onBought) {
     if (!Begin(product, *spinner, "store-tile")) return;
     const auto deliver = [animation, onBought](const Json& item) {
-        DeliverBox(item, animation);
+        ShowBox(item, animation);
         if (onBought) onBought();
     };
     const auto panel = Windows::Get<ConfirmBoxPanel>(WindowNames::kConfirmBoxPurchase);

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Task.h"
+#include "server/PaidActions.h"
 
 namespace zelto {
 class PrizeAppearAnimation;
@@ -18,11 +19,12 @@ class PrizeAppearAnimation;
 /// A purchase is seen through even if its spinner is destroyed.
 namespace zelto::ShopPurchase {
 
-/// Buys a shop item once, however often it is tried, and answers the reply's script data; none unless it was bought.
-/// A try whose reply never came is judged by the player state fetched after it, which stands for the reply when it
-/// shows the item paid and received: then the script data holds only "purchasedItem", the product. Until the
-/// outcome is known, the next purchase of the same item sends the same request again.
-Task<std::optional<Json>> Purchase(Json product);
+/// Adds the road of purchases to `PaidActions`, which books every purchase that is made: its analytics, a life's
+/// notification and the player state.
+void AddRoads();
+/// Buys a shop item once, however often it is tried and across restarts: until the outcome is known, the next purchase
+/// of the same item is the same action. When done, the reply holds "purchasedItem".
+Task<PaidResult> Purchase(Json product);
 /// The first of the shop document's "shopItems" with that reference.
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef);
 /// "1 Gem", "50 Tokens".

@@ -44,7 +44,6 @@ void ClearLeaderboard() {
 
 void MenuScreen::Describe(Fields<MenuScreen>& layout) {
     layout.Required("copyrightText", &MenuScreen::copyrightText);
-    layout.Required("soundsSwitch", &MenuScreen::soundsSwitch);
     layout.Handler("OnButtonSoundsSwitchClicked", &MenuScreen::OnButtonSoundsSwitchClicked);
     layout.Handler("OnButtonCloseClicked", BackToProfile);
     layout.Handler("OnButtonEnterCodeClicked", EnterCode);
@@ -58,7 +57,6 @@ void MenuScreen::Describe(Fields<MenuScreen>& layout) {
 }
 
 void MenuScreen::OnEnable() {
-    UpdateSoundsSwitchText();
     copyrightText->SetText(Format(Localization::GetString("lbl_copyright"), ApiConsts::ApiVersionString()));
 }
 
@@ -66,13 +64,8 @@ std::string MenuScreen::SoundsSwitchText(bool muted) {
     return Localization::GetString("lbl_sounds_switcher") + " " + Localization::GetString(muted ? "lbl_off" : "lbl_on");
 }
 
-void MenuScreen::UpdateSoundsSwitchText() {
-    soundsSwitch->SetText(SoundsSwitchText(UserData::I().GetSoundsMute()));
-}
-
 void MenuScreen::OnButtonSoundsSwitchClicked() {
     UserData::I().SetSoundsMute(!UserData::I().GetSoundsMute());
-    UpdateSoundsSwitchText();
 }
 
 }  // namespace zelto

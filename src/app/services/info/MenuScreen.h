@@ -20,10 +20,9 @@ public:
 
 private:
     void OnEnable() override;
-    void UpdateSoundsSwitchText();
     void OnButtonSoundsSwitchClicked();
 
-    Ref<Label> copyrightText, soundsSwitch;
+    Ref<Label> copyrightText;
 };
 
 }  // namespace zelto

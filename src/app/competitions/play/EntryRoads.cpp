@@ -1,0 +1,167 @@
+#include "app/competitions/play/EntryRoads.h"
+
+#include <utility>
+
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Services.h"
+#include "server/ScoreOutbox.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksManager.h"
+#include "server/rest/ApiRequest.h"
+
+namespace zelto::EntryRoads {
+namespace {
+
+/// The value of an entry record; leaderboards pass over it.
+constexpr float kNoScoreYet = -1;
+constexpr const char* kUnusedKey = "unusedEntries";
+
+// What proves it
+
+/// Only the posted record proves a post: any other success, such as a proxy's page, proves nothing.
+PaidResult Judge(const HTTPReply& reply) {
+    PaidResult result = AsPaidResult(reply);
+    if (result.IsDone() && result.reply["_id"].AsString().empty()) return {};
+    return result;
+}
+
+/// A stage entry also says in its data whether it was made; the backend gives no reason when it was not.
+PaidResult JudgeStage(const GSDataResponse& reply) {
+    PaidResult result = AsPaidResult(reply);
+    if (result.IsDone() && !result.reply["success"].AsBool()) return {.outcome = PaidOutcome::Refused};
+    return result;
+}
+
+ZeltoBuilder::ApiDataWexorHeader GameOf(const Json& action) {
+    return {"", action["game"].AsString()};
+}
+
+// How each is sent
+
+/// Lives are counted by the REST service: whatever came of a post, the count shown follows its record.
+void ReloadLives() {
+    UserData::I().LoadExtraLives();
+}
+
+/// Without an answer the post may have taken lives all the same.
+PaidResult JudgePost(const HTTPReply& reply) {
+    PaidResult result = Judge(reply);
+    if (result.outcome != PaidOutcome::Done) ReloadLives();
+    return result;
+}
+
+Task<PaidResult> PostEntry(Json action, std::string requestId) {
+    const UserData& user = UserData::I();
+    co_return JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(),
+                                                                                GameOf(action), false, requestId)
+                            .SendAsync());
+}
+
+/// The player's newest entry of the game still without a score is the one the post made; without one, the post was
+/// not carried out. While a final score waits, its run's entry is open too and the look-up cannot tell the two apart,
+/// so the outcome stays unknown.
+Task<PaidResult> FindEntry(Json action, std::string) {
+    if (ScoreOutbox::I().HasWaitingScores()) co_return PaidResult{};
+    const HTTPReply held =
+        co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(GameOf(action), UserData::I().UserHref()).SendAsync();
+    if (!IsCollection(held)) co_return PaidResult{};
+    const Json found = held->DataAsJson()["objects"][0];
+    if (found["_id"].AsString().empty()) co_return PaidResult{.outcome = PaidOutcome::Refused};
+    co_return PaidResult{.outcome = PaidOutcome::Done, .reply = found};
+}
+
+Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
+    co_return JudgePost(
+        co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(
+            static_cast<float>(action["score"].AsInt()), UserData::I().UserHref(), GameOf(action), true, requestId)
+            .SendQueuedAsync());
+}
+
+Task<PaidResult> PlayTournament(Json action, std::string requestId) {
+    co_return AsPaidResult(co_await GamesparksManager::I().PlayTournament(
+        action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId));
+}
+
+Task<PaidResult> PlayStage(Json action, std::string requestId) {
+    co_return JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
+        ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(), action["betTier"].AsInt(), requestId));
+}
+
+// What is booked
+
+Json UnusedEntries() {
+    return Json::Parse(Service<Preferences>().GetString(kUnusedKey, "[]"));
+}
+
+void SaveUnused(const std::vector<Json>& entries) {
+    Service<Preferences>().SetString(kUnusedKey, Json::ArrayOf(entries).Dump());
+}
+
+bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
+    return unused["user"].AsString() == UserData::I().UserHref() && unused["kind"].AsString() == kind &&
+           unused["action"].Dump() == action.Dump();
+}
+
+/// Settles an entry: until a run takes it, the server holds it for the player.
+void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
+    if (!result.IsDone()) return;
+    std::vector<Json> entries = UnusedEntries().Items();
+    std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
+    entries.push_back(Json::Object(
+        {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}}));
+    SaveUnused(entries);
+}
+
+}  // namespace
+
+void Add() {
+    PaidActions& actions = PaidActions::I();
+    actions.AddRoad(
+        kCompetitionEntry,
+        {.send = PostEntry, .lookUp = FindEntry, .settled = [](const Json& action, const PaidResult& result) {
+             KeepUnused(kCompetitionEntry, action, result);
+             ReloadLives();
+         }});
+    actions.AddRoad(kTournamentEntry,
+                    {.send = PlayTournament, .settled = [](const Json& action, const PaidResult& result) {
+                         KeepUnused(kTournamentEntry, action, result);
+                     }});
+    actions.AddRoad(kStageEntry, {.send = PlayStage, .settled = [](const Json& action, const PaidResult& result) {
+                                      KeepUnused(kStageEntry, action, result);
+                                  }});
+    actions.AddRoad(kPracticeSubmission,
+                    {.send = PostPracticeScore, .settled = [](const Json&, const PaidResult&) { ReloadLives(); }});
+}
+
+Json CompetitionEntry(const std::string& gameUrl) {
+    return Json::Object({{"game", gameUrl}});
+}
+
+Json TournamentEntry(const std::string& tournamentRef) {
+    return Json::Object({{"tournament", tournamentRef}});
+}
+
+Json StageEntry(const std::string& stageRef, int betTier) {
+    return Json::Object({{"stage", stageRef}, {"betTier", betTier}});
+}
+
+Json PracticeSubmission(const std::string& gameUrl, int score) {
+    return Json::Object({{"game", gameUrl}, {"score", score}});
+}
+
+std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
+    std::vector<Json> entries = UnusedEntries().Items();
+    const auto found = std::ranges::find_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
+    if (found == entries.end()) return std::nullopt;
+    Json entry = (*found)["entry"];
+    entries.erase(found);
+    SaveUnused(entries);
+    return entry;
+}
+
+bool ScoreWaitsFor(const std::string&, const Json&) {
+    return ScoreOutbox::I().HasWaitingScores();
+}
+
+}  // namespace zelto::EntryRoads

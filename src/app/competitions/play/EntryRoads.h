@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "server/PaidActions.h"
+
+/// The paid roads of runs: the three kinds of entry and the practice submission, as `PaidActions` carries them. Each
+/// states what it sends and what proves that it was carried out.
+///
+/// An entry that the server made is the player's until a run uses it. One whose outcome was learnt when no run
+/// waited for it (at the next start, or after its window had gone) is kept in the preferences, and the next run of the
+/// same competition, tournament, or stage at that tier takes it instead of paying again.
+namespace zelto::EntryRoads {
+
+inline constexpr const char* kCompetitionEntry = "competitionEntry";
+inline constexpr const char* kTournamentEntry = "tournamentEntry";
+inline constexpr const char* kStageEntry = "stageEntry";
+inline constexpr const char* kPracticeSubmission = "practiceSubmission";
+
+/// Adds the four roads. Start-up calls it before pending actions are resolved.
+void Add();
+
+// What each action is: the whole of what is paid for, so that another tier or another game is another action.
+Json CompetitionEntry(const std::string& gameUrl);
+Json TournamentEntry(const std::string& tournamentRef);
+Json StageEntry(const std::string& stageRef, int betTier);
+Json PracticeSubmission(const std::string& gameUrl, int score);
+
+/// Takes the entry that the server made for that action and no run has used: for a competition, its score record.
+std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
+
+/// Whether a score of the same competition, tournament or stage waits to be sent. The next entry would take it.
+bool ScoreWaitsFor(const std::string& kind, const Json& action);
+
+}  // namespace zelto::EntryRoads

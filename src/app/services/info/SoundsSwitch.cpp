@@ -1,0 +1,30 @@
+#include "app/services/info/SoundsSwitch.h"
+
+#include "app/services/info/MenuScreen.h"
+#include "platform/layout/Fields.h"
+#include "platform/widgets/Label.h"
+#include "server/UserData.h"
+
+namespace zelto {
+
+void SoundsSwitch::Describe(Fields<SoundsSwitch>& layout) {
+    layout.Required("switchText", &SoundsSwitch::switchText);
+    layout.Required("iconOn", &SoundsSwitch::iconOn);
+    layout.Required("iconOff", &SoundsSwitch::iconOff);
+}
+
+void SoundsSwitch::OnCreate() {
+    UserData::I().onMuteAudioChanged.Subscribe(this, &SoundsSwitch::Show);
+}
+
+void SoundsSwitch::OnEnable() {
+    Show(UserData::I().GetSoundsMute());
+}
+
+void SoundsSwitch::Show(bool muted) {
+    switchText->SetText(MenuScreen::SoundsSwitchText(muted));
+    iconOn->SetActive(!muted);
+    iconOff->SetActive(muted);
+}
+
+}  // namespace zelto

@@ -1,0 +1,282 @@
+#include "server/PaidActions.h"
+
+#include <stdexcept>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "platform/net/HttpRequest.h"
+#include "server/ConnectionProxy.h"
+#include "server/UserData.h"
+#include "server/backend/BackendClient.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+
+namespace zelto {
+namespace {
+
+/// Tries of one action in a row, while each failed at once: a cut connection or a refused one costs no waiting.
+constexpr int kMostTries = 3;
+/// The part of the request time-out within which a failure counts as at once.
+constexpr double kQuickShare = 0.1;
+/// How long an outcome learnt in the background answers the player's next try of the same action, which otherwise
+/// would be another action: the player was told that the outcome was not known, and tries again to learn it.
+constexpr double kUnseenOutcomeSeconds = 300;
+
+double RequestTimeout() {
+    return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
+}
+
+bool IsPlayerSignedIn() {
+    return UserData::I().IsLogin() && Service<BackendClient>().IsSignedIn();
+}
+
+/// Takes an id off the set of those on their way however the try ends.
+class Carrying {
+public:
+    Carrying(std::set<std::string>& ids, std::string id) : ids(ids), id(std::move(id)) { ids.insert(this->id); }
+    Carrying(const Carrying&) = delete;
+    Carrying& operator=(const Carrying&) = delete;
+    ~Carrying() { ids.erase(id); }
+
+private:
+    std::set<std::string>& ids;
+    std::string id;
+};
+
+}  // namespace
+
+PaidResult AsPaidResult(const GSDataResponse& reply) {
+    if (reply.success) return {.outcome = PaidOutcome::Done, .reply = Json::Parse(reply.json)};
+    if (!reply.answered) return {};
+    const Json errors = Json::Parse(reply.errorsJson);
+    const std::string details = errors["DETAILS"].AsString();
+    return {.outcome = PaidOutcome::Refused, .reason = details.empty() ? reply.errorsJson : details};
+}
+
+PaidResult AsPaidResult(const HTTPReply& reply) {
+    if (Succeeded(reply)) {
+        const Json record = reply->DataAsJson();
+        if (record.IsObject() && !record.IsEmpty()) return {.outcome = PaidOutcome::Done, .reply = record};
+        return {};
+    }
+    if (!IsRefused(reply)) return {};
+    const std::string error = reply->DataAsJson()["error"].AsString();
+    return {.outcome = PaidOutcome::Refused, .reason = error.empty() ? ErrorText(reply) : error};
+}
+
+void PaidActions::DoAwake() {
+    if (const auto& folder = Service<Folders>().data; !folder.empty()) file = folder / "pending.json";
+    Load();
+    ConnectionProxy::I().onConnectionRestore.Subscribe(this, [this] { ResolvePending(); });
+    Service<BackendClient>().onSignedIn.Subscribe(this, [this] { ResolvePending(); });
+}
+
+void PaidActions::AddRoad(std::string kind, PaidRoad road) {
+    roads.insert_or_assign(std::move(kind), std::move(road));
+}
+
+Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
+    RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
+    bool isEarlier = true;
+    Entry* kept = Find(kind, action);
+    if (!kept) {
+        if (auto unseen = TakeUnseenOutcome(kind, action)) co_return *unseen;
+        isEarlier = false;
+        entries.push_back(
+            {.kind = kind, .action = action.Clone(), .id = NewRequestId(), .user = UserData::I().UserHref()});
+        kept = &entries.back();
+        Save();
+    }
+    const std::string id = kept->id;
+    if (carrying.contains(id)) {
+        co_await Until([this, id] { return !carrying.contains(id); });  // Another try of it is on its way.
+        if (!FindId(id)) co_return outcomes.contains(id) ? outcomes.at(id) : PaidResult{};
+    }
+    const Entry entry = *FindId(id);
+    PaidResult result;
+    {
+        const Carrying guard(carrying, id);
+        result = co_await Try(entry, isEarlier);
+    }
+    Conclude(entry, result, false);
+    co_return result;
+}
+
+Task<PaidResult> PaidActions::Try(Entry entry, bool isEarlier) {
+    const PaidRoad road = RoadOf(entry.kind);
+    const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
+    PaidResult result;
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        bool isToSend = true;
+        if (road.lookUp && (isEarlier || attempt > 0)) {
+            result = co_await road.lookUp(entry.action, entry.id);
+            isToSend = result.outcome == PaidOutcome::Refused;  // Not carried out: it is safe to send it now.
+        }
+        if (isToSend) result = co_await road.send(entry.action, entry.id);
+        if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
+    }
+    co_return result;
+}
+
+Task<> PaidActions::TryAgain(std::string id) {
+    const Entry* kept = FindId(id);
+    if (!kept || carrying.contains(id) || !roads.contains(kept->kind)) co_return;
+    const Entry entry = *kept;
+    const PaidRoad road = RoadOf(entry.kind);
+    PaidResult result;
+    {
+        const Carrying guard(carrying, id);
+        result =
+            road.lookUp ? co_await road.lookUp(entry.action, entry.id) : co_await road.send(entry.action, entry.id);
+    }
+    Conclude(entry, result, true);
+}
+
+Task<> PaidActions::ResolvePending() {
+    if (!IsPlayerSignedIn()) co_return;
+    std::vector<std::string> ids;
+    for (const Entry& entry : entries) {
+        if (entry.user == UserData::I().UserHref() && roads.contains(entry.kind)) ids.push_back(entry.id);
+    }
+    for (const std::string& id : ids) TryAgain(id);
+    co_await Until(
+        [this, ids] { return std::ranges::none_of(ids, [this](auto& id) { return carrying.contains(id); }); });
+}
+
+void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool isUnseen) {
+    Entry* kept = FindId(entry.id);
+    if (result.outcome == PaidOutcome::NoAnswer) {
+        Log::Info("[PaidActions]: no answer to a {} action; it is kept for another try", entry.kind);
+        if (!isUnseen) toldUnknown.insert(entry.id);
+        if (kept && !kept->wasUnanswered) {
+            kept->wasUnanswered = true;
+            Save();
+        }
+        ReadPlayerState();
+        return;
+    }
+    const bool wasUnanswered = kept ? kept->wasUnanswered : entry.wasUnanswered;
+    std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
+    Save();
+    outcomes.insert_or_assign(entry.id, result);
+    if (isUnseen && toldUnknown.contains(entry.id))
+        unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
+    toldUnknown.erase(entry.id);
+    if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
+    if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
+    if (wasUnanswered || !result.IsDone()) ReadPlayerState();
+}
+
+std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, const Json& action) {
+    const double now = Service<Clock>().Seconds();
+    std::erase_if(unseenOutcomes,
+                  [now](const UnseenOutcome& unseen) { return unseen.seconds + kUnseenOutcomeSeconds < now; });
+    const auto found = std::ranges::find_if(unseenOutcomes, [&](const UnseenOutcome& unseen) {
+        return unseen.entry.kind == kind && unseen.entry.user == UserData::I().UserHref() &&
+               unseen.entry.action == action;
+    });
+    if (found == unseenOutcomes.end()) return std::nullopt;
+    const PaidResult result = found->result;
+    unseenOutcomes.erase(found);
+    return result;
+}
+
+std::vector<Json> PaidActions::Pending(std::string_view kind) const {
+    std::vector<Json> actions;
+    for (const Entry& entry : entries) {
+        if (entry.kind == kind && entry.user == UserData::I().UserHref()) actions.push_back(entry.action.Clone());
+    }
+    return actions;
+}
+
+bool PaidActions::IsPending(std::string_view kind, const std::function<bool(const Json& action)>& matches) const {
+    return std::ranges::any_of(Pending(kind), matches);
+}
+
+void PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
+    if (user.empty() || FindId(requestId)) return;
+    entries.push_back(
+        {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
+    Save();
+}
+
+void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,
+                       std::string_view why) {
+    const auto erased = std::erase_if(entries, [&](const Entry& entry) {
+        if (entry.kind != kind || !matches(entry.action)) return false;
+        Log::Info("[PaidActions]: a {} action is given up: {}", kind, why);
+        return true;
+    });
+    if (erased > 0) Save();
+}
+
+PaidActions::Entry* PaidActions::Find(std::string_view kind, const Json& action) {
+    const std::string& user = UserData::I().UserHref();
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return entry.kind == kind && entry.user == user && entry.action == action;
+    });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+PaidActions::Entry* PaidActions::FindId(const std::string& id) {
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.id == id; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+const PaidRoad& PaidActions::RoadOf(const std::string& kind) const {
+    const auto road = roads.find(kind);
+    if (road == roads.end()) throw std::logic_error("No road for paid actions of the kind " + kind);
+    return road->second;
+}
+
+void PaidActions::ReadPlayerState() {
+    if (stateRead.IsRunning()) {
+        isStateReadAgain = true;
+        return;
+    }
+    stateRead = ReadPlayerStateNow();
+}
+
+Task<> PaidActions::ReadPlayerStateNow() {
+    do {
+        isStateReadAgain = false;
+        co_await GamesparksConfigUpdater::I().RefreshPlayerState();
+    } while (isStateReadAgain);
+}
+
+void PaidActions::Load() {
+    if (file.empty()) return;
+    for (const Json& kept : Json::Parse(Files::ReadText(file).value_or(""))["actions"].Items()) {
+        if (!kept["id"].IsText() || !kept["kind"].IsText() || !kept["action"].HasValue()) continue;
+        if (kept["user"].AsString().empty()) {
+            // A guest's session ended with the run that made it; no later session can repeat its actions.
+            Log::Info("[PaidActions]: a guest's {} action of an earlier run is given up", kept["kind"].AsString());
+            continue;
+        }
+        entries.push_back({.kind = kept["kind"].AsString(),
+                           .action = kept["action"],
+                           .id = kept["id"].AsString(),
+                           .user = kept["user"].AsString(),
+                           .wasUnanswered = kept["wasUnanswered"].AsBool()});
+    }
+}
+
+void PaidActions::Save() const {
+    if (file.empty()) return;
+    std::vector<Json> kept;
+    for (const Entry& entry : entries) {
+        kept.push_back(Json::Object({{"kind", entry.kind},
+                                     {"action", entry.action},
+                                     {"id", entry.id},
+                                     {"user", entry.user},
+                                     {"wasUnanswered", entry.wasUnanswered}}));
+    }
+    if (!Files::WriteText(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
+        Log::Warning("[PaidActions]: cannot write {}; the pending actions are kept until the app ends", file.string());
+    }
+}
+
+}  // namespace zelto

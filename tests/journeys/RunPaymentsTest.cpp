@@ -1,0 +1,269 @@
+#include <set>
+
+#include "app/flow/PlayManager.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/app/JourneyTest.h"
+
+// A run is paid once, whatever becomes of the replies to its payment, and across a restart of the app: an entry that
+// the server made and no run used is the next run's. No entry is paid while the last score of its kind waits.
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+constexpr const char* kGame = "cloud-hopper-1";
+constexpr const char* kScorePost = "POST /api/scores";
+constexpr const char* kScoreUpdate = "PATCH /api/scores";
+constexpr const char* kLives = "hard_currency_2";
+constexpr float kScore = 2350;
+
+class RunPaymentsTest : public JourneyTest {
+protected:
+    RunPaymentsTest() {
+        AllowError("response with errors");  // The events that found no server.
+        ServeTinyGame(kScore);
+        LaunchToLobby();
+    }
+
+    /// Nothing reaches the server, the reachability probe included.
+    void StopServer() { server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways}); }
+
+    /// The app is killed while the server is away, which comes back before the app is started again.
+    void RestartWithServerBack() {
+        RestartRuntime();
+        server.ClearFaults();  // A held request is carried out now, with no one to answer.
+        Launch();
+        WaitForLobby();
+        Settle();
+    }
+
+    void ExpectMessage(const std::string& text, const std::string& snapshot = "") {
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows(text));
+        if (!snapshot.empty()) Snapshot(snapshot);
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+
+    /// The first official run of a game is free: play it, so that the next costs a life.
+    void PlayFreeOfficialRun() {
+        OpenPlayScene(PlayTypes::Official, kGame);
+        PlayRun();
+        WaitForWindow("GameScoreScreen");
+        Settle();
+        ui.Tap("Leave");
+        ui.Tap("Love it");
+        WaitForLobby();
+    }
+
+    std::vector<int> StoredScores() const {
+        std::vector<int> values;
+        for (const Json& score : server.Documents("scores", "user.href=" + player.href + "&_sort=value").Items()) {
+            values.push_back(score["value"].AsInt());
+        }
+        return values;
+    }
+
+    int Lives() const {
+        const int lives = server.Balance(player.id, kLives);
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives);
+        return lives;
+    }
+
+    static std::size_t PendingActions() {
+        return Json::Parse(Files::ReadText(Service<Folders>().data / "pending.json").value_or(""))["actions"].Size();
+    }
+};
+
+/// One paid kind of run, with what it costs on the server.
+struct PaidRun {
+    const char* name;
+    PlayTypes type;
+    const char* id;
+    const char* window;
+    const char* entry;  ///< The request that pays.
+    const char* currency;
+    int cost;
+};
+
+void PrintTo(const PaidRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+/// How the first try of the entry went: to a stopped server, or to one that carried it out after the app gave up.
+enum class Loss { Stopped, Late };
+
+class EntryAcrossARestartTest : public RunPaymentsTest,
+                                public testing::WithParamInterface<std::tuple<PaidRun, Loss>> {};
+
+TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
+    const auto& [run, loss] = GetParam();
+    if (run.type == PlayTypes::Official) PlayFreeOfficialRun();
+    const int before = server.Balance(player.id, run.currency);
+
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", 2);
+    loss == Loss::Stopped ? StopServer() : server.Inject({.pattern = run.entry, .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    ExpectMessage("dsc_no_connection");
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_EQ(PendingActions(), 1u);
+
+    // At the start the entry is sent again, or looked up and found not made.
+    RestartWithServerBack();
+    EXPECT_GE(server.Balance(player.id, run.currency), before - run.cost);
+    EXPECT_EQ(PendingActions(), 0u);
+
+    OpenPlayScene(run.type, run.id);
+    PlayRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "The run took the entry made";
+    if (run.type == PlayTypes::Official) {
+        EXPECT_EQ(Lives(), before - run.cost);
+        EXPECT_THAT(StoredScores(), ElementsAre(kScore, kScore));
+    } else {
+        RunFor(3);  // The tickets won fly to the top bar.
+        ExpectWalletOfServer("the run");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EntryAcrossARestartTest,
+    testing::Combine(testing::Values(PaidRun{"Official", PlayTypes::Official, kGame, "GameScoreScreen", kScorePost,
+                                             kLives, 1},
+                                     PaidRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1",
+                                             "ArcadeTournamentScoreScreen", "PLAY_TOURNAMENT", kTokenCode, 10},
+                                     PaidRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "PLAY_ARCADE_GAME_4",
+                                             kTokenCode, 5}),
+                     testing::Values(Loss::Stopped, Loss::Late)),
+    [](const testing::TestParamInfo<std::tuple<PaidRun, Loss>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped" : "CarriedOutLate");
+    });
+
+TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
+    server.Inject({.pattern = kScoreUpdate, .times = 2});  // The run's own try, and the one before the next entry.
+    OpenPlayScene(PlayTypes::Official, kGame);
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_TRUE(ui.Shows("scoreWaitingNote"));
+
+    ui.Tap("extraLifeButton");
+    ExpectMessage("dsc_last_score_on_its_way", "MessagePanel-score-on-its-way");
+    EXPECT_EQ(server.Count(kScorePost), 1) << "No entry while the score waits";
+    EXPECT_EQ(Lives(), 5);
+
+    server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Drop, .times = 3});  // Each try of the entry.
+    ui.Tap("extraLifeButton");
+    ExpectMessage("dsc_no_connection");
+    EXPECT_THAT(StoredScores(), ElementsAre(kScore)) << "The score went first";
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    ui.Tap("extraLifeButton");
+    FinishRun(400);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(400, kScore));
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(RunPaymentsTest, AStageEntryAtAnotherTierIsAnotherAction) {
+    constexpr const char* kStageEntry = "PLAY_ARCADE_GAME_4";
+    const int before = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    WaitForPlayButton();
+    server.Inject({.pattern = kStageEntry, .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    ui.Tap("playButton");
+    ExpectMessage("dsc_no_connection");
+    server.ClearFaults();
+
+    UserData::I().currentBetTier = 2;  // Beyond the player's level: refused, with the store on offer.
+    ui.Tap("playButton");
+    Settle();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    UserData::I().currentBetTier = 1;
+    StartRun();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - 5);
+
+    std::set<std::string> firstTier, secondTier;
+    for (const sandbox::Request& entry : server.Requests(kStageEntry)) {
+        const Json body = Json::Parse(entry.body);
+        (body["attributes"]["BET_TIER"].AsInt() == 1 ? firstTier : secondTier).insert(body["requestId"].AsString());
+    }
+    EXPECT_EQ(firstTier.size(), 1u) << "Every try at the first tier is the same action";
+    ASSERT_EQ(secondTier.size(), 1u);
+    EXPECT_FALSE(firstTier.contains(*secondTier.begin()));
+}
+
+TEST_F(RunPaymentsTest, APracticeSubmissionWhoseReplyIsLostIsPaidOnce) {
+    OpenPlayScene(PlayTypes::Practice, kGame);
+    PlayRun(1200);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    server.Inject({.pattern = kScorePost, .kind = Fault::Kind::LoseReply});
+    ui.Tap("sendPracticeLikeoOfficialButton");
+    ui.Tap("Submit");
+    WaitForWindow("SuccessSubmitScore");  // The same request again is answered as the first was.
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(1200));
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(server.Count(kScorePost), 2);
+    EXPECT_EQ(PendingActions(), 0u);
+}
+
+TEST_F(RunPaymentsTest, APracticeSubmissionCarriedOutWhileTheAppWasAwayIsSettledAtTheStart) {
+    OpenPlayScene(PlayTypes::Practice, kGame);
+    PlayRun(1200);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    Service<Settings>().Set("requestTimeout", 2);
+    server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Late});
+    ui.Tap("sendPracticeLikeoOfficialButton");
+    ui.Tap("Submit");
+    ExpectMessage("dsc_no_connection");
+
+    RestartWithServerBack();
+    EXPECT_THAT(StoredScores(), ElementsAre(1200));
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(PendingActions(), 0u);
+
+    // The same score of another run is another submission.
+    OpenPlayScene(PlayTypes::Practice, kGame);
+    PlayRun(1200);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    ui.Tap("sendPracticeLikeoOfficialButton");
+    ui.Tap("Submit");
+    WaitForWindow("SuccessSubmitScore");
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(1200, 1200));
+    EXPECT_EQ(Lives(), 1);
+}
+
+TEST_F(RunPaymentsTest, ARefusedSubmissionShowsTheServicesReason) {
+    OpenPlayScene(PlayTypes::Practice, kGame);
+    PlayRun(1200);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    server.SetBalance(player.id, kLives, 1);  // Spent elsewhere: the app still counts 5.
+    ui.Tap("sendPracticeLikeoOfficialButton");
+    ui.Tap("Submit");
+    ExpectMessage("Not enough extra lives", "MessagePanel-submission-refused");
+    WaitForText("Get 1 more · you have 1");
+    EXPECT_THAT(StoredScores(), testing::IsEmpty());
+    EXPECT_EQ(PendingActions(), 0u);
+}
+
+}  // namespace
+}  // namespace zelto

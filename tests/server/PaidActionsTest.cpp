@@ -1,0 +1,246 @@
+#include "server/PaidActions.h"
+
+#include <filesystem>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+#include "support/server/SandboxTest.h"
+
+namespace zelto {
+namespace {
+
+using sandbox::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+/// 5 gems for 50 tokens.
+constexpr const char* kTokens = "shopPurchase_010";
+
+Task<PaidResult> SendPurchase(Json action, std::string requestId) {
+    co_return AsPaidResult(
+        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), 0, requestId));
+}
+
+/// What a road without a service does: the outcomes that its tries and look-ups answer, in turn, and each call.
+struct Script {
+    std::vector<PaidOutcome> outcomes;
+    std::vector<std::string> calls;
+};
+Script script;
+
+/// Each call takes longer than a quick failure: a tenth of the time-out of 5 seconds that the test sets.
+Task<PaidResult> Scripted(std::string call, std::string requestId) {
+    co_await Seconds(1);
+    script.calls.push_back(call + " " + requestId.substr(0, 4));
+    const PaidOutcome outcome = script.outcomes.empty() ? PaidOutcome::NoAnswer : script.outcomes.front();
+    if (!script.outcomes.empty()) script.outcomes.erase(script.outcomes.begin());
+    co_return PaidResult{.outcome = outcome, .reason = outcome == PaidOutcome::Refused ? "no" : ""};
+}
+
+class PaidActionsTest : public SandboxTest {
+protected:
+    PaidActionsTest() {
+        AllowError("response with errors");
+        account = SignIn("ann");
+        AddRoads();
+    }
+
+    void AddRoads() {
+        PaidActions::I().AddRoad(
+            "purchase", {.send = SendPurchase, .settled = [this](const Json& action, const PaidResult& result) {
+                             settled.push_back(action["itemRef"].AsString() + " " + OutcomeName(result));
+                         }});
+        script = {};
+        PaidActions::I().AddRoad("scripted", {.send = [](Json, std::string id) { return Scripted("send", id); },
+                                              .lookUp = [](Json, std::string id) { return Scripted("look", id); }});
+    }
+
+    /// Quits and starts again over the same data folder, and signs the same player in, as start-up does.
+    void Restart() {
+        RestartRuntime();
+        AddRoads();
+        UserData::I().SetUserToken(account.token);
+        Settle();
+        Await(GamesparksManager::I().AuthenticateUser(
+            account.id, account.handle, "", account.token, [] {}, [] {}));
+        Settle();
+    }
+
+    static std::string OutcomeName(const PaidResult& result) {
+        switch (result.outcome) {
+            case PaidOutcome::Done: return "done";
+            case PaidOutcome::Refused: return "refused: " + result.reason;
+            case PaidOutcome::NoAnswer: return "no answer";
+        }
+        return "";
+    }
+
+    PaidResult Buy(const std::string& itemRef = kTokens) {
+        return Await(PaidActions::I().Carry("purchase", Json::Object({{"itemRef", itemRef}})));
+    }
+
+    /// The distinct request ids of the purchases that reached the sandbox.
+    std::set<std::string> PurchaseIds() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(kPurchase)) {
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        }
+        return ids;
+    }
+
+    int Gems() const { return server.Balance(account.id, GamesparksCurrencyHelper::kGemCode); }
+    std::filesystem::path File() const { return Service<Folders>().data / "pending.json"; }
+
+    sandbox::Account account;
+    std::vector<std::string> settled;
+};
+
+TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) {
+    struct Case {
+        const char* what;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"a cut connection", {.kind = Fault::Kind::Drop}},
+        {"a reply lost after the purchase", {.kind = Fault::Kind::LoseReply}},
+        {"an unreadable reply", {.kind = Fault::Kind::Rubbish, .body = "<html>Sign in to this network</html>"}},
+        {"a server error", {.status = 503}},
+        {"a request time-out", {.status = 408}},
+        {"too many requests", {.status = 429}},
+    };
+    int gems = Gems();
+    std::set<std::string> earlierIds;
+    for (Case each : cases) {
+        SCOPED_TRACE(each.what);
+        server.ForgetRequests();
+        each.fault.pattern = kPurchase;
+        server.Inject(each.fault);
+        const PaidResult result = Buy();
+        EXPECT_TRUE(result.IsDone());
+        EXPECT_EQ(result.reply["purchasedItem"]["itemRef"].AsString(), kTokens);
+        EXPECT_EQ(server.Count(kPurchase), 2);
+        const std::set<std::string> ids = PurchaseIds();
+        ASSERT_EQ(ids.size(), 1);
+        EXPECT_FALSE(earlierIds.contains(*ids.begin())) << "each purchase is an action of its own";
+        earlierIds.insert(*ids.begin());
+        EXPECT_EQ(Gems(), gems -= 5);
+        EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    }
+    EXPECT_EQ(settled, std::vector<std::string>(std::size(cases), std::string(kTokens) + " done"));
+}
+
+TEST_F(PaidActionsTest, ARefusalIsToldWithItsReasonAndNotTriedAgain) {
+    server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 4);
+    const PaidResult result = Buy();
+    EXPECT_EQ(OutcomeName(result), "refused: not enough hard_currency_1");
+    EXPECT_EQ(server.Count(kPurchase), 1);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " refused: not enough hard_currency_1"));
+    Settle();
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode), 4)
+        << "the player state is read after a refusal";
+}
+
+TEST_F(PaidActionsTest, AnActionWithoutAnAnswerIsKeptAcrossARestartAndCarriedOutOnce) {
+    Service<Settings>().Set("requestTimeout", 5);
+    Settle();
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    const double start = Service<Clock>().Seconds();
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    EXPECT_LT(Service<Clock>().Seconds() - start, 6) << "the player learns it within one time-out";
+    EXPECT_TRUE(settled.empty());
+    EXPECT_TRUE(PaidActions::I().IsPending("purchase",
+                                           [](const Json& action) { return action["itemRef"].AsString() == kTokens; }));
+    EXPECT_EQ(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string id = *PurchaseIds().begin();
+    EXPECT_THAT(Files::ReadText(File()).value_or(""), HasSubstr(id));
+
+    server.ClearFaults();  // The original arrives after all, and is carried out.
+    Settle();
+    EXPECT_EQ(Gems(), gems - 5);
+    Restart();
+    EXPECT_EQ(PurchaseIds(), std::set<std::string>{id}) << "start-up sent the same action again";
+    EXPECT_EQ(server.Count(kPurchase), 2);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode), gems - 5);
+    EXPECT_THAT(Files::ReadText(File()).value_or(""), testing::Not(HasSubstr(id)));
+}
+
+TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    const Json tokens = Json::Object({{"itemRef", kTokens}});
+    Task<PaidResult> first = PaidActions::I().Carry("purchase", tokens);
+    Task<PaidResult> again = PaidActions::I().Carry("purchase", tokens);
+    Task<PaidResult> other = PaidActions::I().Carry("purchase", Json::Object({{"itemRef", "shopPurchase_011"}}));
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 2);
+    server.ClearFaults();
+    EXPECT_TRUE(Await(first).IsDone());
+    EXPECT_TRUE(Await(again).IsDone());
+    EXPECT_TRUE(Await(other).IsDone());
+    EXPECT_EQ(PurchaseIds().size(), 2);
+    EXPECT_EQ(server.Balance(account.id, GamesparksCurrencyHelper::kTokenCode), 60 + 50 + 120);
+    EXPECT_EQ(settled.size(), 2);
+}
+
+TEST_F(PaidActionsTest, APendingActionIsLookedUpBeforeItIsSentAgain) {
+    const Json action = Json::Object({{"stage", "1"}, {"tier", 2}});
+    const auto carry = [&](Json what) { return OutcomeName(Await(PaidActions::I().Carry("scripted", what))); };
+
+    Service<Settings>().Set("requestTimeout", 5);
+    script.outcomes = {PaidOutcome::NoAnswer};
+    EXPECT_EQ(carry(action), "no answer");
+    script.outcomes = {PaidOutcome::Done};
+    EXPECT_EQ(carry(action), "done");
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::Refused, PaidOutcome::Done};
+    EXPECT_EQ(carry(action), "no answer");
+    EXPECT_EQ(carry(action), "done") << "not found, so sent again";
+    script.outcomes = {PaidOutcome::NoAnswer};
+    EXPECT_EQ(carry(action), "no answer");
+    EXPECT_EQ(carry(Json::Object({{"stage", "1"}, {"tier", 3}})), "no answer") << "another tier is another action";
+
+    ASSERT_EQ(script.calls.size(), 7);
+    const auto id = [&](int call) { return script.calls.at(call).substr(5); };
+    EXPECT_EQ(script.calls[0], "send " + id(0));
+    EXPECT_EQ(script.calls[1], "look " + id(0));
+    EXPECT_EQ(script.calls[2], "send " + id(2));
+    EXPECT_NE(id(2), id(0)) << "a settled action is not carried again";
+    EXPECT_EQ(script.calls[3], "look " + id(2));
+    EXPECT_EQ(script.calls[4], "send " + id(2));
+    EXPECT_NE(id(5), id(6));
+
+    PaidActions::I().Drop(
+        "scripted", [](const Json& what) { return what["tier"].AsInt() == 3; }, "the stage closed");
+    EXPECT_EQ(PaidActions::I().Pending("scripted").size(), 1);
+    EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(HasSubstr("given up: the stage closed")));
+}
+
+TEST_F(PaidActionsTest, AnOutcomeLearntInTheBackgroundAnswersTheNextTryOfThatAction) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const Json action = Json::Object({{"code", "friend"}});
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::Done};
+    EXPECT_FALSE(Await(PaidActions::I().Carry("scripted", action)).IsDone());
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_TRUE(PaidActions::I().Pending("scripted").empty());
+
+    EXPECT_TRUE(Await(PaidActions::I().Carry("scripted", action)).IsDone()) << "the player learns it";
+    EXPECT_EQ(script.calls.size(), 2);
+    script.outcomes = {PaidOutcome::Done};
+    EXPECT_TRUE(Await(PaidActions::I().Carry("scripted", action)).IsDone());
+    ASSERT_EQ(script.calls.size(), 3) << "once told, the same again is another action";
+    EXPECT_NE(script.calls[2].substr(5), script.calls[0].substr(5));
+}
+
+}  // namespace
+}  // namespace zelto
