@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
-    server.Inject({.pattern = kScoreUpdate, .times = 2});  // The run's own try, and the one before the next entry.
+    server.Inject({.pattern = kScoreUpdate, .times = Fault::kAlways});
     OpenPlayScene(PlayTypes::Official, kGame);
     PlayRun();
     WaitForWindow("GameScoreScreen");
@@ -164,6 +164,7 @@ TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     EXPECT_EQ(server.Count(kScorePost), 1) << "No entry while the score waits";
     EXPECT_EQ(Lives(), 5);
 
+    server.ClearFaults();
     server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Drop, .times = 3});  // Each try of the entry.
     ui.Tap("extraLifeButton");
     ExpectMessage("dsc_no_connection");
