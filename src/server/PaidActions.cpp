@@ -21,6 +21,9 @@ namespace {
 constexpr int kMostTries = 3;
 /// The part of the request time-out within which a failure counts as at once.
 constexpr double kQuickShare = 0.1;
+/// How long an outcome learnt in the background answers the player's next try of the same action, which otherwise
+/// would be another action: the player was told that the outcome was not known, and tries again to learn it.
+constexpr double kUnseenOutcomeSeconds = 300;
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
@@ -80,6 +83,7 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
     bool isEarlier = true;
     Entry* kept = Find(kind, action);
     if (!kept) {
+        if (auto unseen = TakeUnseenOutcome(kind, action)) co_return *unseen;
         isEarlier = false;
         entries.push_back(
             {.kind = kind, .action = action.Clone(), .id = NewRequestId(), .user = UserData::I().UserHref()});
@@ -97,7 +101,7 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
         const Carrying guard(carrying, id);
         result = co_await Try(entry, isEarlier);
     }
-    Conclude(entry, result);
+    Conclude(entry, result, false);
     co_return result;
 }
 
@@ -128,7 +132,7 @@ Task<> PaidActions::TryAgain(std::string id) {
         result =
             road.lookUp ? co_await road.lookUp(entry.action, entry.id) : co_await road.send(entry.action, entry.id);
     }
-    Conclude(entry, result);
+    Conclude(entry, result, true);
 }
 
 Task<> PaidActions::ResolvePending() {
@@ -142,10 +146,11 @@ Task<> PaidActions::ResolvePending() {
         [this, ids] { return std::ranges::none_of(ids, [this](auto& id) { return carrying.contains(id); }); });
 }
 
-void PaidActions::Conclude(const Entry& entry, const PaidResult& result) {
+void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool isUnseen) {
     Entry* kept = FindId(entry.id);
     if (result.outcome == PaidOutcome::NoAnswer) {
         Log::Info("[PaidActions]: no answer to a {} action; it is kept for another try", entry.kind);
+        if (!isUnseen) toldUnknown.insert(entry.id);
         if (kept && !kept->wasUnanswered) {
             kept->wasUnanswered = true;
             Save();
@@ -157,9 +162,26 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result) {
     std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
     Save();
     outcomes.insert_or_assign(entry.id, result);
+    if (isUnseen && toldUnknown.contains(entry.id))
+        unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
+    toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
     if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
+}
+
+std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, const Json& action) {
+    const double now = Service<Clock>().Seconds();
+    std::erase_if(unseenOutcomes,
+                  [now](const UnseenOutcome& unseen) { return unseen.seconds + kUnseenOutcomeSeconds < now; });
+    const auto found = std::ranges::find_if(unseenOutcomes, [&](const UnseenOutcome& unseen) {
+        return unseen.entry.kind == kind && unseen.entry.user == UserData::I().UserHref() &&
+               unseen.entry.action == action;
+    });
+    if (found == unseenOutcomes.end()) return std::nullopt;
+    const PaidResult result = found->result;
+    unseenOutcomes.erase(found);
+    return result;
 }
 
 std::vector<Json> PaidActions::Pending(std::string_view kind) const {
@@ -172,6 +194,13 @@ std::vector<Json> PaidActions::Pending(std::string_view kind) const {
 
 bool PaidActions::IsPending(std::string_view kind, const std::function<bool(const Json& action)>& matches) const {
     return std::ranges::any_of(Pending(kind), matches);
+}
+
+void PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
+    if (user.empty() || FindId(requestId)) return;
+    entries.push_back(
+        {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
+    Save();
 }
 
 void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ struct PaidRoad {
 /// so that what the app shows agrees with the server. Until then the same action (the same kind and the same
 /// `action` JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id.
 /// Pending actions of the signed-in player are resolved at start-up, on reconnection and before the same action is
-/// carried again.
+/// carried again. When that learns the outcome of an action whose player was told in this run that it is not known,
+/// the player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
     /// Names the road of a kind of action, such as "purchase" or "stageScore". Each kind is added once, at start-up,
@@ -76,6 +78,9 @@ public:
 
     /// Sends each pending action of the signed-in player again, and completes once none is on its way.
     Task<> ResolvePending();
+    /// Takes over an action that an earlier version of the app kept elsewhere, with its request id and its player,
+    /// unless it is pending already.
+    void Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 
@@ -101,7 +106,11 @@ private:
     Task<PaidResult> Try(Entry entry, bool isEarlier);
     /// One try of a pending action in the background; a look-up that finds it not carried out gives it up.
     Task<> TryAgain(std::string id);
-    void Conclude(const Entry& entry, const PaidResult& result);
+    /// `isUnseen` when nobody carrying it awaits the outcome.
+    void Conclude(const Entry& entry, const PaidResult& result, bool isUnseen);
+    /// The outcome of that action of the signed-in player that was learnt in the background a short while ago, which
+    /// is then handed out; none otherwise.
+    std::optional<PaidResult> TakeUnseenOutcome(std::string_view kind, const Json& action);
     /// Reads the player state in the background, once more if it is asked for again meanwhile.
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
@@ -115,6 +124,15 @@ private:
     std::set<std::string> carrying;
     /// How each action settled in this run, by id, for the tries that waited for another.
     std::map<std::string, PaidResult> outcomes;
+    /// Ids of the actions whose player was told in this run that the outcome is not known.
+    std::set<std::string> toldUnknown;
+    /// Outcomes of those that were learnt in the background, so that a player who tries again is told that one.
+    struct UnseenOutcome {
+        Entry entry;
+        PaidResult result;
+        double seconds = 0;  ///< When it was learnt, on `Service<Clock>()`.
+    };
+    std::vector<UnseenOutcome> unseenOutcomes;
     Task<> stateRead;
     bool isStateReadAgain = false;
 };

@@ -16,189 +16,182 @@
 namespace zelto {
 namespace {
 
-constexpr int kMostFirstAttempts = 3;
+constexpr int kMostPracticeAttempts = 3;
 
-/// Only answers the tier that a score would reach, so it is not kept.
-constexpr const char* kPractice = "practice";
+/// The roads of `PaidActions`, by the kinds of score that they carry.
+constexpr std::pair<const char*, const char*> kRoads[] = {
+    {ScoreOutbox::kEntry, "entryScore"},
+    {ScoreOutbox::kStage, "stageScore"},
+    {ScoreOutbox::kTournament, "tournamentScore"},
+};
 
-/// An entry's change told as the backend's replies are, so that one judgement serves both. Only the changed record
-/// proves that the change was made: any other success, a proxy's page or a cut-off body, leaves the score waiting, and
-/// sending the change again is harmless.
-GSDataResponse AsResponse(const HTTPReply& reply, const Json& entry) {
-    if (Succeeded(reply)) {
-        const std::string body = reply->DataAsText();
-        const Json record = Json::Parse(body);
-        if (record["_id"].AsString() == entry["scoreId"].AsString() &&
-            record["value"].AsInt() == entry["value"].AsInt()) {
-            return {.success = true, .json = body, .answered = true};
-        }
-        return {.errorsJson = fmt::format("{} : not the changed record", reply->StatusCode())};
+std::string RoadOf(std::string_view kind) {
+    for (const auto& [scoreKind, road] : kRoads) {
+        if (kind == scoreKind) return road;
     }
-    return {.errorsJson = ErrorText(reply), .answered = IsRefused(reply)};
+    return {};
 }
 
-/// Through the request queue, without resend: the outbox does that.
-Task<HTTPReply> PatchEntry(const Json& entry) {
-    const ZeltoBuilder::ApiDataWexorHeader game("", entry["game"].AsString());
-    return ZeltoBuilder::ApiRequest::SendLeaderboardScorePATCH(
-               static_cast<float>(entry["value"].AsInt()), entry["user"].AsString(), game, entry["scoreId"].AsString())
-        .SendQueuedAsync();
+/// What sets one run's score apart from another's that looks the same.
+std::string RunOf(const Json& score) {
+    return score.Has("scoreId") ? score["scoreId"].AsString() : score["run"].AsString();
 }
 
-bool IsForSignedInPlayer(const Json& entry) {
-    const UserData& user = UserData::I();
-    if (!user.IsLogin() || entry["user"].AsString() != user.UserHref()) return false;
-    return entry["kind"].AsString() == ScoreOutbox::kEntry || Service<BackendClient>().IsSignedIn();
+/// An outcome told as the backend's replies are, for the callers that read those.
+GSDataResponse AsResponse(const PaidResult& result) {
+    switch (result.outcome) {
+        case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
+        case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
+        case PaidOutcome::NoAnswer: break;
+    }
+    return {.errorsJson = "no answer"};
+}
+
+/// Only the changed record proves that an entry's change was made: any other success, a proxy's page or a cut-off
+/// body, leaves the score waiting, and sending the change again is harmless.
+PaidResult AsEntryResult(const HTTPReply& reply, const Json& score) {
+    if (!Succeeded(reply)) return AsPaidResult(reply);
+    const Json record = reply->DataAsJson();
+    if (record["_id"].AsString() != score["scoreId"].AsString() || record["value"].AsInt() != score["value"].AsInt()) {
+        Log::Info("[ScoreOutbox]: {} : not the changed record", reply->StatusCode());
+        return {};
+    }
+    return {.outcome = PaidOutcome::Done, .reply = record};
+}
+
+/// Through the request queue, without resend: `PaidActions` does that.
+Task<PaidResult> PatchEntry(Json score, std::string) {
+    const ZeltoBuilder::ApiDataWexorHeader game("", score["game"].AsString());
+    const HTTPReply reply =
+        co_await ZeltoBuilder::ApiRequest::SendLeaderboardScorePATCH(
+            static_cast<float>(score["value"].AsInt()), UserData::I().UserHref(), game, score["scoreId"].AsString())
+            .SendQueuedAsync();
+    co_return AsEntryResult(reply, score);
+}
+
+/// Each failure is logged and reported.
+PaidResult Reported(const GSDataResponse& reply) {
+    if (!reply.success) {
+        Log::Info("Sending scores attempt error: {}", reply.errorsJson);
+        Service<ServerReports>().scoreSendFailed.Raise(reply.errorsJson);
+    }
+    return AsPaidResult(reply);
+}
+
+Task<PaidResult> SendStage(Json score, std::string requestId) {
+    co_return Reported(co_await GamesparksManager::I().SendScoreM4(
+        score["missionVersion"].AsInt(), 0, score["stageRef"].AsString(), score["score"].AsInt(),
+        score["nbrOfCommon"].AsInt(), score["nbrOfRare"].AsInt(), score["nbrOfEpic"].AsInt(),
+        score["nbrOfLegendary"].AsInt(), requestId));
+}
+
+Task<PaidResult> SendTournament(Json score, std::string requestId) {
+    co_return Reported(co_await GamesparksManager::I().SendTournamentScore(
+        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(), requestId));
 }
 
 }  // namespace
 
 void ScoreOutbox::DoAwake() {
-    if (const auto& folder = Service<Folders>().data; !folder.empty()) file = folder / "outbox.json";
-    if (!file.empty()) {
-        for (const Json& entry : Json::Parse(Files::ReadText(file).value_or(""))["scores"].Items()) {
-            if (entry["id"].IsText()) entries.push_back(entry);
-        }
+    PaidActions& paid = PaidActions::I();
+    const auto settled = [this](const char* kind) {
+        return [this, kind](const Json& score, const PaidResult& result) { Settled(kind, score, result); };
+    };
+    paid.AddRoad(RoadOf(kEntry), {.send = PatchEntry, .settled = settled(kEntry)});
+    paid.AddRoad(RoadOf(kStage), {.send = SendStage, .settled = settled(kStage)});
+    paid.AddRoad(RoadOf(kTournament), {.send = SendTournament, .settled = settled(kTournament)});
+    AdoptOutbox();
+}
+
+void ScoreOutbox::AdoptOutbox() {
+    const auto& folder = Service<Folders>().data;
+    if (folder.empty()) return;
+    const std::filesystem::path file = folder / "outbox.json";
+    const std::optional<std::string> text = Files::ReadText(file);
+    if (!text) return;
+    for (Json score : Json::Parse(*text)["scores"].Items()) {
+        const std::string id = score["id"].AsString(), user = score["user"].AsString();
+        const std::string road = RoadOf(score["kind"].AsString());
+        if (id.empty() || road.empty()) continue;
+        for (const char* member : {"id", "user", "kind"}) score.Remove(member);
+        if (!score.Has("scoreId")) score.Set("run", id);
+        PaidActions::I().Adopt(road, score, id, user);
     }
-    ConnectionProxy::I().onConnectionRestore.Subscribe(this, &ScoreOutbox::Resend);
-    Service<BackendClient>().onSignedIn.Subscribe(this, &ScoreOutbox::Resend);
+    std::error_code error;
+    if (std::filesystem::exists(folder / "pending.json", error)) std::filesystem::remove(file, error);
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
-    Json entry = Json::Object({{"kind", kEntry}, {"scoreId", scoreId}, {"game", gameUrl}, {"value", ToInt(value)}});
-    const std::string id = Keep(entry);
-    sending.insert(id);
-    const GSDataResponse reply = co_await Deliver(entry);
-    Judge(id, reply);
-    co_return reply;
-}
-
-bool ScoreOutbox::HasWaitingScores() const {
-    const std::string& user = UserData::I().UserHref();
-    return std::ranges::any_of(entries, [&](const Json& entry) { return entry["user"].AsString() == user; });
+    return FirstTry(RoadOf(kEntry),
+                    Json::Object({{"scoreId", scoreId}, {"game", gameUrl}, {"value", static_cast<int>(value)}}));
 }
 
 Task<GSDataResponse> ScoreOutbox::SendStageScore(StageScore score) {
-    return FirstTry(Json::Object({{"kind", kStage},
-                                  {"stageRef", score.stageRef},
-                                  {"score", score.score},
-                                  {"nbrOfCommon", score.nbrOfCommon},
-                                  {"nbrOfRare", score.nbrOfRare},
-                                  {"nbrOfEpic", score.nbrOfEpic},
-                                  {"nbrOfLegendary", score.nbrOfLegendary},
-                                  {"missionVersion", score.missionVersion}}),
-                    true);
+    return FirstTry(RoadOf(kStage), Json::Object({{"stageRef", score.stageRef},
+                                                  {"score", score.score},
+                                                  {"nbrOfCommon", score.nbrOfCommon},
+                                                  {"nbrOfRare", score.nbrOfRare},
+                                                  {"nbrOfEpic", score.nbrOfEpic},
+                                                  {"nbrOfLegendary", score.nbrOfLegendary},
+                                                  {"missionVersion", score.missionVersion},
+                                                  {"run", NewRequestId()}}));
 }
 
 Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
-    const Json entry = Json::Object({{"kind", score.isOfficial ? kTournament : kPractice},
-                                     {"tournamentRef", score.tournamentRef},
-                                     {"score", score.score},
-                                     {"missionVersion", score.missionVersion}});
-    return FirstTry(entry, score.isOfficial);
-}
-
-Task<GSDataResponse> ScoreOutbox::FirstTry(Json entry, bool isKept) {
-    // Every attempt carries the same request id, so that the backend takes the score once.
-    const std::string id = isKept ? Keep(entry) : NewRequestId();
-    entry.Set("id", id);
-    if (isKept) sending.insert(id);
-    GSDataResponse reply;
-    for (int attempt = 0; attempt < kMostFirstAttempts; ++attempt) {
-        Log::Info("Sending scores attempt: {}", attempt);
-        reply = co_await Deliver(entry);
-        if (reply.success) break;
-        Log::Info("Sending scores attempt error: {}", reply.errorsJson);
-        Service<ServerReports>().scoreSendFailed.Raise(reply.errorsJson);
+    // A practice score only asks for the tier that it would reach, so it is not kept.
+    if (score.isOfficial) {
+        co_return co_await FirstTry(RoadOf(kTournament), Json::Object({{"tournamentRef", score.tournamentRef},
+                                                                       {"score", score.score},
+                                                                       {"missionVersion", score.missionVersion},
+                                                                       {"run", NewRequestId()}}));
     }
-    if (isKept) Judge(id, reply);
+    // Every attempt carries the same request id, so that the backend answers it once.
+    const std::string id = NewRequestId();
+    GSDataResponse reply;
+    for (int attempt = 0; attempt < kMostPracticeAttempts && !reply.success; ++attempt) {
+        reply = co_await GamesparksManager::I().SendPracticeScore(score.tournamentRef, score.score,
+                                                                  score.missionVersion, id);
+        Reported(reply);
+    }
     co_return reply;
 }
 
-void ScoreOutbox::Resend() {
-    for (const Json& entry : std::vector(entries)) {
-        const std::string id = entry["id"].AsString();
-        if (!sending.contains(id) && IsForSignedInPlayer(entry)) TryAgain(id);
+Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
+    const std::string run = RunOf(score);
+    firstTries.insert(run);
+    const PaidResult result = co_await PaidActions::I().Carry(road, score);
+    firstTries.erase(run);
+    co_return AsResponse(result);
+}
+
+void ScoreOutbox::Settled(const std::string& kind, const Json& score, const PaidResult& result) {
+    if (result.outcome == PaidOutcome::Refused) {
+        Log::Warning("[ScoreOutbox]: a {} score was refused: {}", kind, result.reason);
+        return;
     }
+    if (!result.IsDone()) return;
+    UserData& user = UserData::I();
+    if (kind == kEntry && user.currentScoreId == score["scoreId"].AsString()) {
+        user.currentScoreId.clear();  // The next run may have been entered already.
+    }
+    if (!firstTries.contains(RunOf(score))) {
+        if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(result.reply.Dump());
+        onLateDelivery.Raise(kind, AsResponse(result));
+    }
+    Resend();  // The way is open again.
+}
+
+void ScoreOutbox::Resend() {
+    PaidActions::I().ResolvePending();
 }
 
 Task<> ScoreOutbox::SendWaitingScores() {
     if (!ConnectionProxy::I().Connected()) co_return;  // The payment is sure to fail, and says so.
-    Resend();
-    co_await Until([this] { return sending.empty(); });
+    co_await PaidActions::I().ResolvePending();
 }
 
-Task<> ScoreOutbox::TryAgain(std::string id) {
-    sending.insert(id);
-    const Json entry = Find(id);
-    const GSDataResponse reply = co_await Deliver(entry);
-    if (Judge(id, reply) != Outcome::Taken) co_return;
-    const std::string kind = entry["kind"].AsString();
-    if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(reply.json);
-    onLateDelivery.Raise(kind, reply);
-}
-
-Task<GSDataResponse> ScoreOutbox::Deliver(Json entry) {
-    const std::string kind = entry["kind"].AsString();
-    GamesparksManager& backend = GamesparksManager::I();
-    if (kind == kStage) {
-        co_return co_await backend.SendScoreM4(entry["missionVersion"].AsInt(), 0, entry["stageRef"].AsString(),
-                                               entry["score"].AsInt(), entry["nbrOfCommon"].AsInt(),
-                                               entry["nbrOfRare"].AsInt(), entry["nbrOfEpic"].AsInt(),
-                                               entry["nbrOfLegendary"].AsInt(), entry["id"].AsString());
-    }
-    if (kind == kPractice) {
-        co_return co_await backend.SendPracticeScore(entry["tournamentRef"].AsString(), entry["score"].AsInt(),
-                                                     entry["missionVersion"].AsInt(), entry["id"].AsString());
-    }
-    if (kind == kTournament) {
-        co_return co_await backend.SendTournamentScore(entry["tournamentRef"].AsString(), entry["score"].AsInt(),
-                                                       entry["missionVersion"].AsInt(), entry["id"].AsString());
-    }
-    co_return AsResponse(co_await PatchEntry(entry), entry);
-}
-
-ScoreOutbox::Outcome ScoreOutbox::Judge(const std::string& id, const GSDataResponse& reply) {
-    sending.erase(id);
-    if (!reply.success && !reply.answered) return Outcome::Unsent;
-    const Json entry = Find(id);
-    Forget(id);
-    if (!reply.success) {
-        Log::Warning("[ScoreOutbox]: a {} score was refused: {}", entry["kind"].AsString(), reply.errorsJson);
-        return Outcome::Refused;
-    }
-    UserData& user = UserData::I();
-    if (entry["kind"].AsString() == kEntry && user.currentScoreId == entry["scoreId"].AsString()) {
-        user.currentScoreId.clear();  // The next run may have been entered already.
-    }
-    Resend();  // The way is open again.
-    return Outcome::Taken;
-}
-
-std::string ScoreOutbox::Keep(Json& entry) {
-    const std::string id = NewRequestId();
-    entry.Set("id", id);
-    entry.Set("user", UserData::I().UserHref());
-    entries.push_back(entry);
-    Save();
-    return id;
-}
-
-void ScoreOutbox::Forget(const std::string& id) {
-    std::erase_if(entries, [&](const Json& entry) { return entry["id"].AsString() == id; });
-    Save();
-}
-
-Json ScoreOutbox::Find(const std::string& id) const {
-    const auto found = std::ranges::find_if(entries, [&](const Json& entry) { return entry["id"].AsString() == id; });
-    return found == entries.end() ? Json() : *found;
-}
-
-void ScoreOutbox::Save() const {
-    if (file.empty()) return;
-    if (!Files::WriteText(file, Json::Object({{"scores", Json::ArrayOf(entries)}}).DumpPretty())) {
-        Log::Warning("[ScoreOutbox]: cannot write {}; the scores are kept until the app ends", file.string());
-    }
+bool ScoreOutbox::HasWaitingScores() const {
+    return std::ranges::any_of(kRoads, [](const auto& road) { return !PaidActions::I().Pending(road.second).empty(); });
 }
 
 }  // namespace zelto

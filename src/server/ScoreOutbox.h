@@ -1,26 +1,25 @@
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "foundation/GlobalSingletonBehaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Task.h"
+#include "server/PaidActions.h"
 #include "server/backend/GSDataResponse.h"
 
 namespace zelto {
 
 /// The scores that have to reach the servers: the final value of an official entry, and the scores of stage and
-/// tournament runs. Each is written to "outbox.json" in the data folder before its first try, and kept until a
-/// server takes it or refuses it (a 4xx, or the backend's refusal). A kept score is sent again whenever the connection
-/// comes back, whenever the player signs in to the backend (so at every start), and after another score got through.
+/// tournament runs. Each is a paid action of its own (`PaidActions`, whose "pending.json" keeps it until a server
+/// takes it or refuses it), sent again whenever the connection comes back, whenever the player signs in to the backend
+/// (so at every start), and after another score got through. Scores that an earlier version kept in "outbox.json" are
+/// taken over at the start.
 ///
 /// A score goes out only for the player who made it, and never twice: an entry's change is idempotent, and a score
-/// event carries the request id of its run through every repeat. When the file cannot be written the scores are kept
-/// in memory for this run.
+/// event carries the request id of its run through every repeat.
 class ScoreOutbox final : public GlobalSingletonBehaviour<ScoreOutbox> {
 public:
     /// The kinds of score that `onLateDelivery` names.
@@ -67,25 +66,15 @@ protected:
     void DoAwake() override;
 
 private:
-    enum class Outcome { Taken, Refused, Unsent };
+    /// Carries the score as an action of its own run, and answers as the backend's replies are told.
+    Task<GSDataResponse> FirstTry(std::string road, Json score);
+    /// Books what a score's outcome means, whichever try learnt it.
+    void Settled(const std::string& kind, const Json& score, const PaidResult& result);
+    /// Takes over the scores of "outbox.json".
+    void AdoptOutbox();
 
-    /// Keeps it, with the signed-in player and a new request id, and answers the id.
-    std::string Keep(Json& entry);
-    void Forget(const std::string& id);
-    void Save() const;
-    /// The kept entry with that id, or a missing value.
-    Json Find(const std::string& id) const;
-
-    /// One try. Completes with the backend's reply, or with one that stands for the REST API's.
-    Task<GSDataResponse> Deliver(Json entry);
-    Task<GSDataResponse> FirstTry(Json entry, bool isKept);
-    Task<> TryAgain(std::string id);
-    Outcome Judge(const std::string& id, const GSDataResponse& reply);
-
-    std::filesystem::path file;
-    std::vector<Json> entries;
-    /// Ids of the entries on their way.
-    std::set<std::string> sending;
+    /// The runs whose first try is on its way: an outcome learnt otherwise is a late delivery.
+    std::set<std::string> firstTries;
 };
 
 }  // namespace zelto

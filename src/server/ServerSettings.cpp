@@ -19,6 +19,10 @@ constexpr std::string_view kAddressKeys[] = {
 void CheckServerSettings() {
     const Settings& settings = Service<Settings>();
     for (const std::string_view key : kRequiredKeys) settings.RequiredText(key);
+    // Read with every request, where a wrong kind would fail each of them as if no server answered.
+    if (settings.Has("requestTimeout") && !(settings.Number("requestTimeout") > 0)) {
+        settings.Fail("requestTimeout", "must be a number of seconds above 0");
+    }
     for (const std::string_view key : kAddressKeys) {
         const auto url = Url::Parse(settings.Text(key));
         if (settings.Has(key) && !(url && url->IsSecure())) {

@@ -251,14 +251,14 @@ TEST_F(LobbyTest, EveryTabKeepsThePhonesColumnThroughEachResize) {
         RunFor(0.5);
         EXPECT_NEAR(CardsEdges(tab).x, column[tab].x, 1) << tab;
         EXPECT_NEAR(CardsEdges(tab).y, column[tab].y, 1) << tab;
-        if (index == LobbyScreen::kFeedTab) Snapshot("LobbyScreen-wide");
-        if (index == LobbyScreen::kStoreTab) Snapshot("StoreTab-wide");
+        if (index != LobbyScreen::kArcadeTab) Snapshot(std::string(tab) + "-wide");
     }
     LobbyScreen::Find()->SetTabIndex(LobbyScreen::kFeedTab);
     RunFor(0.5);
     Screen::I().Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
     RunFrame();
     EXPECT_NEAR(CardsEdges("FeedTab").y, column["FeedTab"].y, 1);
+    Snapshot("FeedTab-narrowed-again");
 }
 
 TEST_F(LobbyTest, EachTabKeepsWhereThePlayerLeftItAcrossARun) {

@@ -238,7 +238,7 @@ TEST_F(OfficialRunTest, TheWindowStopsWaitingForItsPlaceAfterTenSeconds) {
 }
 
 TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
-    server.Inject({.pattern = kScoreUpdate});
+    server.Inject({.pattern = kScoreUpdate, .times = 3});  // Each of the quick tries in a row.
     PlayToScore();
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
     EXPECT_NE(UserData::I().currentScoreId, "");
@@ -248,8 +248,9 @@ TEST_F(OfficialRunTest, OnlyAnEntryRecordTakesAScore) {
     WEnvironmentManager::GetInstance()->CallLeaderboardSending(80);
     Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(70));
-    // The failed first score is sent again once the second got through, and refused: the entry has its score.
-    EXPECT_EQ(server.Count(kScoreUpdate), 3);
+    // The failed first score (three quick tries) is sent again once the second got through, and refused: the entry
+    // has its score, and the third finds no entry to change.
+    EXPECT_EQ(server.Count(kScoreUpdate), 3 + 1 + 1);
 }
 
 TEST_F(OfficialRunTest, TheLateReplyToAScoreDoesNotForgetTheNextEntry) {

@@ -68,8 +68,14 @@ protected:
         return values;
     }
 
-    static std::filesystem::path OutboxFile() { return Service<Folders>().data / "outbox.json"; }
-    static std::size_t KeptScores() { return Json::Parse(Files::ReadText(OutboxFile()).value_or(""))["scores"].Size(); }
+    static std::filesystem::path PendingFile() { return Service<Folders>().data / "pending.json"; }
+    static std::size_t KeptScores() {
+        std::size_t scores = 0;
+        for (const Json& action : Json::Parse(Files::ReadText(PendingFile()).value_or(""))["actions"].Items()) {
+            scores += action["kind"].AsString().ends_with("Score") ? 1 : 0;
+        }
+        return scores;
+    }
 };
 
 TEST_F(OfflineScoresTest, AnOfficialScoreIsPostedWhenTheConnectionComesBack) {
@@ -78,8 +84,8 @@ TEST_F(OfflineScoresTest, AnOfficialScoreIsPostedWhenTheConnectionComesBack) {
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
     EXPECT_EQ(KeptScores(), 1);
     struct stat status {};
-    ASSERT_EQ(stat(OutboxFile().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600) << "The outbox is the player's alone";
+    ASSERT_EQ(stat(PendingFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600) << "The waiting scores are the player's alone";
     RunFor(0.6);
     Snapshot("GameScoreScreen-offline");
 
@@ -93,7 +99,7 @@ TEST_F(OfflineScoresTest, AnOfficialScoreIsPostedWhenTheConnectionComesBack) {
     Relaunch();
     WaitForLobby();
     Settle();
-    EXPECT_EQ(server.Count("PATCH /api/scores"), 2) << "One try that found no server, one that got through";
+    EXPECT_EQ(server.Count("PATCH /api/scores"), 4) << "Three quick tries that found no server, one that got through";
 }
 
 TEST_F(OfflineScoresTest, AScoreThatWaitedIsSentAtTheNextStart) {
@@ -184,7 +190,7 @@ TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
 class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Fault::Kind> {};
 
 TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
-    server.Inject({.pattern = kScoreUpdate, .kind = GetParam()});
+    server.Inject({.pattern = kScoreUpdate, .kind = GetParam(), .times = 3});  // Each of the quick tries in a row.
     OpenPlayScene(PlayTypes::Official, kGame);
     PlayRun();
     WaitForWindow("GameScoreScreen");
@@ -198,7 +204,7 @@ TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
     Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(2350));
     EXPECT_EQ(KeptScores(), 0);
-    EXPECT_EQ(server.Count(kScoreUpdate), 2);
+    EXPECT_EQ(server.Count(kScoreUpdate), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnprovenScoreTest, testing::Values(Fault::Kind::Fail, Fault::Kind::Rubbish),
@@ -206,8 +212,52 @@ INSTANTIATE_TEST_SUITE_P(, UnprovenScoreTest, testing::Values(Fault::Kind::Fail,
                              return run.param == Fault::Kind::Fail ? "ServerError" : "Rubbish";
                          });
 
+TEST_F(OfflineScoresTest, AScoreAnsweredWithATimeOutOrALimitOrAServerErrorWaitsWithItsId) {
+    for (const int status : {408, 429, 503}) {
+        SCOPED_TRACE(status);
+        server.ForgetRequests();
+        server.Inject({.pattern = kTournamentScore, .times = Fault::kAlways, .status = status});
+        OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+        PlayRun();
+        WaitForWindow("ArcadeTournamentScoreScreen");
+        Settle();
+        EXPECT_TRUE(ui.Shows(kWaitingNote));
+        EXPECT_EQ(KeptScores(), 1) << "nothing is dropped";
+        const std::string id = Json::Parse(LastRequest(kTournamentScore).body)["requestId"].AsString();
+
+        server.ClearFaults();
+        Relaunch();
+        WaitForLobby();
+        Settle();
+        EXPECT_EQ(KeptScores(), 0);
+        for (const sandbox::Request& again : server.Requests(kTournamentScore)) {
+            EXPECT_EQ(Json::Parse(again.body)["requestId"].AsString(), id);
+        }
+    }
+    EXPECT_EQ(server.Documents("board_rows", "player=" + player.id).Size(), 1);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), 60 - 3 * 10) << "three runs, each paid once";
+}
+
+TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNextStartWithALogLine) {
+    PlayOffline(PlayTypes::ArcadeTournament_Official, "sky-cup-1", "ArcadeTournamentScoreScreen");
+    BringServerBack();
+    server.ForgetRequests();
+    server.Patch("tournaments", "sky-cup-1", R"({"phase": "settled"})");
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(KeptScores(), 0);
+    EXPECT_EQ(server.Documents("board_rows", "player=" + player.id).Size(), 0);
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(testing::HasSubstr("a tournament score was refused: the tournament has ended")));
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
+}
+
 TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsStillSentLater) {
-    std::filesystem::create_directories(OutboxFile());  // No file can take its place.
+    std::filesystem::create_directories(PendingFile());  // No file can take its place.
     PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
     BringServerBack();
     WaitForProbe();
@@ -241,14 +291,14 @@ TEST_F(OfflineScoresTest, AStageScoreWhoseTriesAllCameLateIsPaidOnce) {
     WaitForWindow("ArcadeScoreScreen");
     EXPECT_TRUE(ui.Shows(kWaitingNote));
 
-    server.ClearFaults();  // The three tries are carried out now, as one.
+    server.ClearFaults();  // The one try, which took a whole time-out, is carried out now.
     Settle();
     ui.Tap("ArcadeScoreScreen/exitButton");
     WaitForLobby();
     Relaunch();
     WaitForLobby();
     Settle();
-    EXPECT_EQ(server.Count(kStageScore), 4);
+    EXPECT_EQ(server.Count(kStageScore), 2) << "a try that waited a whole time-out is not made again at once";
     EXPECT_EQ(server.Balance(player.id, kTicketCode), ticketsBefore + 40);
     EXPECT_EQ(KeptScores(), 0);
     ExpectWalletOfServer("the score that came late");

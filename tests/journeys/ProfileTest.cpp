@@ -4,6 +4,7 @@
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Settings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -186,9 +187,8 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Type("codeInputField", "inviter");
     Snapshot("EnterRefferalCodePanel");
-    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});  // Healed by a look-up at once.
     ui.Tap("btn_refferal_code_ok");
-    ui.Tap("btn_refferal_code_error");
     WaitForClosed("EnterRefferalCodePanel");
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6") << "The new life shows at once";
@@ -198,6 +198,59 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     ui.WaitFor("btn_refferal_code_error");
     Snapshot("EnterRefferalCodePanel-refused");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
+}
+
+TEST_F(ProfileTest, AReferralCodeUsedLateIsDoneAndWithoutAConnectionThePlayerIsToldSo) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToProfile();
+    OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    server.Inject({.pattern = "meta/referral_code", .times = Fault::kAlways, .status = 503});
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/lbl_oops"));
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+    Snapshot("EnterRefferalCodePanel-no-connection");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    server.ClearFaults();
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Late});
+    ui.Tap("btn_refferal_code_error");
+    WaitForWindow("MessagePanel");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    server.ClearFaults();  // The code was used after all.
+    Settle();
+    EXPECT_TRUE(ui.Shows("dsc_refferal_code")) << "it is not said to have failed";
+    ui.Tap("btn_refferal_code_error");
+    WaitForClosed("EnterRefferalCodePanel");
+    Settle();
+    EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6");
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
+    EXPECT_EQ(server.Count("meta/referral_code"), 4) << "three quick tries and the late one; the rest are look-ups";
+}
+
+TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextStart) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToProfile();
+    OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Late});
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow("MessagePanel");
+
+    Relaunch();
+    server.ClearFaults();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count("meta/referral_code"), 1) << "start-up looked it up";
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
+    EXPECT_EQ(ui.Text("extraLivesText"), "6");
 }
 
 TEST_F(ProfileTest, TheExtraLivesWindowShowsTheLivesAndTheLastBonusAndLeadsToTheStore) {

@@ -207,6 +207,20 @@ TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
     EXPECT_EQ(Transactions("RS_purchase").size(), 2 * bought);
 }
 
+TEST_F(StoreTest, WithTheServerStoppedAPurchaseSaysSoWithinOneTimeOut) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchToStore();
+    server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    Buy("1 LIFE");
+    const double start = TestClock().Seconds();
+    WaitForWindow(kFailedPaymentPanel);
+    EXPECT_LT(TestClock().Seconds() - start, 6) << "the state is read without a second wait";
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    server.ClearFaults();
+    ExpectBalancesOfServer("the server is back");
+}
+
 TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);

@@ -3,6 +3,7 @@
 #include "app/lobby/TopBar.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "platform/core/Settings.h"
 #include "platform/device/Notifications.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -76,7 +77,8 @@ TEST_F(TimeBonusTest, IsClaimedOnceAndRefusedEarly) {
     RunFor(0.5);
     EXPECT_EQ(server.Count(kClaim), 2);
     EXPECT_FALSE(Windows::IsOpen(kClaimTimeBonusPanel));
-    EXPECT_TRUE(ui.CanTap("ClaimTimeBonus"));
+    Settle();
+    EXPECT_FALSE(ui.Shows("ClaimTimeBonus")) << "after the refusal the strip follows the server's clock again";
     EXPECT_EQ(server.Balance(player.id, kTokens), 80);
     EXPECT_EQ(TopBar::Find()->Tokens(), 80);
     EXPECT_EQ(TrackedEvents("collector_reward_receive").size(), 1);
@@ -84,6 +86,34 @@ TEST_F(TimeBonusTest, IsClaimedOnceAndRefusedEarly) {
 
     GamesparksConfigUpdater::I().ManualChangeUserCurrency(kTokens, 120);
     EXPECT_FALSE(ui.Shows("ClaimTimeBonus"));
+}
+
+TEST_F(TimeBonusTest, AClaimWithoutAReplyIsToldAndTheNextTapLearnsItsOutcome) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    LaunchUnlocked();
+    server.Inject({.pattern = kClaim, .kind = sandbox::Fault::Kind::Late});
+    ui.Tap("ClaimTimeBonus");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+    EXPECT_FALSE(Windows::IsOpen(kClaimTimeBonusPanel));
+    EXPECT_EQ(TopBar::Find()->Tokens(), 60);
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    server.ClearFaults();  // It was carried out after all.
+    Settle();
+
+    Claim();
+    EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("20"));
+    Collect();
+    EXPECT_EQ(server.Balance(player.id, kTokens), 80) << "claimed once";
+    EXPECT_EQ(TopBar::Find()->Tokens(), 80);
+    EXPECT_EQ(TrackedEvents("collector_reward_receive").size(), 1);
+    std::set<std::string> ids;
+    for (const sandbox::Request& request : server.Requests(kClaim)) {
+        ids.insert(Json::Parse(request.body)["requestId"].AsString());
+    }
+    EXPECT_EQ(ids.size(), 1);
 }
 
 TEST_F(TimeBonusTest, AStripThatCountsDownExplainsTheWaitAndSendsNothing) {

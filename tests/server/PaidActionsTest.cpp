@@ -226,5 +226,21 @@ TEST_F(PaidActionsTest, APendingActionIsLookedUpBeforeItIsSentAgain) {
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(HasSubstr("given up: the stage closed")));
 }
 
+TEST_F(PaidActionsTest, AnOutcomeLearntInTheBackgroundAnswersTheNextTryOfThatAction) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const Json action = Json::Object({{"code", "friend"}});
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::Done};
+    EXPECT_FALSE(Await(PaidActions::I().Carry("scripted", action)).IsDone());
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_TRUE(PaidActions::I().Pending("scripted").empty());
+
+    EXPECT_TRUE(Await(PaidActions::I().Carry("scripted", action)).IsDone()) << "the player learns it";
+    EXPECT_EQ(script.calls.size(), 2);
+    script.outcomes = {PaidOutcome::Done};
+    EXPECT_TRUE(Await(PaidActions::I().Carry("scripted", action)).IsDone());
+    ASSERT_EQ(script.calls.size(), 3) << "once told, the same again is another action";
+    EXPECT_NE(script.calls[2].substr(5), script.calls[0].substr(5));
+}
+
 }  // namespace
 }  // namespace zelto

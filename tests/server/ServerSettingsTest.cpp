@@ -17,6 +17,13 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
     }
     EXPECT_NO_THROW(CheckServerSettings());
 
+    for (const Json& timeout : {Json("8"), Json(0), Json(true)}) {
+        Service<Settings>().Set("requestTimeout", timeout);
+        EXPECT_THAT(&CheckServerSettings, names("requestTimeout")) << timeout.Dump();
+    }
+    Service<Settings>().Set("requestTimeout", 8);
+    EXPECT_NO_THROW(CheckServerSettings());
+
     Service<Settings>().Set("verificationUrl", "http://example.com/");
     EXPECT_THAT(&CheckServerSettings, names("verificationUrl"));
 }

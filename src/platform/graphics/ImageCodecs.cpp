@@ -88,6 +88,10 @@ TexturePtr Decode(std::string_view bytes) {
     return ToTexture(Surface(load(stream.get())));
 }
 
+void EndThread() {
+    SDL_TLSCleanup();
+}
+
 std::string EncodePng(const Texture& texture) {
     ReadyCodecs();
     const int width = texture.Width(), height = texture.Height();

@@ -2,6 +2,7 @@
 
 #include "foundation/Texture2DExtensions.h"
 #include "platform/core/Files.h"
+#include "platform/graphics/ImageCodecs.h"
 
 namespace zelto {
 
@@ -32,12 +33,13 @@ void ThumbnailMaker::Work(std::stop_token stop) {
         std::packaged_task<TexturePtr()> task;
         {
             std::unique_lock lock(mutex);
-            if (!waiting.wait(lock, stop, [this] { return !queue.empty(); })) return;
+            if (!waiting.wait(lock, stop, [this] { return !queue.empty(); })) break;
             task = std::move(queue.front());
             queue.pop_front();
         }
         task();
     }
+    ImageCodecs::EndThread();
 }
 
 }  // namespace zelto

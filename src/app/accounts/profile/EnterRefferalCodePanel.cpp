@@ -1,11 +1,10 @@
 #include "app/accounts/profile/EnterRefferalCodePanel.h"
 
-#include "app/lobby/LobbyScreen.h"
+#include "app/accounts/ReferralCode.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
-#include "platform/core/Log.h"
 #include "platform/widgets/InputField.h"
-#include "server/rest/ApiRequest.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -34,13 +33,13 @@ void EnterRefferalCodePanel::OnEnable() {
 
 Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
     spinner->SetActive(true);
-    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SetReferralAsync(codeInputField->Text());
-    if (reply) Log::Info("Referral code reply: {}", reply->DataAsText());
+    const PaidResult result = co_await ReferralCode::Use(codeInputField->Text());
     spinner->SetActive(false);
-    if (!Succeeded(reply)) co_return ShowTexts("dsc_refferal_error", "btn_refferal_code_error");
-    Windows::Close(WindowNames::kEnterRefferalCodePanel);
-    // The code has earned a life, which the lobby shows and celebrates.
-    if (const Ref<LobbyScreen> lobby = LobbyScreen::Find()) lobby->UpdateExtraLives();
+    if (result.IsDone()) co_return Windows::Close(WindowNames::kEnterRefferalCodePanel);
+    if (result.outcome == PaidOutcome::Refused) co_return ShowTexts("dsc_refferal_error", "btn_refferal_code_error");
+    // The code may have been used even so. The button tries again, and learns it.
+    ShowTexts("dsc_refferal_code", "btn_refferal_code_error");
+    MessagePanel::ShowFailure("dsc_no_connection");
 }
 
 void EnterRefferalCodePanel::ShowTexts(const char* messageKey, const char* buttonKey) {

@@ -1,6 +1,7 @@
 #include "app/accounts/signin/CreateProfileScreen.h"
 
 #include "app/accounts/OwnProfile.h"
+#include "app/accounts/ReferralCode.h"
 #include "app/accounts/avatars/AvatarUploader.h"
 #include "app/accounts/avatars/ForceAvatarUploadPanel.h"
 #include "app/accounts/signin/LoginErrorPanel.h"
@@ -98,13 +99,13 @@ Task<> CreateProfileScreen::SubmitName(Entry entry) {
 }
 
 Task<> CreateProfileScreen::SubmitReferral(Entry entry) {
-    const HTTPReply reply = co_await ApiRequest::SetReferralAsync(entry.referralCode);
-    if (!reply) co_return;
-    if (reply->IsSuccess()) co_return co_await FinishCreateProfile(entry);
+    const PaidResult result = co_await ReferralCode::Use(entry.referralCode);
+    if (result.IsDone()) co_return co_await FinishCreateProfile(entry);
+    // Finish sends the name again, and the same code, whose outcome is then looked up.
+    if (result.outcome == PaidOutcome::NoAnswer) co_return LoginErrorPanel::Show({.message1 = "dsc_no_connection"});
 
-    const std::string error = Strings::ToLower(reply->DataAsJson()["error"].AsString());
-    if (error == "referral was already used") co_return co_await FinishCreateProfile({entry.userName, ""});
-    if (error != "incorrect referral code") loginScreen->ShowStep(LoginScreen::Step::GetStarted);
+    if (result.reason == ReferralCode::kAlreadyUsed) co_return co_await FinishCreateProfile({entry.userName, ""});
+    if (result.reason != ReferralCode::kIncorrect) loginScreen->ShowStep(LoginScreen::Step::GetStarted);
     LoginErrorPanel::ShowUnknownError();
 }
 

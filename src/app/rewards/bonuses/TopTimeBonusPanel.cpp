@@ -9,17 +9,19 @@
 #include "foundation/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "server/PaidActions.h"
 #include "server/UserData.h"
-#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
 
 constexpr int kUnlockLevel = 2;
+constexpr const char* kClaimRoad = "timeBonus";
 
 void RestartCooldown(const Json& reply) {
     LocalNotificationManager& reminders = LocalNotificationManager::I();
@@ -39,20 +41,31 @@ void ReportRewards(const Json& reply) {
     }
 }
 
-/// A refusal shows nothing.
+Task<PaidResult> SendClaim(Json, std::string requestId) {
+    co_return AsPaidResult(co_await GamesparksManager::I().ClaimTimeBonusM5(
+        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), requestId));
+}
+
+/// Also when a claim of an earlier try or run is learnt of late.
+void BookClaim(const Json&, const PaidResult& result) {
+    if (!result.IsDone()) return;
+    RestartCooldown(result.reply);
+    ReportRewards(result.reply);
+}
+
+/// A refusal shows nothing; without an answer the player is told so, and the next tap is the same claim.
 Task<> Claim() {
-    const GSDataResponse response = co_await GamesparksManager::I().ClaimTimeBonusM5(
-        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), NewRequestId());
-    if (response.success) {
-        const Json reply = Json::Parse(response.json);
-        RestartCooldown(reply);
-        ReportRewards(reply);
-        ClaimTimeBonusPanel::Show(response.json);
-    }
+    const PaidResult result = co_await PaidActions::I().Carry(kClaimRoad, Json::Object());
+    if (result.IsDone()) ClaimTimeBonusPanel::Show(result.reply.Dump());
+    if (result.outcome == PaidOutcome::NoAnswer) MessagePanel::ShowFailure("dsc_no_connection");
     TimeBonusCollectorController::I().HandleBonusClaim();
 }
 
 }  // namespace
+
+void TopTimeBonusPanel::AddPaidRoad() {
+    PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim});
+}
 
 void TopTimeBonusPanel::Describe(Fields<TopTimeBonusPanel>& layout) {
     layout.Required("container", &TopTimeBonusPanel::container);
