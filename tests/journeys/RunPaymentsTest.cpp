@@ -179,6 +179,21 @@ TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     EXPECT_EQ(Lives(), 4);
 }
 
+TEST_F(RunPaymentsTest, AWaitingScoreHoldsBackOnlyTheEntriesOfItsOwnTournament) {
+    server.Inject({.pattern = "SEND_TOURNAMENT_SCORE", .times = Fault::kAlways});
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    ui.Tap("exitButton");
+    WaitForLobby();
+
+    const int before = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    StartRun();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - 5) << "A stage takes no tournament score's place";
+}
+
 TEST_F(RunPaymentsTest, AStageEntryAtAnotherTierIsAnotherAction) {
     constexpr const char* kStageEntry = "PLAY_ARCADE_GAME_4";
     const int before = server.Balance(player.id, kTokenCode);
