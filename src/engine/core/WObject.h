@@ -109,13 +109,13 @@ private:
     void TicksChanged();
     void Tick(void (WBehavior::*hook)());
 
-    bool isRunning = false;
+    // What a rule asks of every object of a class comes first, on the cache line after the component's own.
 
+    /// A copy of the first of `behaviors`, which spares most rules the trip to the list.
+    NamedBehavior first{};
     /// Lookups see that many of `behaviors`.
     std::uint32_t shownCount = 0;
-    /// A copy of the first of those, which spares most rules the trip to the list.
-    NamedBehavior first{};
-
+    bool isRunning = false;
     WObjectGroup* group = nullptr;
     WBehavior* sprite = nullptr;
     std::vector<NamedBehavior> behaviors;

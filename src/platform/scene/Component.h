@@ -99,10 +99,8 @@ private:
     void Adopt(std::shared_ptr<Job> job);
     void StopJobs(const std::function<bool(const Job&)>& picks);
 
+    // What a frame asks of every component comes first, beside the node.
     Node* ownNode = nullptr;
-    std::vector<std::shared_ptr<Job>> ownJobs;
-    /// This component's place in each `FrameHook`.
-    std::array<int, 3> hookPlaces{-1, -1, -1};
     bool isEnabled = true;
     bool isInService = false;
     bool wasCreated = false;
@@ -110,6 +108,9 @@ private:
     bool isMarked = false;
     bool isEnding = false;
     bool wasToldOfEnd = false;
+    /// This component's place in each `FrameHook`.
+    std::array<int, 3> hookPlaces{-1, -1, -1};
+    std::vector<std::shared_ptr<Job>> ownJobs;
 };
 
 }  // namespace zelto
