@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ public:
     /// On a change: reports all properties again, calls `RuntimeToggledLogic` and, for `physicsEnabled`, frees the
     /// body.
     void SetRuntime(bool running);
-    void SaveState() { savedProperties = values; }
+    void SaveState();
     /// Brings the saved values back silently; `SetRuntime(false)` then applies them.
     void RollbackState();
 
@@ -200,7 +201,8 @@ protected:
 
 private:
     int ownAttributes = BehaviorAttribute::Undefined;
-    std::vector<WValue> savedProperties;
+    /// What `SaveState` found: the values that differ from their class's defaults, by slot, since most do not.
+    std::optional<std::vector<std::pair<std::size_t, WValue>>> savedProperties;
     Ref<WBaseEnviromentManager> environmentManager;
     WName nameKey;
     std::string behaviorName;

@@ -39,6 +39,7 @@ public:
     std::size_t BehaviorCount() const { return behaviors.size(); }
     /// On a scene object, its Base behaviour; null without any.
     WBehavior* FirstBehavior() const { return first.behavior; }
+    WName FirstBehaviorName() const { return first.name; }
     /// These answer the first match, or null.
     WBehavior* GetBehaviorByName(WName behaviorName) const {
         if (first.name == behaviorName) return first.behavior;
@@ -86,6 +87,8 @@ protected:
     virtual void BehaviorNameLost(WName /*name*/) {}
     /// The other members of its object class, outside a load.
     virtual std::vector<WObject*> ClassMates() const { return {}; }
+    /// `FirstBehavior` or its name has changed.
+    virtual void FirstBehaviorChanged() {}
 
 private:
     friend class ObjectList;
