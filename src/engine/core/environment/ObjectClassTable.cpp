@@ -32,7 +32,8 @@ void SetClassOfAll(std::vector<WSceneObject*> members, const WValue& className) 
 }
 
 ClassMember Describe(WSceneObject& object) {
-    return {&object, object.FirstBehavior(), object.FirstBehaviorName(), object.IsInPlay()};
+    WBehavior* first = object.FirstBehavior();
+    return {&object, first, first ? &first->Class() : nullptr, object.FirstBehaviorName(), object.IsInPlay()};
 }
 
 }  // namespace

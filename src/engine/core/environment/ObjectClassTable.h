@@ -10,6 +10,7 @@
 
 namespace zelto {
 
+class BehaviorClass;
 class WBehavior;
 class WSceneObject;
 
@@ -17,8 +18,9 @@ class WSceneObject;
 /// array instead of every member. The member keeps it up to date.
 struct ClassMember {
     WSceneObject* object;
-    /// The member's first behaviour, which on a scene object is its Base, and the name of that.
+    /// The member's first behaviour, which on a scene object is its Base, with its class and its name.
     WBehavior* first;
+    const BehaviorClass* firstClass;
     WName firstName;
     /// `WObject::IsInPlay`: rules pass over the others.
     bool inPlay;

@@ -41,8 +41,12 @@ public:
 
     /// Nothing unless the phrase is a condition and the method answers a truth value.
     std::optional<bool> Call(WBehavior& behavior, const WValue& argument) {
-        if (&behavior.Class() != knownClass) {
-            knownClass = &behavior.Class();
+        return Call(behavior, behavior.Class(), argument);
+    }
+    /// The same for a behaviour whose class is known already.
+    std::optional<bool> Call(WBehavior& behavior, const BehaviorClass& behaviorClass, const WValue& argument) {
+        if (&behaviorClass != knownClass) {
+            knownClass = &behaviorClass;
             method = knownClass->FindMethod(phrase.methodName.Key());
         }
         if (!method) [[unlikely]]
@@ -158,11 +162,13 @@ void RuleEvaluator::RunOnClass(Caller& caller) {
         FetchAhead(walk, i);
         const ClassMember member = walk[i];
         if (!member.inPlay) continue;
-        WBehavior* behavior = member.firstName == behaviorName ? member.first : caller.BehaviorOf(*member.object);
+        const bool callsFirst = member.first && member.firstName == behaviorName;
+        WBehavior* behavior = callsFirst ? member.first : caller.BehaviorOf(*member.object);
         if (!behavior) continue;
         if (phrase.parameterGroupEvent) {
             CallWithEach(caller, *behavior, member.object);
-        } else if (const auto holds = caller.Call(*behavior, argument)) {
+        } else if (const auto holds = callsFirst ? caller.Call(*behavior, *member.firstClass, argument)
+                                                 : caller.Call(*behavior, argument)) {
             results.push_back(*holds);
             if (*holds) affectedObjectGroups.Add(phrase.groupName.Key(), *member.object);
         }
