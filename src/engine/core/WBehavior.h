@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -187,6 +186,9 @@ private:
     static WValue Resolve(const WValue& link);
 
     bool setup = false;
+    /// Whether `SaveState` has been called.
+    bool hasSavedState = false;
+    int ownAttributes = BehaviorAttribute::Undefined;
     const BehaviorClass* behaviorClass = nullptr;
     /// On the same node; cleared when that object is freed.
     WObject* thisObject = nullptr;
@@ -200,9 +202,8 @@ protected:
     Ref<Body> rigidbody;
 
 private:
-    int ownAttributes = BehaviorAttribute::Undefined;
     /// What `SaveState` found: the values that differ from their class's defaults, by slot, since most do not.
-    std::optional<std::vector<std::pair<std::size_t, WValue>>> savedProperties;
+    std::vector<std::pair<std::size_t, WValue>> savedProperties;
     Ref<WBaseEnviromentManager> environmentManager;
     WName nameKey;
     std::string behaviorName;
