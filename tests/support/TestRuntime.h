@@ -41,6 +41,8 @@ public:
     void RestartRuntime();
 
     ManualClock& TestClock() { return *clock; }
+    /// For what runs the frames as the app does, such as its window.
+    Runtime& TheRuntime() { return *runtime; }
     /// A folder that is removed afterwards; the data and cache folders lie in it.
     const std::filesystem::path& TempFolder() const { return folder; }
     /// What has been logged at `level` so far.

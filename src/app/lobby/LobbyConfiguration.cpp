@@ -47,12 +47,20 @@ Task<> Register() {
         ResourceManager::AddArcadeItemReference(item["itemRef"].AsString(), item["iconUrl"].AsString());
         ResourceManager::AddArcadeItemNameID(item["itemRef"].AsString(), item["stringID"].AsString());
     }
+    // The covers are fetched side by side, and taken one at a time in their order.
+    struct Cover {
+        int number;
+        std::string banner;
+        Task<SpritePtr> loading;
+    };
+    std::vector<Cover> covers;
     for (const Json& mission : config.Document(Kind::Missions)["missions"].Items()) {
-        const int number = mission["missionNumber"].AsInt();
         const std::string banner = mission["missionBanner"].AsString();
-        ResourceManager::AddMissionCoverReferences(number, banner);
-        if (const SpritePtr cover = co_await LoadPicture(banner, banner))
-            ResourceManager::AddMissionCover(number, cover);
+        covers.push_back({mission["missionNumber"].AsInt(), banner, LoadPicture(banner, banner)});
+    }
+    for (Cover& cover : covers) {
+        ResourceManager::AddMissionCoverReferences(cover.number, cover.banner);
+        if (const SpritePtr picture = co_await cover.loading) ResourceManager::AddMissionCover(cover.number, picture);
     }
     LoadIcons(prizes, "prizeRef", ResourceManager::AddPrizeItemSprite);
     LoadIcons(items, "itemRef", ResourceManager::AddArcadeItemSprite);

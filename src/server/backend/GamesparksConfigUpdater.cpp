@@ -57,10 +57,16 @@ void AddTo(Json parent, std::string_view key, int amount) {
 }  // namespace
 
 Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
-    co_await RefreshPlayerState();
-    co_await RefreshMessageHistory();
+    // The three requests go out side by side, and their replies are taken in this order.
+    GamesparksManager& backend = GamesparksManager::I();
+    std::optional<Task<GSDataResponse>> history;
+    if (UserData::I().MessageHistoryJson().empty()) history.emplace(backend.GetMessagesHistory());
+    Task<GSDataResponse> tournamentsAndBanners = backend.GetTournamentsAndBanners();
 
-    const Json tournaments = DataOf(co_await GamesparksManager::I().GetTournamentsAndBanners());
+    co_await RefreshPlayerState();
+    co_await RefreshMessageHistory(std::move(history));
+
+    const Json tournaments = DataOf(co_await tournamentsAndBanners);
     if (!tournaments.IsEmpty()) SetTournamentsAndBannersJson(tournaments.Dump());
 
     if (onUpdate) onUpdate();
@@ -90,9 +96,9 @@ void GamesparksConfigUpdater::TakeConfiguration(const Json& reply) {
     }
 }
 
-Task<> GamesparksConfigUpdater::RefreshMessageHistory() {
+Task<> GamesparksConfigUpdater::RefreshMessageHistory(std::optional<Task<GSDataResponse>> asked) {
     if (UserData::I().MessageHistoryJson().empty()) {
-        const Json history = DataOf(co_await GamesparksManager::I().GetMessagesHistory());
+        const Json history = DataOf(co_await (asked ? *asked : GamesparksManager::I().GetMessagesHistory()));
         if (!history["messages"].IsArray()) co_return;
         UserData::I().SetMessageHistoryJson(history.Dump());
     }

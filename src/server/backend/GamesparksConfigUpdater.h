@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Task.h"
 #include "server/backend/ConfigDocument.h"
+#include "server/backend/GSDataResponse.h"
 
 namespace zelto {
 
@@ -126,7 +127,8 @@ private:
     /// Stores a document and raises its event, if it has one.
     void Write(Kind kind, std::string json);
     void TakeConfiguration(const Json& reply);
-    Task<> RefreshMessageHistory();
+    /// Asks for the history when none is stored, unless it was `asked` for already.
+    Task<> RefreshMessageHistory(std::optional<Task<GSDataResponse>> asked);
     void EditUserInfos(const std::function<void(Json userInfos)>& edit);
 
     std::array<ConfigDocument, kDocumentCount> documents;

@@ -1,0 +1,278 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "app/flow/PlayManager.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/lobby/tiles/LobbyTile.h"
+#include "engine/core/WEnvironmentManager.h"
+#include "platform/core/Trace.h"
+#include "platform/graphics/AppWindow.h"
+#include "platform/scene/Time.h"
+#include "server/UserData.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/QXL_WindowManager.h"
+
+namespace zelto {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The changes of a journey from a cold start through a practice run to a leaderboard's first hint, in its order.
+constexpr const char* kChanges[] = {"cold_start", "pre_play", "play", "score", "leave", "leaderboard_hint"};
+constexpr int kJourneys = 5;
+/// The milliseconds that each stamped wait is prescribed to last.
+const std::map<std::string, double> kPrescribed = {{"splash", 500}, {"lobby", 1000}, {"pre-play", 1000}};
+
+/// The real app against its sandbox, run in one of two ways. Paced, as its window runs it: frames at the target frame
+/// rate drawn into an offscreen window, replies taken whenever they come, and the clock following real time, so that a
+/// prescribed wait costs its real time. Or on the tests' manual clock, where every frame waits for the replies on their
+/// way and costs one frame of the clock however long it takes: that counts the frames on the road of a change, which
+/// the load of the machine does not change. Either way a change is timed from its stamps, less the waits stamped within
+/// it.
+class PacedApp final : public JourneyTest {
+public:
+    explicit PacedApp(bool paced = true) : paced(paced) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        window.emplace(TheRuntime(), "Zelto");
+        Service<Trace>().SetOn(true);
+        Service<Trace>().onStamp.Subscribe(this, [this](const Trace::Stamp& stamp) {
+            stamps.push_back(
+                {stamp.step, stamp.what, this->paced ? Milliseconds(stamp.at - origin).count() : ClockNow()});
+        });
+        StoreSignedInPlayer();
+    }
+    ~PacedApp() override { window.reset(); }
+
+    struct Measured {
+        double own = 0;    ///< Milliseconds beyond the prescribed waits.
+        double waits = 0;  ///< Milliseconds of prescribed waits.
+    };
+
+    /// Milliseconds since the app was made, of real time or of the clock.
+    double Now() const { return paced ? Milliseconds(Steady::now() - origin).count() : ClockNow(); }
+
+    /// Runs frames until `usable` holds after one, and times the change from `from` to the end of that frame.
+    Measured Until(double from, const std::function<bool()>& usable, const std::string& what) {
+        WaitUntil(usable, what);
+        const double end = Now();
+        std::map<std::string, double> begun;
+        Measured measured;
+        for (const Stamped& stamp : stamps) {
+            if (stamp.at < from) continue;
+            if (stamp.step == Trace::Step::WaitBegun) begun[stamp.what] = stamp.at;
+            if (stamp.step == Trace::Step::WaitEnded && begun.contains(stamp.what)) {
+                // Work done inside a wait that makes it run long is the app's own.
+                measured.waits += std::min(stamp.at - begun[stamp.what], kPrescribed.at(stamp.what));
+            }
+        }
+        measured.own = end - from - measured.waits;
+        return measured;
+    }
+
+    double LastPress() const {
+        const auto press = std::ranges::find(stamps.rbegin(), stamps.rend(), Trace::Step::Press, &Stamped::step);
+        if (press == stamps.rend()) throw std::runtime_error("Nothing was pressed");
+        return press->at;
+    }
+
+    /// Taps the control, and times from the press until `usable`.
+    Measured Press(const std::string& target, const std::function<bool()>& usable, const std::string& what) {
+        ui.Tap(target);
+        return Until(LastPress(), usable, what);
+    }
+
+    Node& Tile(const std::string& title) {
+        return ui.Get("FeedTab/" + title).GetComponentInParent<LobbyTile>()->GetNode();
+    }
+
+    /// The game runs, and the pre-play window has closed over it.
+    static bool IsRunning() {
+        const QXL_BaseWindow* prePlay = QXL_WindowManager::I().GetWindow("PlayPracticeScreen");
+        return PlayManager::I().IsRunned() && prePlay && prePlay->State() == QXL_WindowStates::Close;
+    }
+    static bool IsLobbyReady() { return LobbyScreen::Find() && !LobbyScreen::Find()->IsLoading(); }
+
+    /// One journey, each change timed; from the lobby, unless `cold`.
+    std::map<std::string, Measured> Walk(bool cold = true) {
+        std::map<std::string, Measured> changes;
+        if (cold) {
+            const double launched = Now();
+            Launch();
+            changes["cold_start"] = Until(launched, IsLobbyReady, "the lobby");
+            Settle();
+            ui.Settle();
+        }
+
+        const auto canTap = [this](std::string target) { return [this, target] { return ui.CanTap(target); }; };
+        ui.Tap("TabBar/btn_tab_compete");
+        ui.Settle();
+        ui.Tap(*Tile("Cloud Hopper").FindDescendant("practicePlayButton"));
+        changes["pre_play"] = Until(LastPress(), canTap("playButton"), "the play button");
+        changes["play"] = Press("playButton", IsRunning, "the run");
+        ui.Settle();
+
+        RunFor(1);
+        // As a game's own ending hands over its score, once its last animation has played.
+        const double ended = Now();
+        WEnvironmentManager::GetInstance()->CallLeaderboardSending(1200);
+        changes["score"] = Until(ended, canTap("Leave"), "the score window");
+        changes["leave"] = Press("Leave", IsLobbyReady, "the lobby");
+        Settle();
+        ui.Settle();
+
+        ui.Tap("TabBar/btn_tab_compete");
+        ui.Settle();
+        ui.Tap(*Tile("Brick Storm").FindDescendant("Leaderboard"));
+        changes["leaderboard_hint"] = Until(LastPress(), canTap("btn_got_it"), "the hint");
+        ui.Tap("btn_got_it");
+        ui.Tap("LeaderboardScreen/Back");
+        ui.Settle();
+        return changes;
+    }
+
+    /// Each tab of the lobby in turn.
+    void VisitTabs() {
+        for (const char* tab : {"tournaments", "store", "profile", "arcade", "compete"}) {
+            ui.Tap(std::string("TabBar/btn_tab_") + tab);
+            ui.Settle();
+            Settle();
+        }
+    }
+
+    void Forget() {
+        stamps.clear();
+        ForgetLog();
+        server.ForgetRequests();
+    }
+
+protected:
+    void BeforeFrame() override {
+        if (!paced) return SandboxTest::BeforeFrame();
+        const double frame = 1.0 / Time::TargetFrameRate();
+        due = std::max(due + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frame)),
+                       Steady::now());
+        std::this_thread::sleep_until(due);
+        // The frame moves the clock by one frame; whatever real time went beyond that is made up first.
+        const double behind = std::chrono::duration<double>(Steady::now() - origin).count() -
+                              (TestClock().Seconds() - clockAtOrigin) - frame;
+        if (behind > 0) TestClock().Advance(behind);
+    }
+
+private:
+    struct Stamped {
+        Trace::Step step;
+        std::string what;
+        double at;
+    };
+
+    void TestBody() override {}
+    double ClockNow() const { return (const_cast<PacedApp*>(this)->TestClock().Seconds() - clockAtOrigin) * 1000; }
+
+    bool paced;
+    std::optional<AppWindow> window;
+    std::vector<Stamped> stamps;
+    Steady::time_point origin = Steady::now();
+    double clockAtOrigin = TestClock().Seconds();
+    Steady::time_point due = Steady::now();
+};
+
+struct Figures {
+    std::vector<double> own, waits;
+    double onClock = 0;
+};
+
+/// Walks the journey `kJourneys` times, each in an app of its own, once for all the benchmarks that report it.
+const std::map<std::string, Figures>& Journeys() {
+    static const std::map<std::string, Figures> figures = [] {
+        std::map<std::string, Figures> walked;
+        for (int journey = 0; journey < kJourneys; ++journey) {
+            PacedApp app;
+            for (const auto& [change, measured] : app.Walk()) {
+                walked[change].own.push_back(measured.own);
+                walked[change].waits.push_back(measured.waits);
+            }
+        }
+        PacedApp onClock(false);
+        for (const auto& [change, measured] : onClock.Walk()) walked[change].onClock = measured.own;
+        return walked;
+    }();
+    return figures;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void Change(benchmark::State& state, const std::string& change) {
+    const Figures& figures = Journeys().at(change);
+    const double own = Median(figures.own);
+    for (auto _ : state) state.SetIterationTime(own / 1000);
+    state.counters["own_ms"] = own;
+    state.counters["max_ms"] = std::ranges::max(figures.own);
+    state.counters["waits_ms"] = Median(figures.waits);
+    state.counters["clock_ms"] = figures.onClock;
+}
+
+/// Resident bytes of the process.
+double Resident() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// The same journey again and again in one app: what the second pass holds beyond the first, and each later pass
+/// beyond the one before.
+void Passes(benchmark::State& state) {
+    constexpr int kPasses = 5;
+    constexpr double kMegabyte = 1 << 20;
+    PacedApp app(false);
+    std::vector<double> resident, heap;
+    for (auto _ : state) {
+        for (int pass = 0; pass < kPasses; ++pass) {
+            app.Walk(pass == 0);
+            app.VisitTabs();
+            UserData::I().leaderboardHintShowed = false;
+            app.Forget();
+            malloc_trim(0);
+            resident.push_back(Resident());
+            heap.push_back(HeapInUse());
+        }
+    }
+    state.counters["pass1_rss_MB"] = resident[0] / kMegabyte;
+    state.counters["pass2_rss_MB"] = resident[1] / kMegabyte;
+    state.counters["pass5_rss_MB"] = resident.back() / kMegabyte;
+    state.counters["pass2_heap_growth_MB"] = (heap[1] - heap[0]) / kMegabyte;
+    state.counters["later_heap_growth_MB"] = (heap.back() - heap[1]) / (kPasses - 2) / kMegabyte;
+}
+
+void RegisterChanges() {
+    for (const char* change : kChanges) {
+        benchmark::RegisterBenchmark(("changes/" + std::string(change)).c_str(),
+                                     [change](benchmark::State& state) { Change(state, change); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("memory/passes", Passes)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+[[maybe_unused]] const bool registered = (RegisterChanges(), true);
+
+}  // namespace
+}  // namespace zelto
