@@ -37,8 +37,8 @@ void RequireApplication(const Call& call) {
     Require(authorises("prod") || authorises("dev"), "unknown application", kUnauthorized);
 }
 
-/// The number's latest code, while it lives: {"code", "expires"}, then "id" once it has worked and "used" once that
-/// id has given a token.
+/// The number's latest code, while it lives: {"code", "expires"}, then "id" once it has been checked and "used" once
+/// that id has given a token.
 std::optional<Json> LiveVerification(World& world, const std::string& phone) {
     return world.store.FindOne("verifications", Query().Where("_id", phone).Above("expires", world.NowText()));
 }
@@ -68,20 +68,23 @@ Reply SendCode(const Call& call) {
     return JsonReply({{"method", "sms"}});
 }
 
-/// A code works once, within its life; it is not made to last longer by being checked.
+/// A code makes one verification, within its life; it is not made to last longer by being checked. Checking the
+/// right code again answers that same verification, so a client whose first answer was lost learns its outcome.
 Reply CheckCode(const Call& call) {
     RequireApplication(call);
     const std::string code = call.Body().at("sms").at("code");
     Allowance wrong = WrongCodes(call, call.id);
     if (wrong.IsUsedUp()) return TooManyAttempts();
     const auto verification = LiveVerification(call.world, call.id);
-    if (!verification || verification->contains("id") ||
-        !SameSecret(code, verification->at("code").get<std::string>())) {
+    if (!verification || !SameSecret(code, verification->at("code").get<std::string>())) {
         wrong.Use();  // Not a `Refusal`, which would take back the count.
         return JsonReply({{"errorCode", kWrongCodeError}, {"message", "invalid code"}}, kBadRequest);
     }
-    const std::string id = RandomText(kHexDigits, 32);
-    call.world.store.Merge("verifications", call.id, {{"id", id}});
+    std::string id = verification->value("id", "");
+    if (id.empty()) {
+        id = RandomText(kHexDigits, 32);
+        call.world.store.Merge("verifications", call.id, {{"id", id}});
+    }
     return JsonReply({{"status", "SUCCESSFUL"}, {"id", id}, {"method", "sms"}});
 }
 

@@ -202,9 +202,10 @@ class SigningInRoad : public Road {
             ui.Tap("Send code");
         }
         if (!ui.CanTap("verifyCodeInput")) return;
-        // A code that did not come, or did not work, is asked for again.
+        // The code is sent once more when its answer was lost; one that did not come, or did not work, is asked for
+        // again.
         const std::string code = server.SmsCode(player.phone);
-        if (code.empty() || !tried.insert(code).second) return void(TryTap("Send a new code"));
+        if (code.empty() || ++tries[code] > kTriesOfACode) return void(TryTap("Send a new code"));
         EnterCode(code);
     }
     bool HasArrived() override { return IsInLobby(); }
@@ -212,7 +213,8 @@ class SigningInRoad : public Road {
     /// The app starts again where a new player starts, and the player goes on from there.
     void Resume() override { Settle(); }
 
-    std::set<std::string> tried;
+    static constexpr int kTriesOfACode = 2;
+    std::map<std::string, int> tries;
 };
 
 /// From the lobby through a paid run back to the lobby.

@@ -2,6 +2,7 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Settings.h"
 #include "platform/widgets/InputField.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
@@ -44,6 +45,17 @@ protected:
         server.Patch("players", id,
                      R"({"userInfos": {"currencyInfos": {"soft_currency_2": 250}, "xpInfos": {"level": 2}}})");
         return id;
+    }
+
+    /// Has the code checked, and the check carried out only after the app gave up waiting for its answer.
+    void CheckCodeTooLate(const std::string& phone, const std::string& code) {
+        Service<Settings>().Set("requestTimeout", 5);
+        server.Inject({.pattern = "PUT /verification", .kind = Fault::Kind::Late});
+        EnterCode(code);
+        Dismiss("dsc_no_connection");
+        server.ClearFaults();
+        WaitUntil([&] { return !server.Document("verifications", phone)["id"].AsString().empty(); },
+                  "the late check carried out");
     }
 
     void SettledSnapshot(const std::string& name) {
@@ -242,6 +254,45 @@ TEST_F(SignInTest, ALostConnectionAtTheCodeKeepsThePlayerThere) {
     WaitForLobby();
     EXPECT_EQ(server.Count("PUT /verification"), 2);
     EXPECT_EQ(UserData::I().UserHref(), player.href);
+}
+
+TEST_F(SignInTest, ACodeCheckedTooLateForTheAppSignsInWhenSentAgain) {
+    const std::string number = ReturningNumber();
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(number);
+    const std::string code = server.SmsCode(player.phone);
+    CheckCodeTooLate(player.phone, code);
+    EXPECT_EQ(ui.Get<InputField>("verifyCodeInput").Text(), code);
+
+    ui.Tap("Done");
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+    EXPECT_EQ(server.Documents("users", "phone_number=%2B1" + number).Size(), 1);
+    EXPECT_EQ(server.Count("PUT /verification"), 2);
+    EXPECT_EQ(server.Count("login/sms"), 1);
+}
+
+TEST_F(SignInTest, AfterARestartACodeCheckedTooLateGivesWayToANewCode) {
+    LaunchToSignIn();
+    ui.Tap("Get started");
+    EnterNumber(kNewNumber);
+    const std::string phone = std::string("+1") + kNewNumber;
+    const std::string firstCode = server.SmsCode(phone);
+    CheckCodeTooLate(phone, firstCode);
+
+    // The app keeps no sign-in across a restart: it begins again, and the number gets a new code.
+    Relaunch();
+    WaitForWindow("AltLogInScreen");
+    ui.Tap("Get started");
+    EnterNumber(kNewNumber);
+    server.Patch("verifications", phone, fmt::format(R"({{"code": "{}"}})", firstCode == "1234" ? "4321" : "1234"));
+    EnterCode(firstCode);
+    Dismiss("lbl_invalid_verify_code");
+    EnterCode(server.SmsCode(phone));
+    ui.WaitFor("userNameText");
+    EXPECT_EQ(server.Documents("users", "phone_number=%2B1" + std::string(kNewNumber)).Size(), 1);
+    EXPECT_EQ(UserData::I().UserID(), UserOf(kNewNumber)["_id"].AsString());
 }
 
 TEST_F(SignInTest, ARefusalOfMoreTriesIsToldAsSuch) {

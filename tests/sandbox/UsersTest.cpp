@@ -18,8 +18,8 @@ protected:
                     headers)
             .status;
     }
-    Json CheckCode(const std::string& code) const {
-        return Send("PUT", "/verification/v1/verifications/number/" + kPhone, Json{{"sms", {{"code", code}}}}.dump(),
+    Json CheckCode(const std::string& code, const std::string& phone = kPhone) const {
+        return Send("PUT", "/verification/v1/verifications/number/" + phone, Json{{"sms", {{"code", code}}}}.dump(),
                     Application())
             .Body();
     }
@@ -58,7 +58,7 @@ TEST_F(UsersTest, AVerifiedNumberBecomesAnAccountOnce) {
     EXPECT_EQ(check(ann.phone).status, 400);
 }
 
-TEST_F(UsersTest, ACodeWorksOnceWithinTenMinutesOfBeingSent) {
+TEST_F(UsersTest, ACodeMakesOneVerificationWithinTenMinutesOfBeingSent) {
     RequestCode(Application());
     server->Advance(11min);
     EXPECT_EQ(CheckCode(server->SmsCode(kPhone))["errorCode"], 40003);
@@ -66,9 +66,28 @@ TEST_F(UsersTest, ACodeWorksOnceWithinTenMinutesOfBeingSent) {
     server->Advance(9min);
     const std::string code = server->SmsCode(kPhone);
     const std::string id = CheckCode(code).at("id");
+
+    // Checked again, as after a lost answer, the right code answers the same verification, and costs no try; a wrong
+    // code, or the right one for another number, stays wrong.
+    const Json same{{"status", "SUCCESSFUL"}, {"id", id}, {"method", "sms"}};
+    for (int repeat = 0; repeat < 5; ++repeat) EXPECT_EQ(CheckCode(code), same);
+    EXPECT_EQ(CheckCode(code == "1234" ? "4321" : "1234")["errorCode"], 40003);
+    EXPECT_EQ(CheckCode(code, ann.phone)["errorCode"], 40003);
+    EXPECT_EQ(SignIn(kPhone, id).status, 200);
+    EXPECT_EQ(CheckCode(code), same);
+    EXPECT_EQ(SignIn(kPhone, id).Body()["error"], "user not verified") << "the id gave its token";
+
+    // A new code is a new verification, which the old code and the old id do not reach.
+    RequestCode(Application());
+    const std::string newCode = code == "1234" ? "4321" : "1234";
+    server->Patch("verifications", kPhone, Json{{"code", newCode}}.dump());
     EXPECT_EQ(CheckCode(code)["errorCode"], 40003);
-    server->Advance(2min);  // Checking the code did not make it last longer.
-    EXPECT_EQ(SignIn(kPhone, id).Body()["error"], "user not verified");
+    const std::string newId = CheckCode(newCode).at("id");
+    EXPECT_NE(newId, id);
+    EXPECT_EQ(SignIn(kPhone, id).status, 400);
+    server->Advance(11min);  // Checking the code did not make it last longer.
+    EXPECT_EQ(CheckCode(newCode)["errorCode"], 40003);
+    EXPECT_EQ(SignIn(kPhone, newId).Body()["error"], "user not verified");
 }
 
 TEST_F(UsersTest, ANumberGetsFiveCodesAndFiveWrongTriesAnHour) {

@@ -66,8 +66,8 @@ private:
     SignInFlow flow;
     std::string phoneNumber;
     Caller caller = Caller::Player;
-    /// The code that the service accepted for `phoneNumber`, and the verification it made of it. The service takes a
-    /// code once, so trying the same code again after a lost reply goes on with the verification.
+    /// The code that the service accepted for `phoneNumber`, and the verification it made of it. Trying the same code
+    /// again after a lost token reply goes on with that verification, without checking the code once more.
     std::string verifiedCode, verificationId;
     /// Ends when the stored token has been checked and its user loaded, or that has failed.
     Task<bool> tokenCheck;
