@@ -245,6 +245,7 @@ Task<> PaidActions::ReadPlayerStateNow() {
         isStateReadAgain = false;
         co_await GamesparksConfigUpdater::I().RefreshPlayerState();
     } while (isStateReadAgain);
+    onPlayerStateRead.Raise();
 }
 
 void PaidActions::Load() {

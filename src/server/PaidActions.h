@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/GlobalSingletonBehaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Task.h"
 #include "server/backend/GSDataResponse.h"
@@ -83,6 +84,10 @@ public:
     void Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
+
+    /// Raised when a read of the player state after an unknown or refused outcome has ended. The backend's state is
+    /// then taken; what is kept elsewhere, such as the REST user's extra lives, is for those who show it to read again.
+    Event<> onPlayerStateRead;
 
 protected:
     void DoAwake() override;

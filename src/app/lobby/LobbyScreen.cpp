@@ -27,6 +27,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/RawImage.h"
+#include "server/PaidActions.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -186,6 +187,9 @@ void LobbyScreen::OnEnable() {
     OnNewMessagesCountChanged(UserData::I().NewMessages());
     UserData::I().onNewMessagesCountChanged.Subscribe(this, &LobbyScreen::OnNewMessagesCountChanged);
     GamesparksManager::I().onPurchaseSuccess.Subscribe(this, &LobbyScreen::OnGamesparkspurchaseSuccess);
+    // The player state says nothing of the extra lives, which are the REST user's: after an action whose outcome was
+    // not known, they are read again too.
+    PaidActions::I().onPlayerStateRead.Subscribe(this, [this] { UpdateExtraLives(); });
     CompetitionWexorsUpdater::I().Run();
     startUp = StartUp();
 }
@@ -195,6 +199,7 @@ void LobbyScreen::OnDisable() {
     startUp.Stop();
     if (UserData::Inited()) UserData::I().onNewMessagesCountChanged.Unsubscribe(this);
     if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
+    if (auto* actions = PaidActions::IfInited()) actions->onPlayerStateRead.Unsubscribe(this);
     if (auto* updater = CompetitionWexorsUpdater::IfInited()) updater->Stop();
     for (TileTab* tab : GetNode().GetComponentsInChildren<TileTab>(Search::IncludeInactive)) {
         tab->UnsubscribeToUpdateEvents();
