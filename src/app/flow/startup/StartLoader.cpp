@@ -178,13 +178,15 @@ Task<> StartLoader::LoadPlayersScreen() {
 }
 
 Task<> StartLoader::LoadFeedAndLeaderboards() {
+    // The leaderboards are taken in only once the feed is in, but their placements come down meanwhile.
+    const Task<CatalogueQueries::TabContents> leaderboardTabs = CompetitonWexors::FetchLeaderboardTabs();
     wexorsLoaded = co_await CompetitonWexors::I().LoadCurrentWexors();
     ReportLoad(kFeedWatch, "Projects", wexorsLoaded);
     if (!wexorsLoaded) co_return ShowLoadingError();
     LobbyTileForm::PrefetchCovers(CompetitonWexors::I().CurrentWexors());
 
     TimeElapsedManager::I().RestartWatcher(kLeaderboardsWatch);
-    leaderboardsLoaded = co_await CompetitonWexors::I().LoadLeaderboardsWexor();
+    leaderboardsLoaded = co_await CompetitonWexors::I().LoadLeaderboardsWexor(leaderboardTabs);
     ReportLoad(kLeaderboardsWatch, "Leaderboard", leaderboardsLoaded);
     if (!leaderboardsLoaded) ShowLoadingError();
 }
