@@ -2,6 +2,8 @@
 
 #include "bench/Allocations.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,25 +11,40 @@
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+/// What the blocks handed out by `new` and not yet freed take, as the C library counts them.
+std::atomic<std::int64_t> heldBytes{0};
+
+void* Counted(void* memory) {
+    if (!memory) throw std::bad_alloc();
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    heldBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    return memory;
+}
 
 void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
+    return Counted(std::malloc(size == 0 ? 1 : size));
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
     const auto align = static_cast<std::size_t>(alignment);
     // `aligned_alloc` wants a size that is a multiple of the alignment.
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
-    throw std::bad_alloc();
+    return Counted(std::aligned_alloc(align, (size + align - 1) / align * align));
+}
+
+void Free(void* memory) {
+    if (!memory) return;
+    heldBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    std::free(memory);
 }
 
 }  // namespace
 
 std::uint64_t zelto::bench::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::int64_t zelto::bench::HeldBytes() {
+    return heldBytes.load(std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size) {
@@ -43,26 +60,26 @@ void* operator new[](std::size_t size, std::align_val_t alignment) {
     return AllocateAligned(size, alignment);
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }

@@ -26,18 +26,28 @@ void CountPerObject(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-/// One whole frame; "allocations" is how many a frame makes, which is none once the run is steady.
+/// One whole frame; "allocations" is how many a frame makes, which is none once the run is steady, and
+/// "bytes_per_object" what the running game holds for each object, beyond an empty one.
 void rules(benchmark::State& state) {
     TestRuntime runtime;
     GameHost host(runtime);
-    if (!host.Load(Herd(state.range(0)))) return state.SkipWithError("The game did not load");
-    host.Environment().Run();
-    runtime.RunFrames(2);
+    const auto Play = [&](std::int64_t count) {
+        if (!host.Load(Herd(count))) return false;
+        host.Environment().Run();
+        runtime.RunFrames(2);
+        return true;
+    };
+    // The game without objects replaced by the one with them.
+    const bool loadedEmpty = Play(0);
+    const std::int64_t heldBefore = bench::HeldBytes();
+    if (!loadedEmpty || !Play(state.range(0))) return state.SkipWithError("The game did not load");
+    const std::int64_t held = bench::HeldBytes() - heldBefore;
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
     state.counters["allocations"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     CountPerObject(state);
+    state.counters["bytes_per_object"] = static_cast<double>(held) / static_cast<double>(state.range(0));
 }
 BENCHMARK(rules)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -49,6 +49,8 @@ struct Fault {
 struct Holding {
     int round = 0;  ///< Grows whenever the faults are cleared.
     int count = 0;
+    /// Requests that were held and are not yet carried out, also once they have been let go.
+    int unfinished = 0;
 };
 
 }  // namespace sandbox

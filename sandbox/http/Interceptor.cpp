@@ -6,11 +6,14 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
     std::unique_lock lock(mutex);
     if (recording) requests.push_back(request);
     const auto fault = Strike(request);
-    if (fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late)) {
+    const bool isHeld = fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late);
+    if (isHeld) {
         ++holding.count;
+        ++holding.unfinished;
         cleared.wait(lock, [this, round = holding.round] { return holding.round != round; });
     }
     lock.unlock();
+    const Finish finish{isHeld ? this : nullptr};
 
     if (!fault) return answer(request);
     switch (fault->kind) {
@@ -43,10 +46,16 @@ void Interceptor::Inject(Fault fault) {
     faults.push_back(std::move(fault));
 }
 
+Interceptor::Finish::~Finish() {
+    if (!interceptor) return;
+    const std::lock_guard lock(interceptor->mutex);
+    --interceptor->holding.unfinished;
+}
+
 void Interceptor::ClearFaults() {
     const std::lock_guard lock(mutex);
     faults.clear();
-    holding = {.round = holding.round + 1};
+    holding = {.round = holding.round + 1, .unfinished = holding.unfinished};
     cleared.notify_all();
 }
 

@@ -23,6 +23,12 @@ public:
     void ForgetRequests();
 
 private:
+    /// Marks a held request carried out, once its answer is made.
+    struct Finish {
+        Interceptor* interceptor;
+        ~Finish();
+    };
+
     /// Counts the request against the faults, and gives the first that strikes it.
     std::optional<Fault> Strike(const Request& request);
 

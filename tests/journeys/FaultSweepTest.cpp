@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <thread>
 
 #include "app/flow/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/lobby/TopBar.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/Screen.h"
@@ -12,11 +14,13 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "support/app/SignInJourneyTest.h"
+#include "ui/windows/Windows.h"
 
-// Each main road is walked once undisturbed, and then again with one of its requests going wrong. A stubborn player
-// must still get to its end, pay once for what they got however often they tried, and see the balances that the
-// server holds; once the server is back, no score of theirs is missing from it. The tests try a sample of the requests;
-// ZELTO_SWEEP=all tries every one in every way.
+// Each paid road is walked once undisturbed, and then again with one of its requests going wrong, or with the app
+// killed while the server carries that request out and started again. A stubborn player must still get to its end,
+// pay once for what they got however often they tried, and see the balances that the server holds; once the server is
+// back, every score of theirs is on its board, once. The tests try a sample of the requests; ZELTO_SWEEP=all tries
+// every one in every way.
 
 namespace zelto {
 namespace {
@@ -32,23 +36,49 @@ constexpr double kLateTimeoutSeconds = 5;
 constexpr double kRoadSeconds = 150;
 constexpr std::size_t kSampleSize = 2;
 
+/// What goes wrong with one request of a walk.
+enum class Disturbance {
+    Fail,
+    Hang,
+    /// Carried out after the client gave up, and after the player's next try went out.
+    Late,
+    /// Carried out after the client gave up, but before the player's next try.
+    LateFirst,
+    Rubbish,
+    /// The app is killed while the server carries the request out, and started again.
+    Restart,
+};
+
+/// The sandbox's fault that acts it out; the walk does the rest.
+Fault::Kind FaultFor(Disturbance disturbance) {
+    switch (disturbance) {
+        case Disturbance::Fail: return Fault::Kind::Fail;
+        case Disturbance::Hang: return Fault::Kind::Hang;
+        case Disturbance::Rubbish: return Fault::Kind::Rubbish;
+        default: return Fault::Kind::Late;
+    }
+}
+
 /// One walk along a road, with an app and a sandbox of its own.
 class Road : public SignInJourneyTest {
 public:
     /// Answers a fault for each request that was made on the way.
-    std::vector<Fault> Walk(const std::optional<Fault>& fault) {
+    std::vector<Fault> Walk(const std::optional<Fault>& fault, Disturbance disturbance = Disturbance::Fail) {
         if (fault) AllowError("");  // Failures may be logged, though not as exceptions.
         Prepare();
         const std::size_t earlier = server.Requests().size();
-        if (fault && fault->kind == Fault::Kind::Late) Service<Settings>().Set("requestTimeout", kLateTimeoutSeconds);
+        isLate = fault && fault->kind == Fault::Kind::Late;
+        ShortenTimeOut();
         if (fault) server.Inject(*fault);
         Begin();
 
         const double start = TestClock().Seconds();
+        bool isDisturbed = !fault || (disturbance != Disturbance::Restart && disturbance != Disturbance::LateFirst);
         while (!HasArrived()) {
             const double elapsed = TestClock().Seconds() - start;
             if (elapsed > kHangSeconds) server.ClearFaults();
             if (elapsed > kRoadSeconds) throw std::runtime_error("Stuck at: " + Strings::Join(ui.Texts(), " | "));
+            if (!isDisturbed && server.Held().count > 0) isDisturbed = Disturb(disturbance);
             Step();
             RunFor(kSecondsBetweenTaps);
         }
@@ -64,6 +94,11 @@ public:
 protected:
     virtual void Prepare() = 0;
     virtual void Begin() = 0;
+    /// Goes on after the app was started again, where the player would: by default, from the lobby.
+    virtual void Resume() {
+        WaitForLobby();
+        Begin();
+    }
     virtual void Step() = 0;
     virtual bool HasArrived() = 0;
     virtual void Check() = 0;
@@ -78,6 +113,15 @@ protected:
         return Scene::CurrentName() == "Main" && ui.Shows("TabBar") && !LobbyScreen::Find()->IsLoading();
     }
     int Balance(const char* currency) const { return server.Balance(player.id, currency); }
+    /// The app shows what the server holds: every currency of the player state, and the lives.
+    void ExpectBalancesOfServer(const std::string& when) {
+        for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), Balance(currency))
+                << currency << " " << when;
+        }
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, Balance(kExtraLifeCode)) << "lives " << when;
+        if (TopBar::Find()) ExpectWalletOfServer(when);
+    }
     /// How many actions the requests of the event were: each sends its own request id with every try.
     std::size_t Actions(const std::string& eventKey) const {
         std::set<std::string> ids;
@@ -89,6 +133,38 @@ protected:
 
 private:
     void TestBody() override {}
+
+    /// On roads with late replies the client gives up well before the held requests are carried out.
+    void ShortenTimeOut() {
+        if (isLate) Service<Settings>().Set("requestTimeout", kLateTimeoutSeconds);
+    }
+
+    /// Lets the held requests be carried out, and waits until they are.
+    void Release() {
+        server.ClearFaults();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.Held().unfinished > 0) {
+            if (std::chrono::steady_clock::now() > end) throw std::runtime_error("A held request is not carried out");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Acts out the disturbance of a request that the sandbox holds, once its moment has come.
+    bool Disturb(Disturbance disturbance) {
+        if (disturbance == Disturbance::LateFirst) {
+            if (!HasGivenUpOnHeldRequests()) return false;
+            Release();
+            return true;
+        }
+        RestartRuntime();  // The reply, when it comes, finds nobody.
+        Release();
+        ShortenTimeOut();
+        Launch();
+        Resume();
+        return true;
+    }
+
+    bool isLate = false;
 
     /// Names each request by what stays the same from walk to walk.
     static std::vector<Fault> FaultsFor(std::span<const sandbox::Request> made) {
@@ -133,6 +209,8 @@ class SigningInRoad : public Road {
     }
     bool HasArrived() override { return IsInLobby(); }
     void Check() override { EXPECT_EQ(UserData::I().UserHref(), player.href); }
+    /// The app starts again where a new player starts, and the player goes on from there.
+    void Resume() override { Settle(); }
 
     std::set<std::string> tried;
 };
@@ -141,10 +219,13 @@ class SigningInRoad : public Road {
 class RunRoad : public Road {
 protected:
     void Prepare() override {
-        ServeTinyGame(1200, 1);
+        ServeTinyGame(kRunScore, 1);
         StoreSignedInPlayer();
         server.AddScore(player.id, "/wexors/cloud-hopper-1", 10);
         LaunchToLobby();
+        livesBefore = Balance(kExtraLifeCode);
+        tokensBefore = Balance(kTokenCode);
+        ticketsBefore = Balance(kTicketCode);
     }
     void Step() override {
         if (Scene::CurrentName() != "PlayScene") return;
@@ -159,42 +240,46 @@ protected:
             ui.TapAt(Ui::CentreOf((*lowest)->GetNode()));
     }
     bool HasArrived() override { return hasRun && IsInLobby(); }
+    /// A run that was played before the app was killed is over; one that was not is still to play.
+    void Resume() override {
+        WaitForLobby();
+        if (!hasRun) Begin();
+    }
 
-    /// Once the server is back, the run's score reaches it from the outbox: at once, or at the next start.
+    /// Once the server is back, the run's score reaches it: at once, or at the next start.
     void WaitForTheScore() {
         const auto isSent = [] { return !ScoreOutbox::I().HasWaitingScores(); };
         RunFor(kSecondsBetweenTaps);
         if (!isSent()) {
             Relaunch();
-            WaitForLobby();  // Until the player is signed in, no score of theirs waits.
+            WaitForLobby();  // Until the player is signed in, nothing of theirs waits.
         }
-        WaitUntil(isSent, "the score to leave the outbox", 60);
+        WaitUntil(isSent, "the score to be sent", 60);
         Settle();
     }
-    /// The paid entry that the server keeps for a score until it comes.
-    bool HoldsEntry(const std::string& member) const { return server.Document("players", player.id).Has(member); }
+    /// The player's rows on the boards of stages and tournaments.
+    Json BoardRows() const { return server.Documents("board_rows", "player=" + player.id); }
 
+    static constexpr float kRunScore = 1200;
     int presses = 0;
     bool hasRun = false;
+    int livesBefore = 0, tokensBefore = 0, ticketsBefore = 0;
 };
 
 class OfficialRunRoad : public RunRoad {
-    void Begin() override {
-        livesBefore = Balance(kExtraLifeCode);
-        OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
-    }
+    void Begin() override { OpenPlayScene(PlayTypes::Official, "cloud-hopper-1"); }
     void Check() override {
         WaitForTheScore();
         const Json records =
             server.Documents("scores", "user.href=" + player.href + "&wexor.href=/wexors/cloud-hopper-1");
-        EXPECT_TRUE(std::ranges::none_of(records.Items(), [](const Json& record) {
-            return record["value"].AsFloat() < 0;
-        })) << "No entry is left without its score";
+        std::vector<int> values;
+        for (const Json& record : records.Items()) values.push_back(record["value"].AsInt());
+        EXPECT_THAT(values, testing::UnorderedElementsAre(10, static_cast<int>(kRunScore)))
+            << "The run's score is on the board once, and no entry is left without its score";
         EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
+        ExpectBalancesOfServer("after the run");
     }
-
-    int livesBefore = 0;
 };
 
 class ArcadeRunRoad : public RunRoad {
@@ -203,27 +288,70 @@ class ArcadeRunRoad : public RunRoad {
         EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), 1) << "The one run that was played is paid for once";
         WaitForTheScore();
-        EXPECT_FALSE(HoldsEntry("arcadeEntry")) << "The score has used the entry";
-        ExpectWalletOfServer("after the run");
+        EXPECT_EQ(Actions("SEND_SCORE_4"), 1) << "Its score is sent as one action";
+        const Json rows = BoardRows();
+        ASSERT_EQ(rows.Size(), 1u) << "The score is on the stage's board";
+        EXPECT_EQ(rows[0]["score"].AsInt(), kRunScore);
+        ExpectBalancesOfServer("after the run");
     }
 };
 
+/// On a board where a player's runs add up, so that a score counted twice shows.
 class TournamentRunRoad : public RunRoad {
-    void Begin() override {
-        tokensBefore = Balance(kTokenCode);
-        OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
-    }
+    void Begin() override { OpenPlayScene(PlayTypes::ArcadeTournament_Official, kTournament); }
     void Check() override {
         EXPECT_LE(server.Count("PLAY_TOURNAMENT"), 3 * presses);  // With the quick tries again of each press.
         EXPECT_EQ(Actions("PLAY_TOURNAMENT"), 1);
         WaitForTheScore();
-        EXPECT_FALSE(HoldsEntry("tournamentEntry")) << "The score has used the entry";
-        const int price = server.Document("tournaments", "sky-cup-1")["cost"][0]["amount"].AsInt();
-        EXPECT_EQ(Balance(kTokenCode), tokensBefore - price) << "The one run that was played is paid for once";
-        ExpectWalletOfServer("after the run");
+        const Json rows = BoardRows();
+        ASSERT_EQ(rows.Size(), 1u) << "The score is on the tournament's board";
+        EXPECT_EQ(rows[0]["score"].AsInt(), kRunScore) << "The one run counts once";
+        const Json cost = server.Document("tournaments", kTournament)["cost"];
+        EXPECT_EQ(Balance(kTokenCode), tokensBefore - cost[0]["amount"].AsInt()) << "The run is paid for once";
+        EXPECT_EQ(Balance(kTicketCode), ticketsBefore - cost[1]["amount"].AsInt());
+        ExpectBalancesOfServer("after the run");
     }
 
-    int tokensBefore = 0;
+    static constexpr const char* kTournament = "brick-marathon-1";
+};
+
+/// A practice run, whose score the player then submits as official.
+class PracticeSubmissionRoad : public RunRoad {
+    void Begin() override { OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1"); }
+    void Resume() override {
+        WaitForLobby();  // The practice score was the app's alone; the player has nothing left to submit.
+        hasResumed = true;
+    }
+    void Step() override {
+        if (Scene::CurrentName() != "PlayScene") return;
+        hasRun |= PlayManager::I().IsRunned();
+        if (!hasRun) return void(TryTap("playButton"));
+        if (TryTap("Submit")) return void(++presses);
+        if (TryTap("sendPracticeLikeoOfficialButton") || TryTap("btn_ok") || TryTap("Thanks")) return;
+        TryTap("It's okay");
+    }
+    bool HasArrived() override { return IsInLobby() && (hasResumed || (hasRun && Submitted().Size() > 0)); }
+    void Check() override {
+        WaitForTheScore();
+        // A restart before the submission leaves nothing to submit; after it, the submission stands.
+        const std::size_t submitted = Submitted().Size();
+        EXPECT_LE(submitted, 1u) << "The one score is submitted once";
+        if (!hasResumed) EXPECT_EQ(submitted, 1u);
+        const int paid = static_cast<int>(submitted) * kSubmissionLives;
+        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - paid) << "The one submission is paid for once";
+        EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
+        ExpectBalancesOfServer("after the submission");
+    }
+    Json Submitted() const { return server.Documents("scores", "user.href=" + player.href + "&is_from_practice=true"); }
+    void Prepare() override {
+        ServeTinyGame(kRunScore, 1);
+        StoreSignedInPlayer();
+        LaunchToLobby();
+        livesBefore = Balance(kExtraLifeCode);
+    }
+
+    static constexpr int kSubmissionLives = 2;
+    bool hasResumed = false;
 };
 
 class PurchaseRoad : public Road {
@@ -244,10 +372,94 @@ class PurchaseRoad : public Road {
         EXPECT_EQ(Actions("PURCHASE_INTERNAL_4"), 1) << "The one purchase is one action";
         EXPECT_EQ(Balance(kGemCode), gemsBefore - 5);
         EXPECT_EQ(Balance(kTokenCode), tokensBefore + 50);
-        ExpectWalletOfServer("after the purchase");
+        ExpectBalancesOfServer("after the purchase");
     }
 
     int presses = 0, gemsBefore = 0, tokensBefore = 0;
+};
+
+/// Trades tickets for a mystery box in the store and opens it.
+class BoxRoad : public Road {
+    void Prepare() override {
+        StoreSignedInPlayer();
+        server.SetBalance(player.id, kTicketCode, kPrice + 100);
+        LaunchToLobby();
+    }
+    void Begin() override { ui.Tap("TabBar/btn_tab_store"); }
+    void Step() override {
+        if (TryTap("btn_payment_trade") || TryTap("btn_payment_try_again")) return void(++presses);
+        if (TryTap("buttonContinue") || TryTap("btn_ok")) return;
+        if (GamesparksConfigUpdater::I().GetCurrencyAmount(kTicketCode) > 100) TryTap("500 TICKETS");
+    }
+    bool HasArrived() override {
+        return GamesparksConfigUpdater::I().GetCurrencyAmount(kTicketCode) <= 100 && IsInLobby() &&
+               !Windows::IsOpen(WindowNames::kClaimMysteryBoxPanel);
+    }
+    void Check() override {
+        EXPECT_EQ(Actions("PURCHASE_INTERNAL_4"), 1) << "One box is bought once";
+        EXPECT_EQ(Balance(kTicketCode), 100);
+        ExpectBalancesOfServer("after the box");
+    }
+
+    static constexpr int kPrice = 500;
+    int presses = 0;
+};
+
+/// Collects the free tokens that are due.
+class TimeBonusRoad : public Road {
+    void Prepare() override {
+        StoreSignedInPlayer();
+        server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+        LaunchToLobby();
+        tokensBefore = Balance(kTokenCode);
+    }
+    void Begin() override { TryTap("ClaimTimeBonus"); }
+    void Step() override {
+        if (TryTap("buttonClaim") || TryTap("btn_ok")) return;
+        if (IsInLobby() && !Windows::IsOpen(WindowNames::kClaimTimeBonusPanel)) TryTap("ClaimTimeBonus");
+    }
+    bool HasArrived() override {
+        return GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode) > tokensBefore && IsInLobby() &&
+               !Windows::IsOpen(WindowNames::kClaimTimeBonusPanel);
+    }
+    void Check() override {
+        EXPECT_EQ(Actions("CLAIM_TIME_BONUS_5"), 1) << "The bonus is collected once";
+        EXPECT_GT(Balance(kTokenCode), tokensBefore);
+        ExpectBalancesOfServer("after the bonus");
+    }
+
+    int tokensBefore = 0;
+};
+
+/// Enters another player's referral code, which gives both a life.
+class ReferralRoad : public Road {
+    void Prepare() override {
+        inviter = server.CreateUser("inviter");
+        LaunchToLobby();
+        livesBefore = Balance(kExtraLifeCode);
+    }
+    void Begin() override { ui.Tap("TabBar/btn_tab_profile"); }
+    void Step() override {
+        const bool isOpen = Windows::IsOpen("EnterRefferalCodePanel");
+        // A player who has seen the life come stops trying.
+        if (HasTheLife()) return void(isOpen && TryTap("EnterRefferalCodePanel/Close"));
+        if (TryTap("btn_refferal_code_error") || TryTap("btn_ok")) return;
+        if (ui.CanTap("codeInputField")) {
+            ui.Type("codeInputField", "inviter");
+            return void(TryTap("btn_refferal_code_ok"));
+        }
+        if (!isOpen) TryTap("lbl_enter_referral");
+    }
+    bool HasTheLife() const { return UserData::I().CurrentUser().extraLives > livesBefore; }
+    bool HasArrived() override { return HasTheLife() && !Windows::IsOpen("EnterRefferalCodePanel"); }
+    void Check() override {
+        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore + 1) << "The code counts once";
+        EXPECT_EQ(server.Balance(inviter.id, kExtraLifeCode), livesBefore + 1);
+        ExpectBalancesOfServer("after the code");
+    }
+
+    sandbox::Account inviter;
+    int livesBefore = 0;
 };
 
 /// The first few of the requests that change something, which are the ones that matter most.
@@ -261,18 +473,18 @@ std::vector<Fault> Sample(std::vector<Fault> faults) {
 }
 
 template <class SomeRoad>
-void Sweep(Fault::Kind kind) {
+void Sweep(Disturbance disturbance) {
     std::vector<Fault> faults = SomeRoad().Walk(std::nullopt);
     if (!std::getenv("ZELTO_SWEEP")) faults = Sample(faults);
     for (Fault& fault : faults) {
-        fault.kind = kind;
+        fault.kind = FaultFor(disturbance);
         SCOPED_TRACE(fmt::format("{} (after {} like it)", fault.pattern, fault.skip));
-        EXPECT_NO_THROW(SomeRoad().Walk(fault));
+        EXPECT_NO_THROW(SomeRoad().Walk(fault, disturbance));
     }
     testing::Test::RecordProperty("walks", static_cast<int>(faults.size()));
 }
 
-using FaultSweepTest = testing::TestWithParam<Fault::Kind>;
+using FaultSweepTest = testing::TestWithParam<Disturbance>;
 
 TEST_P(FaultSweepTest, StartUp) {
     Sweep<StartUpRoad>(GetParam());
@@ -283,7 +495,7 @@ TEST_P(FaultSweepTest, SignIn) {
 }
 
 TEST(FaultTest, RubbishForAPhoneLookupDoesNotMakeAReturningPlayerANewOne) {
-    SigningInRoad().Walk(Fault{.pattern = "phone_number=", .kind = Fault::Kind::Rubbish});
+    SigningInRoad().Walk(Fault{.pattern = "phone_number=", .kind = Fault::Kind::Rubbish}, Disturbance::Rubbish);
 }
 
 TEST_P(FaultSweepTest, OfficialRun) {
@@ -302,17 +514,36 @@ TEST_P(FaultSweepTest, Purchase) {
     Sweep<PurchaseRoad>(GetParam());
 }
 
-std::string NameOf(const testing::TestParamInfo<Fault::Kind>& run) {
+TEST_P(FaultSweepTest, Box) {
+    Sweep<BoxRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, TimeBonus) {
+    Sweep<TimeBonusRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, PracticeSubmission) {
+    Sweep<PracticeSubmissionRoad>(GetParam());
+}
+
+TEST_P(FaultSweepTest, Referral) {
+    Sweep<ReferralRoad>(GetParam());
+}
+
+std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
     switch (run.param) {
-        case Fault::Kind::Fail: return "Fails";
-        case Fault::Kind::Hang: return "Hangs";
-        case Fault::Kind::Late: return "ComesLate";
+        case Disturbance::Fail: return "Fails";
+        case Disturbance::Hang: return "Hangs";
+        case Disturbance::Late: return "ComesLate";
+        case Disturbance::LateFirst: return "ComesLateBeforeTheRetry";
+        case Disturbance::Restart: return "Restarts";
         default: return "Rubbish";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
-                         testing::Values(Fault::Kind::Fail, Fault::Kind::Hang, Fault::Kind::Late, Fault::Kind::Rubbish),
+                         testing::Values(Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
+                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart),
                          NameOf);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "app/competitions/play/GameScreen.h"
+#include "app/flow/PlayManager.h"
 #include "foundation/Localization.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "server/UserData.h"
 #include "support/Reports.h"
 #include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
@@ -67,6 +70,20 @@ TEST_F(PracticeRunTest, ItIsFreeSendsNothingAndCanBeRepeated) {
     std::vector<std::string> startedFrom;
     for (const Json& event : TrackedEvents("Practice Game")) startedFrom.push_back(event["Screen"].AsString());
     EXPECT_THAT(startedFrom, ElementsAre("main_screen", "score_screen", "score_screen"));
+}
+
+TEST_F(PracticeRunTest, TheScoreWindowTakesNoTapWhileItOpensThoughItsButtonsLookReady) {
+    LaunchToLobby();
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    PlayRun();
+    const auto& window = *QXL_WindowManager::I().GetWindow("GameScoreScreen");
+    WaitUntil([&] { return window.State() == QXL_WindowStates::Opening; }, "the score window");
+    EXPECT_TRUE(window.GetComponent<CanvasGroup>()->Interactable()) << "Its buttons would look disabled";
+    ui.TapAt(Ui::CentreOf(ui.Get("Practice again")));
+    RunFor(1);
+    EXPECT_TRUE(Windows::IsOpen("GameScoreScreen")) << "A tap in the opening started another run";
+    ui.Tap("Practice again");
+    WaitUntil([] { return PlayManager::I().IsRunned(); }, "the next run");
 }
 
 TEST_F(PracticeRunTest, ItsScoreIsSubmittedAsOfficialOnceAfterACancelAndAFailure) {

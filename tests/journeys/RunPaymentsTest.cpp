@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
-    server.Inject({.pattern = kScoreUpdate, .times = 2});  // The run's own try, and the one before the next entry.
+    server.Inject({.pattern = kScoreUpdate, .times = Fault::kAlways});
     OpenPlayScene(PlayTypes::Official, kGame);
     PlayRun();
     WaitForWindow("GameScoreScreen");
@@ -164,6 +164,7 @@ TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     EXPECT_EQ(server.Count(kScorePost), 1) << "No entry while the score waits";
     EXPECT_EQ(Lives(), 5);
 
+    server.ClearFaults();
     server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Drop, .times = 3});  // Each try of the entry.
     ui.Tap("extraLifeButton");
     ExpectMessage("dsc_no_connection");
@@ -176,6 +177,21 @@ TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(400, kScore));
     EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(RunPaymentsTest, AWaitingScoreHoldsBackOnlyTheEntriesOfItsOwnTournament) {
+    server.Inject({.pattern = "SEND_TOURNAMENT_SCORE", .times = Fault::kAlways});
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    ui.Tap("exitButton");
+    WaitForLobby();
+
+    const int before = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    StartRun();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - 5) << "A stage takes no tournament score's place";
 }
 
 TEST_F(RunPaymentsTest, AStageEntryAtAnotherTierIsAnotherAction) {

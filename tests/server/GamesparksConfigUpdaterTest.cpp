@@ -92,6 +92,20 @@ TEST_F(GamesparksConfigUpdaterTest, ARefreshBringsEveryDocumentAndAFailedOneKeep
     }
 }
 
+TEST_F(GamesparksConfigUpdaterTest, ARefreshAsksForTheTournamentsWithoutWaitingForThePlayerState) {
+    SignIn();
+    server.Inject({.pattern = "GET_CONFIGS_AND_INFOS_4", .kind = sandbox::Fault::Kind::Hang});
+    Task<> refresh = documents.ForceUpdateConfig();
+    const auto asked = [this] { return server.Held().count > 0 && !server.Requests("TOURNAMENTS").empty(); };
+    for (int frame = 0; frame < 500 && !asked(); ++frame) RunFrame();
+    EXPECT_EQ(server.Requests("GET_TOURNAMENTS_AND_BANNERS").size(), 1);
+    EXPECT_TRUE(refresh.IsRunning());
+
+    server.ClearFaults();
+    Await(refresh);
+    EXPECT_FALSE(documents.Document(Kind::TournamentsAndBanners).IsEmpty());
+}
+
 TEST_F(GamesparksConfigUpdaterTest, ARefreshReportsWholeAmountsAndAnnouncesWhatChanged) {
     std::vector<std::string> wallets;
     Service<ServerReports>().walletAmountChanged.Subscribe(

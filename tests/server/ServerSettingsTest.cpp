@@ -24,6 +24,10 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
     Service<Settings>().Set("requestTimeout", 8);
     EXPECT_NO_THROW(CheckServerSettings());
 
+    Service<Settings>().Set("supportEmail", Json::Array({}));
+    EXPECT_THAT(&CheckServerSettings, names("supportEmail"));
+    Service<Settings>().Set("supportEmail", "help@example.com");
+
     Service<Settings>().Set("verificationUrl", "http://example.com/");
     EXPECT_THAT(&CheckServerSettings, names("verificationUrl"));
 }

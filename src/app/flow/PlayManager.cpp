@@ -13,11 +13,13 @@
 #include "engine/core/WEnvironmentManager.h"
 #include "engine/core/WSavedStateManager.h"
 #include "engine/core/system/WSystemBehavior.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Image.h"
 #include "server/UserData.h"
 #include "ui/windows/WindowNames.h"
@@ -32,8 +34,9 @@ constexpr const char* kRare = "NbrOfRare";
 constexpr const char* kEpic = "NbrOfEpic";
 constexpr const char* kLegendary = "NbrOfLegendary";
 
-/// Some take a tenth of a second the first time, most a few milliseconds.
-constexpr int kPicturesPreparedPerFrame = 4;
+/// Of a frame, for copying pictures to the drawing context. The first of a kind can take a fifth of a second, most
+/// take a few milliseconds.
+constexpr double kPreparingSecondsPerFrame = 0.012;
 
 /// `screen` is where the player started it.
 void ReportPracticeRun(const std::string& screen) {
@@ -81,16 +84,16 @@ void PlayManager::OnProjectWasLoaded(bool success) {
 
 Task<> PlayManager::PrepareDrawing() {
     std::vector<TexturePtr> pictures;
-    for (const SpriteRenderer* renderer : Scene::FindComponents<SpriteRenderer>(Search::IncludeInactive)) {
+    Node& game = environment->RootObject();
+    for (const SpriteRenderer* renderer : game.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
         if (renderer->GetSprite()) pictures.push_back(renderer->GetSprite()->GetTexture());
     }
-    for (const Image* image : Scene::FindComponents<Image>(Search::IncludeInactive)) {
+    for (const Image* image : game.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
         if (image->GetSprite()) pictures.push_back(image->GetSprite()->GetTexture());
     }
-    int madeThisFrame = 0;
+    const Clock& clock = Service<Clock>();
     for (const TexturePtr& picture : pictures) {
-        if (!Renderer::I().Prepare(picture) || ++madeThisFrame < kPicturesPreparedPerFrame) continue;
-        madeThisFrame = 0;
+        if (!Renderer::I().Prepare(picture) || clock.Seconds() - Time::RealNow() < kPreparingSecondsPerFrame) continue;
         co_await NextFrame();
     }
 }

@@ -21,8 +21,7 @@ public:
     void LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd);
     /// The same from a project's text, without that guard.
     void DeserializeJSON(const std::string& jsonStr, bool forceProd);
-    /// Makes the drawing context's copies of the scene's pictures, a few a frame, so that the game's first frame
-    /// need not.
+    /// Makes the drawing context's copies of the game's pictures, a few a frame, so that its first frame need not.
     Task<> PrepareDrawing();
     /// Has the pre-play window offer to play, or to load again.
     void ShowPlayScreen(bool success);

@@ -66,9 +66,7 @@ void WBaseBehavior::PropertyUpdated(WName name) {
 
 void WBaseBehavior::SetPosition(Vec3 position) {
     if (!StoreProperty("Position", position)) return;
-    const bool wasIgnoring = std::exchange(ignoresMoves, true);
     if (!IsPlacedByGroup()) ApplyPosition(position);
-    ignoresMoves = wasIgnoring;
     if (GetNode().LocalPosition() != position) OnMoved();
 }
 
@@ -78,7 +76,8 @@ void WBaseBehavior::ApplyPosition(Vec3 position) {
         const auto depth = sprite->PropertyValue("Depth Index").ToInt();
         position.z = depth ? static_cast<float>(*depth) * WConstants::kZPerDepthIndex : GetNode().LocalPosition().z;
     }
-    GetNode().SetLocalPosition(position);
+    // What the node does not take as it is has to be copied back; the callers see to that.
+    GetNode().SetLocalPosition(position, *this);
 }
 
 void WBaseBehavior::ApplyRotation() {

@@ -208,9 +208,20 @@ void WBehavior::SetRuntime(bool running) {
     if (running && physicsEnabled && rigidbody) rigidbody->SetKinematic(false);
 }
 
+void WBehavior::SaveState() {
+    hasSavedState = true;
+    savedProperties.clear();
+    for (std::size_t slot = 0; slot < values.size(); ++slot) {
+        if (!values[slot].IsIdenticalTo(behaviorClass->properties[slot].value))
+            savedProperties.emplace_back(slot, values[slot]);
+    }
+    savedProperties.shrink_to_fit();
+}
+
 void WBehavior::RollbackState() {
-    if (savedProperties.empty()) return;
-    std::ranges::copy(savedProperties, values.begin());
+    if (!hasSavedState) return;
+    for (std::size_t slot = 0; slot < values.size(); ++slot) values[slot] = behaviorClass->properties[slot].value;
+    for (const auto& [slot, value] : savedProperties) values[slot] = value;
     if (thisObject && HasProperty("Depth Index")) thisObject->DepthChanged();
 }
 

@@ -99,7 +99,7 @@ public:
     /// On a change: reports all properties again, calls `RuntimeToggledLogic` and, for `physicsEnabled`, frees the
     /// body.
     void SetRuntime(bool running);
-    void SaveState() { savedProperties = values; }
+    void SaveState();
     /// Brings the saved values back silently; `SetRuntime(false)` then applies them.
     void RollbackState();
 
@@ -163,11 +163,11 @@ protected:
     /// Makes a property of the class absent from this behaviour, or present again, as if it were registered only now.
     void SetPropertyRegistered(WName name, bool registered);
 
+    // What a rule's call reads comes first, on the cache line after the component's own fields.
+
     /// Makes the body dynamic whenever a run starts. Set it in `BehaviorSetup`.
     bool physicsEnabled = false;
     bool behaviorRunning = false;
-    /// Of a scene object; absent on the others.
-    Ref<Body> rigidbody;
 
 private:
     friend class ComponentHelper;
@@ -186,15 +186,24 @@ private:
     static WValue Resolve(const WValue& link);
 
     bool setup = false;
+    /// Whether `SaveState` has been called.
+    bool hasSavedState = false;
     int ownAttributes = BehaviorAttribute::Undefined;
     const BehaviorClass* behaviorClass = nullptr;
     /// On the same node; cleared when that object is freed.
     WObject* thisObject = nullptr;
-    /// One bit for each slot.
-    std::uint64_t unregistered = 0;
     /// By slot.
     std::vector<WValue> values;
-    std::vector<WValue> savedProperties;
+    /// One bit for each slot.
+    std::uint64_t unregistered = 0;
+
+protected:
+    /// Of a scene object; absent on the others.
+    Ref<Body> rigidbody;
+
+private:
+    /// What `SaveState` found: the values that differ from their class's defaults, by slot, since most do not.
+    std::vector<std::pair<std::size_t, WValue>> savedProperties;
     Ref<WBaseEnviromentManager> environmentManager;
     WName nameKey;
     std::string behaviorName;

@@ -33,7 +33,10 @@ void WObject::SetName(const std::string& name) {
 
 void WObject::Show(std::size_t count) {
     shownCount = static_cast<std::uint32_t>(count);
-    first = count > 0 ? behaviors.front() : NamedBehavior{};
+    const NamedBehavior shownFirst = count > 0 ? behaviors.front() : NamedBehavior{};
+    if (shownFirst.behavior == first.behavior && shownFirst.name == first.name) return;
+    first = shownFirst;
+    FirstBehaviorChanged();
 }
 
 void WObject::Attach(WBehavior& behavior) {

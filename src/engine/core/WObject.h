@@ -39,6 +39,7 @@ public:
     std::size_t BehaviorCount() const { return behaviors.size(); }
     /// On a scene object, its Base behaviour; null without any.
     WBehavior* FirstBehavior() const { return first.behavior; }
+    WName FirstBehaviorName() const { return first.name; }
     /// These answer the first match, or null.
     WBehavior* GetBehaviorByName(WName behaviorName) const {
         if (first.name == behaviorName) return first.behavior;
@@ -86,6 +87,8 @@ protected:
     virtual void BehaviorNameLost(WName /*name*/) {}
     /// The other members of its object class, outside a load.
     virtual std::vector<WObject*> ClassMates() const { return {}; }
+    /// `FirstBehavior` or its name has changed.
+    virtual void FirstBehaviorChanged() {}
 
 private:
     friend class ObjectList;
@@ -109,13 +112,13 @@ private:
     void TicksChanged();
     void Tick(void (WBehavior::*hook)());
 
-    bool isRunning = false;
+    // What a rule asks of every object of a class comes first, on the cache line after the component's own.
 
+    /// A copy of the first of `behaviors`, which spares most rules the trip to the list.
+    NamedBehavior first{};
     /// Lookups see that many of `behaviors`.
     std::uint32_t shownCount = 0;
-    /// A copy of the first of those, which spares most rules the trip to the list.
-    NamedBehavior first{};
-
+    bool isRunning = false;
     WObjectGroup* group = nullptr;
     WBehavior* sprite = nullptr;
     std::vector<NamedBehavior> behaviors;

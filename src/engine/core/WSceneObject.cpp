@@ -41,6 +41,10 @@ void WSceneObject::SetClass(const std::string& className) {
     baseBehavior->SetProperty("Group", className);
 }
 
+void WSceneObject::TellClass() const {
+    if (objectClass) objectClass->MemberChanged(*this);
+}
+
 void WSceneObject::BehaviorNameLost(WName name) {
     if (objectClass) objectClass->MemberLostBehavior(name);
 }

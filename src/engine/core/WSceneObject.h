@@ -46,6 +46,11 @@ private:
     friend class ObjectSets;
 
     void OnCreate() override;
+    void OnEnable() override { TellClass(); }
+    void OnDisable() override { TellClass(); }
+    void FirstBehaviorChanged() override { TellClass(); }
+    /// What the class keeps for its walks may have changed.
+    void TellClass() const;
     void SetRuntimeDerivied(bool) override { ConfigureRigidbody(); }
     void BehaviorNameLost(WName name) override;
     std::vector<WObject*> ClassMates() const override;

@@ -1,5 +1,7 @@
 #include "platform/device/Activity.h"
 
+#include <algorithm>
+
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -11,6 +13,25 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t kIdentifierBytes = 16;
+
+/// The other optional keys of the device, which the features that read them read as this kind.
+constexpr std::string_view kTextKeys[] = {"appsFlyerKey", "packageName", "defaultAvatarUrl", "makerName",
+                                          "communityUrl", "socialUrl",   "adUnitId"};
+constexpr std::string_view kFlagKeys[] = {"adsAvailable", "trace"};
+constexpr std::string_view kPathKeys[] = {"picturesFolder", "contactsFile"};
+
+void CheckKindsOfOtherKeys(const Settings& settings) {
+    for (const std::string_view key : kTextKeys) settings.Text(key);
+    for (const std::string_view key : kFlagKeys) settings.Bool(key);
+    for (const std::string_view key : kPathKeys) settings.Path(key);
+    if (const Json campaign = settings.Get("attribution"); campaign.HasValue() && !campaign.IsObject()) {
+        settings.Fail("attribution", "must be an object");
+    }
+    const Json devices = settings.Get("adTestDevices");
+    if (devices.HasValue() && !(devices.IsArray() && std::ranges::all_of(devices.Items(), &Json::IsText))) {
+        settings.Fail("adTestDevices", "must be a list of texts");
+    }
+}
 
 }  // namespace
 
@@ -53,6 +74,7 @@ void Activity::CheckSettings() const {
     const Json experiments = Service<Settings>().Get("abValues");
     if (experiments.HasValue() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
     for (const auto& [name, value] : experiments.Members()) ABValue(name);
+    CheckKindsOfOtherKeys(Service<Settings>());
 }
 
 int Activity::ABValue(std::string_view name) const {

@@ -26,7 +26,8 @@ public:
     /// The value of an experiment such as "LobbyVersion", read afresh each time.
     int ABValue(std::string_view name) const;
 
-    /// Throws `SettingsError` if one of these facts is set to a value of the wrong kind.
+    /// Throws `SettingsError` if one of these facts, or another setting of the device, is set to a value of the wrong
+    /// kind, so that start-up stops with the key rather than a feature failing later.
     void CheckSettings() const;
 
     /// Raised with each link that arrives while the app runs.

@@ -18,7 +18,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Destroy() {
-    if (!std::exchange(isMarked, true)) ownNode->scene.markedComponents.emplace_back(this);
+    if (!std::exchange(isMarked, true)) ownNode->scene->markedComponents.emplace_back(this);
 }
 
 void Component::DestroyNow() {
@@ -53,15 +53,15 @@ void Component::CancelCalls() {
 }
 
 void Component::PhysicsStep() {
-    ownNode->scene.physicsSteps.Exempt(*this);
+    ownNode->scene->physicsSteps.Exempt(*this);
 }
 
 void Component::Update() {
-    ownNode->scene.updates.Exempt(*this);
+    ownNode->scene->updates.Exempt(*this);
 }
 
 void Component::LateUpdate() {
-    ownNode->scene.lateUpdates.Exempt(*this);
+    ownNode->scene->lateUpdates.Exempt(*this);
 }
 
 void Component::Create() {
@@ -75,10 +75,10 @@ void Component::SyncService() {
     if (serves == isInService) return;
     isInService = serves;
     if (serves) {
-        ownNode->scene.Enrol(*this);
+        ownNode->scene->Enrol(*this);
         Contain([this] { OnEnable(); });
     } else {
-        ownNode->scene.Withdraw(*this);
+        ownNode->scene->Withdraw(*this);
         Contain([this] { OnDisable(); });
     }
 }

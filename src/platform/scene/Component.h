@@ -99,10 +99,10 @@ private:
     void Adopt(std::shared_ptr<Job> job);
     void StopJobs(const std::function<bool(const Job&)>& picks);
 
+    // All of these share the first cache line with the virtual table, so that what a frame asks of every component is
+    // there; the padding at the end is left for the first members of a subclass.
     Node* ownNode = nullptr;
     std::vector<std::shared_ptr<Job>> ownJobs;
-    /// This component's place in each `FrameHook`.
-    std::array<int, 3> hookPlaces{-1, -1, -1};
     bool isEnabled = true;
     bool isInService = false;
     bool wasCreated = false;
@@ -110,6 +110,8 @@ private:
     bool isMarked = false;
     bool isEnding = false;
     bool wasToldOfEnd = false;
+    /// This component's place in each `FrameHook`.
+    std::array<int, 3> hookPlaces{-1, -1, -1};
 };
 
 }  // namespace zelto

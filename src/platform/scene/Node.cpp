@@ -58,7 +58,7 @@ void Node::RefreshActive() {
 void Node::CollectActiveChanges(std::vector<Component*>& affected) {
     const bool isActive = active && !ending && parent->activeInHierarchy;
     if (std::exchange(activeInHierarchy, isActive) == isActive) return;
-    ++scene.revision;
+    ++scene->revision;
     for (const auto& component : components) affected.push_back(component.get());
     for (const auto& child : children) child->CollectActiveChanges(affected);
 }
@@ -69,7 +69,7 @@ void Node::KeepAcrossScenes() {
 }
 
 void Node::Destroy() {
-    if (!std::exchange(marked, true)) scene.markedNodes.emplace_back(this);
+    if (!std::exchange(marked, true)) scene->markedNodes.emplace_back(this);
 }
 
 void Node::DestroyChildren() {
@@ -86,7 +86,7 @@ void Node::DestroyNow() {
     NotifyDestroyed();
     End();
     // The node keeps pointing at its last parent, whose memory lasts at least as long as its own.
-    scene.deadNodes.push_back(Detach());
+    scene->deadNodes.push_back(Detach());
     if (!parent->ending) parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -113,7 +113,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 bool Node::SetParent(Node* newParent, Keep keep) {
-    Node& holder = newParent ? *newParent : *scene.root;
+    Node& holder = newParent ? *newParent : *scene->root;
     if (ending || holder.ending || holder.IsWithin(*this)) return false;
     if (&holder == parent) return true;
 
@@ -151,7 +151,7 @@ void Node::SetSiblingIndex(int index) {
     if (index == SiblingIndex()) return;
     std::unique_ptr<Node> self = Detach();
     parent->children.insert(parent->children.begin() + index, std::move(self));
-    ++scene.revision;
+    ++scene->revision;
     parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -192,7 +192,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 void Node::Discard(Component& component) {
     if (moveListener == &component) moveListener = nullptr;
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
-    scene.deadComponents.push_back(std::move(*place));
+    scene->deadComponents.push_back(std::move(*place));
     components.erase(place);
 }
 

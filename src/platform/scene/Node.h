@@ -164,6 +164,8 @@ public:
 
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 value) { Place(localPosition, value); }
+    /// The same, without telling `mover` of the move when it is the move listener: it knows.
+    void SetLocalPosition(Vec3 value, const Component& mover) { Place(localPosition, value, &mover); }
     Quat LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quat value) { Place(localRotation, value); }
     float LocalAngle() const { return ToEulerAngles(localRotation).z; }
@@ -200,7 +202,7 @@ private:
     friend class Component;
     friend class Scene;
 
-    Node(Scene& scene, std::string name) : scene(scene), name(std::move(name)) {}
+    Node(Scene& scene, std::string name) : scene(&scene), name(std::move(name)) {}
 
     template <class T>
     static T* As(Component& component) {
@@ -215,14 +217,14 @@ private:
     }
 
     template <class T>
-    void Place(T& member, const T& value) {
+    void Place(T& member, const T& value, const Component* mover = nullptr) {
         if (member == value) return;
         member = value;
-        Moved();
+        Moved(mover);
     }
 
     void SetWorld(const Placement& placement);
-    void Moved();
+    void Moved(const Component* mover = nullptr);
     void MarkWorldStale();
     void RefreshWorld() const;
 
@@ -234,24 +236,25 @@ private:
     std::unique_ptr<Node> Detach();
     void Discard(Component& component);
 
-    Scene& scene;
+    // What moving a node reads and writes comes first, so that it takes one cache line, the next one aside.
+    Vec3 localPosition{0};
+    mutable bool worldIsStale = true;
+    bool activeInHierarchy = false;
+    bool active = true;
+    bool marked = false;
+    Quat localRotation = kNoRotation;
+    Scene* scene;
+    Component* moveListener = nullptr;
+    Vec3 localScale{1};
+    int layer = 0;
     /// Null only for the scene's hidden root.
     Node* parent = nullptr;
-    Vec3 localPosition{0};
-    Quat localRotation = kNoRotation;
-    Vec3 localScale{1};
-    mutable bool worldIsStale = true;
-    bool active = true;
-    bool activeInHierarchy = false;
-    bool survivesLoads = false;
-    bool marked = false;
-    bool ending = false;
-    Component* moveListener = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
-    mutable Placement world;
+    bool survivesLoads = false;
+    bool ending = false;
     mutable std::uint32_t worldVersion = 0;
-    int layer = 0;
+    mutable Placement world;
     std::string name;
     std::string tag;
 };

@@ -34,10 +34,10 @@ void Node::SetWorld(const Placement& placement) {
     SetLocalScale(DivideOrZero(placement.scale, parent->WorldScale()));
 }
 
-void Node::Moved() {
-    if (activeInHierarchy) ++scene.revision;
+void Node::Moved(const Component* mover) {
+    if (activeInHierarchy) ++scene->revision;
     MarkWorldStale();
-    if (moveListener) moveListener->OnMoved();
+    if (moveListener && moveListener != mover) moveListener->OnMoved();
 }
 
 void Node::MarkWorldStale() {

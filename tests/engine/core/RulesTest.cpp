@@ -79,6 +79,19 @@ TEST_F(RulesTest, InactiveMembersAreNoTargetsButAreArguments) {
     EXPECT_THAT(BehaviorOf<ProbeBehavior>("Eye", "Probe").got, ElementsAre("Red 0", "Red 1", "Red 2"));
 }
 
+TEST_F(RulesTest, AClassWalkFollowsItsMembersInAndOutOfPlay) {
+    AddRow("Red", 3);
+    game.Always(Each("Red").Call("MoveUp", 1));
+    Play();
+    SceneObject("Red 1").SetActive(false);
+    SceneObject("Red 2").Base().SetEnabled(false);  // The object is still in play, and so is its Base behaviour.
+    RunFrame();
+    SceneObject("Red 1").SetActive(true);
+    Environment().RemoveObject(SceneObject("Red 0"));
+    RunFrame();
+    EXPECT_THAT(Heights("Red"), ElementsAre(1, 2));
+}
+
 TEST_F(RulesTest, EveryObjectTicksOnceAFrameWhateverATickRemoves) {
     ProbeBehavior::Register();
     const std::vector<std::string> names = {"A", "B", "C", "D"};

@@ -36,10 +36,21 @@ TEST_F(DeviceTest, TheIdentifierOutlastsRestartsAndThePreferences) {
     EXPECT_EQ(Service<Activity>().UniqueIdentifier(), identifier);
 }
 
-TEST_F(DeviceTest, AMalformedExperimentValueIsFoundAtTheStart) {
-    Service<Settings>().Set("abValues.LobbyVersion", "two");
-    EXPECT_THAT([] { Service<Activity>().CheckSettings(); },
-                testing::ThrowsMessage<SettingsError>(HasSubstr("abValues.LobbyVersion")));
+TEST_F(DeviceTest, ASettingOfTheWrongKindIsFoundAtTheStart) {
+    const std::pair<const char*, Json> wrong[] = {
+        {"abValues.LobbyVersion", Json("two")},
+        {"makerName", Json(7)},
+        {"adsAvailable", Json("no")},
+        {"trace", Json(1)},
+        {"contactsFile", Json(true)},
+        {"attribution", Json("organic")},
+        {"adTestDevices", Json::Array({Json(3)})},
+    };
+    for (const auto& [key, value] : wrong) {
+        RestartRuntime();
+        Service<Settings>().Set(key, value);
+        EXPECT_THAT([] { Service<Activity>().CheckSettings(); }, testing::ThrowsMessage<SettingsError>(HasSubstr(key)));
+    }
 }
 
 TEST_F(DeviceTest, EventsCarrySuperPropertiesInAnOwnerOnlyFile) {

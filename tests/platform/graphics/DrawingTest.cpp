@@ -93,6 +93,26 @@ TEST_F(DrawingTest, APictureIsCopiedAheadOfItsDrawOnceEachTimeItChanges) {
     EXPECT_TRUE(Renderer::I().Prepare(other));
 }
 
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixelsOfAnySize) {
+    for (const int side : {40, 39}) {
+        SCOPED_TRACE(side);
+        const auto texture = Texture::Create(side, side, kRed);
+        for (int i = 0; i < side * side; ++i) {
+            if ((i % side + i / side) % 2) texture->Set(i % side, i / side, kBlue);
+        }
+        auto& check = Node::Create("Check").AddComponent<SpriteRenderer>();
+        check.SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, static_cast<float>(side)));
+        check.GetNode().SetLocalScale(Vec3(0.2f));
+        const Pixel shown = DrawScreen()->At(50, 50);
+        EXPECT_NEAR(shown.r, 128, 16);
+        EXPECT_NEAR(shown.b, 128, 16);
+        std::ranges::fill(texture->EditPixels(), kWhite);
+        EXPECT_EQ(DrawScreen()->At(50, 50), kWhite) << "A change reaches the smaller pictures too";
+        check.GetNode().Destroy();
+        RunFrame();
+    }
+}
+
 TEST_F(DrawingTest, CamerasShowTheirLayersAndOverlaysComeLast) {
     camera.SetBackground(Color::White());
     camera.SetCullingMask(1);

@@ -41,6 +41,13 @@ void SandboxTest::BeforeFrame() {
     }
 }
 
+bool SandboxTest::HasGivenUpOnHeldRequests() const {
+    const HttpClient* client = FindService<HttpClient>();
+    if (!client || heldRequests.empty()) return false;
+    const std::vector<HttpClient::RequestId> open = client->UnansweredRequests();
+    return std::ranges::none_of(open, [this](auto id) { return heldRequests.contains(id); });
+}
+
 // The sandbox cannot name the requests it holds, but once as many are open as it has newly held, those are the ones.
 bool SandboxTest::AreOnlyHeldOnesOpen(const HttpClient& client) {
     const sandbox::Holding holding = server.Held();

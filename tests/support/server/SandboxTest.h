@@ -35,6 +35,9 @@ protected:
     /// Has the next request that matches `pattern` answered with `body`, in place of the sandbox's own reply.
     void AnswerNext(const std::string& pattern, const std::string& body, int status = 200);
 
+    /// Whether the client has stopped waiting for each request that the sandbox holds, as on a time-out.
+    bool HasGivenUpOnHeldRequests() const;
+
     void BeforeFrame() override;
     void AfterRestart() override;
 

@@ -5,7 +5,6 @@
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
-#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
@@ -16,6 +15,23 @@ namespace {
 /// The value of an entry record; leaderboards pass over it.
 constexpr float kNoScoreYet = -1;
 constexpr const char* kUnusedKey = "unusedEntries";
+
+/// The kinds of the waiting scores, as the score outbox carries them.
+constexpr const char* kEntryScore = "entryScore";
+
+/// The kind of score that a run of each kind of entry makes, and the member of each that names the competition, the
+/// tournament or the stage.
+struct ScoreOfEntry {
+    const char* entry;
+    const char* entryMember;
+    const char* score;
+    const char* scoreMember;
+};
+constexpr ScoreOfEntry kScoresOfEntries[] = {
+    {kCompetitionEntry, "game", kEntryScore, "game"},
+    {kTournamentEntry, "tournament", "tournamentScore", "tournamentRef"},
+    {kStageEntry, "stage", "stageScore", "stageRef"},
+};
 
 // What proves it
 
@@ -58,16 +74,20 @@ Task<PaidResult> PostEntry(Json action, std::string requestId) {
                             .SendAsync());
 }
 
-/// The player's newest entry of the game still without a score is the one the post made; without one, the post was
-/// not carried out. While a final score waits, its run's entry is open too and the look-up cannot tell the two apart,
-/// so the outcome stays unknown.
+/// Whether the final score of the entry record `scoreId` waits to be sent.
+bool FinalScoreWaits(const std::string& scoreId) {
+    return PaidActions::I().IsPending(kEntryScore, [&](const Json& score) { return score["scoreId"] == scoreId; });
+}
+
+/// The player's newest entry of the game still without a score is the one the post made. Without one, or when it is
+/// an earlier run's whose final score waits (the post's would be newer), the post was not carried out.
 Task<PaidResult> FindEntry(Json action, std::string) {
-    if (ScoreOutbox::I().HasWaitingScores()) co_return PaidResult{};
     const HTTPReply held =
         co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(GameOf(action), UserData::I().UserHref()).SendAsync();
     if (!IsCollection(held)) co_return PaidResult{};
     const Json found = held->DataAsJson()["objects"][0];
-    if (found["_id"].AsString().empty()) co_return PaidResult{.outcome = PaidOutcome::Refused};
+    const std::string id = found["_id"].AsString();
+    if (id.empty() || FinalScoreWaits(id)) co_return PaidResult{.outcome = PaidOutcome::Refused};
     co_return PaidResult{.outcome = PaidOutcome::Done, .reply = found};
 }
 
@@ -160,8 +180,14 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
     return entry;
 }
 
-bool ScoreWaitsFor(const std::string&, const Json&) {
-    return ScoreOutbox::I().HasWaitingScores();
+bool ScoreWaitsFor(const std::string& kind, const Json& action) {
+    for (const ScoreOfEntry& of : kScoresOfEntries) {
+        if (kind != of.entry) continue;
+        const Json paidFor = action[of.entryMember];
+        return PaidActions::I().IsPending(of.score,
+                                          [&](const Json& score) { return score[of.scoreMember] == paidFor; });
+    }
+    return false;
 }
 
 }  // namespace zelto::EntryRoads

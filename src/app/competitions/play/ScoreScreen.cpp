@@ -15,6 +15,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "ui/windows/Windows.h"
@@ -65,10 +66,27 @@ Routine ScoreScreen::PlaySound() {
 }
 
 Routine ScoreScreen::LockWhileOpening() {
-    SetLocked(true);
+    // A cover takes the taps rather than the buttons, which would look disabled all the while the window appears.
+    // The lock of the last replay goes now.
+    SetLocked(false);
+    ShowTouchCover(true);
     co_await EndOfFrame();  // The window starts to open after it is enabled.
     co_await Until([this] { return GetComponent<QXL_BaseWindow>()->State() == QXL_WindowStates::Open; });
-    SetLocked(false);
+    ShowTouchCover(false);
+}
+
+void ScoreScreen::ShowTouchCover(bool shown) {
+    if (!touchCover) {
+        Node& cover = Node::Create("TouchCover", &GetNode());
+        RectTransform& rect = RectTransform::Of(cover);
+        rect.SetIgnoreLayout(true);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsets({0, 0}, {0, 0});
+        cover.AddComponent<Image>().SetColor(Color::Clear());
+        touchCover = &cover;
+    }
+    touchCover->SetActive(shown);
+    touchCover->SetAsLastSibling();
 }
 
 void ScoreScreen::SetScore(float value, ZeltoBuilder::ScoreType type) {

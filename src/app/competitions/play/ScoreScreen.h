@@ -55,6 +55,7 @@ protected:
 private:
     Routine PlaySound();
     void SetLocked(bool locked);
+    void ShowTouchCover(bool shown);
 
     Ref<Label> scoreText;
     /// Optional, as a pair.
@@ -63,6 +64,8 @@ private:
     Ref<AudioSource> soundPlayer;
     /// Optional.
     Ref<Node> scoreWaitingNote;
+    /// Over the window while it opens.
+    Ref<Node> touchCover;
     float scores = 0;
 };
 

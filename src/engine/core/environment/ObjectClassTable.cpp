@@ -31,17 +31,34 @@ void SetClassOfAll(std::vector<WSceneObject*> members, const WValue& className) 
     }
 }
 
+ClassMember Describe(WSceneObject& object) {
+    WBehavior* first = object.FirstBehavior();
+    return {&object, first, first ? &first->Class() : nullptr, object.FirstBehaviorName(), object.IsInPlay()};
+}
+
 }  // namespace
 
 void ObjectClass::Add(WSceneObject& object) {
     object.objectClass = this;
     object.joinOrder = ++lastJoinOrder;
     members.push_back(&object);
+    walk.push_back(Describe(object));
 }
 
 void ObjectClass::Remove(WSceneObject& object) {
-    members.erase(std::ranges::lower_bound(members, object.joinOrder, {}, &WSceneObject::joinOrder));
+    const auto place = static_cast<std::ptrdiff_t>(PlaceOf(object));
+    members.erase(members.begin() + place);
+    walk.erase(walk.begin() + place);
     object.objectClass = nullptr;
+}
+
+std::size_t ObjectClass::PlaceOf(const WSceneObject& object) const {
+    return std::ranges::lower_bound(members, object.joinOrder, {}, &WSceneObject::joinOrder) - members.begin();
+}
+
+void ObjectClass::MemberChanged(const WSceneObject& object) {
+    const std::size_t place = PlaceOf(object);
+    walk[place] = Describe(*members[place]);
 }
 
 void ObjectClass::SpreadBehaviors(WSceneObject& newcomer) {

@@ -34,6 +34,17 @@ bool Same(const std::shared_ptr<const T>& left, const std::shared_ptr<const T>& 
     return left == right || *left == *right;
 }
 
+template <class T>
+bool Identical(const T& left, const T& right) {
+    return Same(left, right);
+}
+
+template <MadeOfFloats T>
+bool Identical(const T& left, const T& right) {
+    return std::bit_cast<std::array<std::byte, sizeof(T)>>(left) ==
+           std::bit_cast<std::array<std::byte, sizeof(T)>>(right);
+}
+
 struct TextForm {
     std::string operator()(std::monostate) const { return {}; }
     std::string operator()(bool value) const { return ToText(value); }
@@ -120,6 +131,11 @@ std::string WValue::ToText() const {
 bool WValue::operator==(const WValue& other) const {
     if (data.index() != other.data.index()) return false;
     return Visit([&]<class T>(const T& held) { return Same(held, *other.If<T>()); });
+}
+
+bool WValue::IsIdenticalTo(const WValue& other) const {
+    if (data.index() != other.data.index()) return false;
+    return Visit([&]<class T>(const T& held) { return Identical(held, *other.If<T>()); });
 }
 
 }  // namespace zelto

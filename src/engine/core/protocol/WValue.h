@@ -96,6 +96,8 @@ public:
     std::string ToText() const;
 
     bool operator==(const WValue& other) const;
+    /// Equal, and not told apart by anything: unlike `==`, 0 and -0 differ, and so do NaNs of other bits.
+    bool IsIdenticalTo(const WValue& other) const;
 
     /// Calls `visitor` with what it holds: `std::monostate` for none, a `Ref` or shared pointer for what is not copied.
     template <class Visitor>

@@ -14,19 +14,20 @@ namespace {
 
 using LogicalOperator = WEventBlockLogicalOp::LogicalOperator;
 
-/// Asks the processor for the members that a walk reaches next; a large class does not fit its near caches.
-void FetchAhead(const std::vector<WSceneObject*>& members, std::size_t current) {
+/// Asks the processor for the members that a walk reaches next: a large class does not fit its near caches. The
+/// record of a member comes with the walk; its behaviour is asked for first, and then its node and object.
+void FetchAhead(const std::vector<ClassMember>& walk, std::size_t current) {
     constexpr std::size_t kStep = 6;
-    if (current + 2 * kStep >= members.size()) return;
+    if (current + 2 * kStep >= walk.size()) return;
     const auto fetch = [](const void* object) {
         constexpr std::size_t kCacheLine = 64;
         __builtin_prefetch(object);
         __builtin_prefetch(static_cast<const char*>(object) + kCacheLine);
     };
-    fetch(members[current + 2 * kStep]);
-    const WSceneObject& nearer = *members[current + kStep];
-    fetch(&nearer.GetNode());
-    if (const WBehavior* base = nearer.FirstBehavior()) fetch(base);
+    if (const WBehavior* farther = walk[current + 2 * kStep].first) fetch(farther);
+    const ClassMember& nearer = walk[current + kStep];
+    if (nearer.first) fetch(&nearer.first->GetNode());
+    fetch(nearer.object);
 }
 
 }  // namespace
@@ -40,8 +41,12 @@ public:
 
     /// Nothing unless the phrase is a condition and the method answers a truth value.
     std::optional<bool> Call(WBehavior& behavior, const WValue& argument) {
-        if (&behavior.Class() != knownClass) {
-            knownClass = &behavior.Class();
+        return Call(behavior, behavior.Class(), argument);
+    }
+    /// The same for a behaviour whose class is known already.
+    std::optional<bool> Call(WBehavior& behavior, const BehaviorClass& behaviorClass, const WValue& argument) {
+        if (&behaviorClass != knownClass) {
+            knownClass = &behaviorClass;
             method = knownClass->FindMethod(phrase.methodName.Key());
         }
         if (!method) [[unlikely]]
@@ -149,18 +154,23 @@ void RuleEvaluator::RunOnClass(Caller& caller) {
     if (!objectClass) return;
 
     // The walk sees members come and go, but takes no more steps than there were members: clones join as it runs.
-    const auto& members = objectClass->Members();
+    // A call may change the records, so each is copied before it.
+    const auto& walk = objectClass->Walk();
     const WValue& argument = phrase.Argument();
-    for (std::size_t i = 0, steps = members.size(); i < steps && i < members.size(); ++i) {
-        FetchAhead(members, i);
-        WSceneObject& member = *members[i];
-        WBehavior* behavior = member.IsInPlay() ? caller.BehaviorOf(member) : nullptr;
+    const WName behaviorName = phrase.behaviorName.Key();
+    for (std::size_t i = 0, steps = walk.size(); i < steps && i < walk.size(); ++i) {
+        FetchAhead(walk, i);
+        const ClassMember member = walk[i];
+        if (!member.inPlay) continue;
+        const bool callsFirst = member.first && member.firstName == behaviorName;
+        WBehavior* behavior = callsFirst ? member.first : caller.BehaviorOf(*member.object);
         if (!behavior) continue;
         if (phrase.parameterGroupEvent) {
-            CallWithEach(caller, *behavior, &member);
-        } else if (const auto holds = caller.Call(*behavior, argument)) {
+            CallWithEach(caller, *behavior, member.object);
+        } else if (const auto holds = callsFirst ? caller.Call(*behavior, *member.firstClass, argument)
+                                                 : caller.Call(*behavior, argument)) {
             results.push_back(*holds);
-            if (*holds) affectedObjectGroups.Add(phrase.groupName.Key(), member);
+            if (*holds) affectedObjectGroups.Add(phrase.groupName.Key(), *member.object);
         }
     }
 }
