@@ -27,7 +27,10 @@ using Steady = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// The changes of a journey from a cold start through a practice run to a leaderboard's first hint, in its order.
-constexpr const char* kChanges[] = {"cold_start", "pre_play", "play", "score", "leave", "leaderboard_hint"};
+constexpr const char* kChanges[] = {"cold_start", "pre_play",         "play",      "score",
+                                    "leave",      "leaderboard_hint", "warm_start"};
+/// Launches again on the device of each journey, whose file cache then holds the pictures.
+constexpr int kRelaunches = 2;
 constexpr int kJourneys = 5;
 /// The milliseconds that each stamped wait is prescribed to last.
 const std::map<std::string, double> kPrescribed = {{"splash", 500}, {"lobby", 1000}, {"pre-play", 1000}};
@@ -42,15 +45,16 @@ class PacedApp final : public JourneyTest {
 public:
     explicit PacedApp(bool paced = true) : paced(paced) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        window.emplace(TheRuntime(), "Zelto");
-        Service<Trace>().SetOn(true);
-        Service<Trace>().onStamp.Subscribe(this, [this](const Trace::Stamp& stamp) {
-            stamps.push_back(
-                {stamp.step, stamp.what, this->paced ? Milliseconds(stamp.at - origin).count() : ClockNow()});
-        });
+        Watch();
         StoreSignedInPlayer();
     }
     ~PacedApp() override { window.reset(); }
+
+    /// Quits the app, to be launched again on the same device: its files, and so its cache of pictures, stay.
+    void Quit() {
+        window.reset();
+        RestartRuntime();
+    }
 
     struct Measured {
         double own = 0;    ///< Milliseconds beyond the prescribed waits.
@@ -101,16 +105,20 @@ public:
     }
     static bool IsLobbyReady() { return LobbyScreen::Find() && !LobbyScreen::Find()->IsLoading(); }
 
+    /// Launches the app and times it until the lobby is ready.
+    Measured Start() {
+        const double launched = Now();
+        Launch();
+        const Measured measured = Until(launched, IsLobbyReady, "the lobby");
+        Settle();
+        ui.Settle();
+        return measured;
+    }
+
     /// One journey, each change timed; from the lobby, unless `cold`.
     std::map<std::string, Measured> Walk(bool cold = true) {
         std::map<std::string, Measured> changes;
-        if (cold) {
-            const double launched = Now();
-            Launch();
-            changes["cold_start"] = Until(launched, IsLobbyReady, "the lobby");
-            Settle();
-            ui.Settle();
-        }
+        if (cold) changes["cold_start"] = Start();
 
         const auto canTap = [this](std::string target) { return [this, target] { return ui.CanTap(target); }; };
         ui.Tap("TabBar/btn_tab_compete");
@@ -155,6 +163,11 @@ public:
     }
 
 protected:
+    void AfterRestart() override {
+        JourneyTest::AfterRestart();
+        Watch();
+    }
+
     void BeforeFrame() override {
         if (!paced) return SandboxTest::BeforeFrame();
         const double frame = 1.0 / Time::TargetFrameRate();
@@ -175,6 +188,21 @@ private:
     };
 
     void TestBody() override {}
+
+    /// Opens the window over the app's runtime and listens to its trace. A new runtime has a clock of its own, so
+    /// real time and the clock are paired afresh: or else the first frame would make up for all the real time that
+    /// went since the first launch, and every wait of the new launch would seem over at once.
+    void Watch() {
+        window.emplace(TheRuntime(), "Zelto");
+        origin = due = Steady::now();
+        clockAtOrigin = TestClock().Seconds();
+        stamps.clear();
+        Service<Trace>().SetOn(true);
+        Service<Trace>().onStamp.Subscribe(this, [this](const Trace::Stamp& stamp) {
+            stamps.push_back(
+                {stamp.step, stamp.what, this->paced ? Milliseconds(stamp.at - origin).count() : ClockNow()});
+        });
+    }
     double ClockNow() const { return (const_cast<PacedApp*>(this)->TestClock().Seconds() - clockAtOrigin) * 1000; }
 
     bool paced;
@@ -196,13 +224,20 @@ const std::map<std::string, Figures>& Journeys() {
         std::map<std::string, Figures> walked;
         for (int journey = 0; journey < kJourneys; ++journey) {
             PacedApp app;
-            for (const auto& [change, measured] : app.Walk()) {
+            const auto record = [&walked](const std::string& change, const PacedApp::Measured& measured) {
                 walked[change].own.push_back(measured.own);
                 walked[change].waits.push_back(measured.waits);
+            };
+            for (const auto& [change, measured] : app.Walk()) record(change, measured);
+            for (int relaunch = 0; relaunch < kRelaunches; ++relaunch) {
+                app.Quit();
+                record("warm_start", app.Start());
             }
         }
         PacedApp onClock(false);
         for (const auto& [change, measured] : onClock.Walk()) walked[change].onClock = measured.own;
+        onClock.Quit();
+        walked["warm_start"].onClock = onClock.Start().own;
         return walked;
     }();
     return figures;

@@ -1,5 +1,6 @@
 #include "content/AssetServerTest.h"
 #include "content/AssetsLoadingQueue.h"
+#include "content/Pictures.h"
 #include "content/gif/ZBGifDecoder.h"
 #include "content/gif/ZBGifGlobalController.h"
 #include "content/library/ResourceManager.h"
@@ -96,6 +97,25 @@ TEST_F(AssetsManagerTest, FourAwaitedLoadsRunAtATimeAndFailuresGiveTheirPlaceBac
     }
     for (const auto& load : loads) EXPECT_TRUE(Await(load)->texture2D);
     EXPECT_EQ(Downloads(), 5u) << "the last one waited, and found its record filled";
+}
+
+TEST_F(AssetsManagerTest, OverlappingLoadsOfAPictureShareOneDownload) {
+    const std::string address = server.PutFile("cover", Png(2));
+    const std::string other = server.PutFile("other", Png(3));
+    Pictures::Prefetch(address, kProjectPreview);
+    std::vector<Task<TexturePtr>> loads;
+    for (int i = 0; i < 3; ++i) loads.push_back(Pictures::Load(address, kProjectPreview));
+    loads.push_back(Pictures::Load(other, kProjectPreview));
+    for (const auto& load : loads) ASSERT_TRUE(Await(load));
+    EXPECT_EQ(Await(loads[0]), Await(loads[2]));
+    EXPECT_EQ(Await(loads[3])->Width(), 3);
+    EXPECT_EQ(Downloads(), 2u);
+
+    // Once it is over, a picture that its group does not keep is downloaded again; one that cannot be had is none.
+    registry.ClearAssetData(address, kProjectPreview);
+    EXPECT_TRUE(Await(Pictures::Load(address, kProjectPreview)));
+    EXPECT_EQ(Downloads(), 3u);
+    EXPECT_FALSE(Await(Pictures::Load("no address", kProjectPreview)));
 }
 
 TEST_F(AssetsManagerTest, ABatchLoadsGameAssetsOnly) {

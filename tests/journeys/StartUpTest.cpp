@@ -237,5 +237,25 @@ TEST_F(StartUpTest, AnOldBuildGetsNoFurtherThanTheStorePage) {
     EXPECT_EQ(server.Count("/api/tabs"), 0);
 }
 
+TEST_F(StartUpTest, AReturningPlayerReachesTheLobbyLaunchAfterLaunch) {
+    StoreSignedInPlayer();
+    for (int launch = 1; launch <= 4; ++launch) {
+        SCOPED_TRACE(launch);
+        if (launch == 1)
+            Launch();
+        else
+            Relaunch();
+        WaitForLobby();
+        EXPECT_EQ(UserData::I().UserHref(), player.href);
+        for (const char* tab : {"tournaments", "store", "profile", "arcade", "compete"}) {
+            ui.Tap(std::string("TabBar/btn_tab_") + tab);
+            ui.Settle();
+            Settle();
+        }
+        OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+        RunFor(3);
+    }
+}
+
 }  // namespace
 }  // namespace zelto

@@ -64,7 +64,15 @@ Task<bool> CompetitonWexors::LoadMeta(TabType tab) {
 }
 
 Task<bool> CompetitonWexors::LoadLeaderboardsWexor() {
-    const auto contents = co_await CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard));
+    return LoadLeaderboardsWexor(FetchLeaderboardTabs());
+}
+
+Task<CatalogueQueries::TabContents> CompetitonWexors::FetchLeaderboardTabs() {
+    return CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard));
+}
+
+Task<bool> CompetitonWexors::LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched) {
+    const auto contents = co_await fetched;
     if (contents.outcome == Outcome::Failed) co_return false;
     leaderboardWexorHeaders = contents.running;
     FilterLeaderboardHeaders();

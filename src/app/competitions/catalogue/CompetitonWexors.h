@@ -39,6 +39,10 @@ public:
     Task<bool> LoadPlayersScreenWexors() { return LoadTab(TabType::PlayersScreen); }
     /// The leaderboard headers, then `LoadLeaderboards`.
     Task<bool> LoadLeaderboardsWexor();
+    /// As `LoadLeaderboardsWexor`, with their placements asked for earlier by `FetchLeaderboardTabs`.
+    Task<bool> LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched);
+    /// The placements of the leaderboard competitions, which do not depend on the feed: they may be fetched ahead.
+    static Task<CatalogueQueries::TabContents> FetchLeaderboardTabs();
 
     /// The last step of a tab's load: these fetch the full header and the project of each record of its list.
     Task<bool> LoadProjectsMeta() { return LoadMeta(TabType::Feed); }

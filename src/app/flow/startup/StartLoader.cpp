@@ -6,6 +6,7 @@
 #include "app/flow/PaidRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/TimeElapsedManager.h"
+#include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/theme/ThemeColorController.h"
 #include "content/loading/AssetsLoader.h"
@@ -164,7 +165,9 @@ Task<> StartLoader::LoadStore() {
     TimeElapsedManager::I().RestartWatcher(kStoreWatch);
     storesLoaded = co_await CompetitonWexors::I().LoadStoreWexors();
     ReportLoad(kStoreWatch, "Stores", storesLoaded);
-    if (!storesLoaded) ShowLoadingError();
+    if (!storesLoaded) co_return ShowLoadingError();
+    // The store tab's covers come down while the rest loads and the lobby waits.
+    LobbyTileForm::PrefetchCovers(CompetitonWexors::I().StoreWexors());
 }
 
 Task<> StartLoader::LoadPlayersScreen() {
@@ -175,12 +178,15 @@ Task<> StartLoader::LoadPlayersScreen() {
 }
 
 Task<> StartLoader::LoadFeedAndLeaderboards() {
+    // The leaderboards are taken in only once the feed is in, but their placements come down meanwhile.
+    const Task<CatalogueQueries::TabContents> leaderboardTabs = CompetitonWexors::FetchLeaderboardTabs();
     wexorsLoaded = co_await CompetitonWexors::I().LoadCurrentWexors();
     ReportLoad(kFeedWatch, "Projects", wexorsLoaded);
     if (!wexorsLoaded) co_return ShowLoadingError();
+    LobbyTileForm::PrefetchCovers(CompetitonWexors::I().CurrentWexors());
 
     TimeElapsedManager::I().RestartWatcher(kLeaderboardsWatch);
-    leaderboardsLoaded = co_await CompetitonWexors::I().LoadLeaderboardsWexor();
+    leaderboardsLoaded = co_await CompetitonWexors::I().LoadLeaderboardsWexor(leaderboardTabs);
     ReportLoad(kLeaderboardsWatch, "Leaderboard", leaderboardsLoaded);
     if (!leaderboardsLoaded) ShowLoadingError();
 }

@@ -41,10 +41,19 @@ void LobbyTileForm::OnCreate() {
     if (maskImage) maskNoWideRadii = maskImage->Radii();
 }
 
-Task<> LobbyTileForm::LoadGraphics(const ZeltoBuilder::ApiDataWexor& wexor, OnLoad onLoad) {
+std::string LobbyTileForm::CoverAddress(const ZeltoBuilder::ApiDataWexor& wexor) {
     const std::string file = Strings::Split(wexor.header.imageUrl, '/').back();
-    const std::string address = file.empty() ? "" : ZeltoBuilder::ApiConsts::AwsUrl() + file;
-    return LoadCover(address, wexor.header.url, std::move(onLoad));
+    return file.empty() ? "" : ZeltoBuilder::ApiConsts::AwsUrl() + file;
+}
+
+void LobbyTileForm::PrefetchCovers(const std::vector<std::shared_ptr<ZeltoBuilder::ApiDataWexor>>& wexors) {
+    for (const auto& wexor : wexors) {
+        if (wexor) Pictures::Prefetch(CoverAddress(*wexor), AssetGroup::kProjectPreview);
+    }
+}
+
+Task<> LobbyTileForm::LoadGraphics(const ZeltoBuilder::ApiDataWexor& wexor, OnLoad onLoad) {
+    return LoadCover(CoverAddress(wexor), wexor.header.url, std::move(onLoad));
 }
 
 Task<> LobbyTileForm::LoadCover(std::string address, std::string id, OnLoad onLoad) {

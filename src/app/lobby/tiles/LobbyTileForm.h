@@ -24,6 +24,10 @@ public:
 
     static void Describe(Fields<LobbyTileForm>& layout);
     static std::string WithoutFormTags(std::string name);
+    /// Where the cover of a competition's tile is downloaded from; empty when it has none.
+    static std::string CoverAddress(const ZeltoBuilder::ApiDataWexor& wexor);
+    /// Starts fetching the covers of tiles of these competitions, ahead of the tabs that will show them.
+    static void PrefetchCovers(const std::vector<std::shared_ptr<ZeltoBuilder::ApiDataWexor>>& wexors);
 
     /// These call `onLoad` once, never inside the call, unless the tile is destroyed first. The id is the competition's
     /// url, or the address.
