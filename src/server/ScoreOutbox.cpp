@@ -1,5 +1,7 @@
 #include "server/ScoreOutbox.h"
 
+#include <map>
+
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Format.h"
@@ -69,6 +71,16 @@ Task<PaidResult> PatchEntry(Json score, std::string) {
     co_return AsEntryResult(reply, score);
 }
 
+/// How many times each score has been sent in this run of the app, by request id.
+struct ScoreAttempts {
+    std::map<std::string, int, std::less<>> byId;
+};
+
+/// Before each send of a score event.
+void LogAttempt(const std::string& requestId) {
+    Log::Info("Sending scores attempt: {}", Service<ScoreAttempts>().byId[requestId]++);
+}
+
 /// Each failure is logged and reported.
 PaidResult Reported(const GSDataResponse& reply) {
     if (!reply.success) {
@@ -79,6 +91,7 @@ PaidResult Reported(const GSDataResponse& reply) {
 }
 
 Task<PaidResult> SendStage(Json score, std::string requestId) {
+    LogAttempt(requestId);
     co_return Reported(co_await GamesparksManager::I().SendScoreM4(
         score["missionVersion"].AsInt(), 0, score["stageRef"].AsString(), score["score"].AsInt(),
         score["nbrOfCommon"].AsInt(), score["nbrOfRare"].AsInt(), score["nbrOfEpic"].AsInt(),
@@ -86,6 +99,7 @@ Task<PaidResult> SendStage(Json score, std::string requestId) {
 }
 
 Task<PaidResult> SendTournament(Json score, std::string requestId) {
+    LogAttempt(requestId);
     co_return Reported(co_await GamesparksManager::I().SendTournamentScore(
         score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(), requestId));
 }
@@ -149,6 +163,7 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
     const std::string id = NewRequestId();
     GSDataResponse reply;
     for (int attempt = 0; attempt < kMostPracticeAttempts && !reply.success; ++attempt) {
+        LogAttempt(id);
         reply = co_await GamesparksManager::I().SendPracticeScore(score.tournamentRef, score.score,
                                                                   score.missionVersion, id);
         Reported(reply);
