@@ -14,14 +14,14 @@ void SoundsSwitch::Describe(Fields<SoundsSwitch>& layout) {
 }
 
 void SoundsSwitch::OnCreate() {
-    UserData::I().onMuteAudioChanged.Subscribe(this, &SoundsSwitch::Show);
+    UserData::I().onMuteAudioChanged.Subscribe(this, &SoundsSwitch::UpdateSoundsSwitchText);
 }
 
 void SoundsSwitch::OnEnable() {
-    Show(UserData::I().GetSoundsMute());
+    UpdateSoundsSwitchText(UserData::I().GetSoundsMute());
 }
 
-void SoundsSwitch::Show(bool muted) {
+void SoundsSwitch::UpdateSoundsSwitchText(bool muted) {
     switchText->SetText(MenuScreen::SoundsSwitchText(muted));
     iconOn->SetActive(!muted);
     iconOff->SetActive(muted);

@@ -17,7 +17,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void Show(bool muted);
+    void UpdateSoundsSwitchText(bool muted);
 
     Ref<Label> switchText;
     Ref<Node> iconOn, iconOff;
