@@ -87,7 +87,7 @@ public:
     std::string SmsCode(const std::string& phone) const;
 
     void Inject(Fault fault);
-    /// Forgets all faults and lets the held requests go on.
+    /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
     Holding Held() const;
     /// The requests received so far that match `pattern` (see `Request::Matches`), oldest first. Only a sandbox

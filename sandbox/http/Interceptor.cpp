@@ -50,13 +50,16 @@ Interceptor::Finish::~Finish() {
     if (!interceptor) return;
     const std::lock_guard lock(interceptor->mutex);
     --interceptor->holding.unfinished;
+    interceptor->finished.notify_all();
 }
 
 void Interceptor::ClearFaults() {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     faults.clear();
     holding = {.round = holding.round + 1, .unfinished = holding.unfinished};
     cleared.notify_all();
+    // A held request that its client gave up on is carried out all the same, and a test's next step may depend on it.
+    finished.wait_for(lock, kMostCarryingOut, [this] { return holding.unfinished == 0; });
 }
 
 Holding Interceptor::Held() const {

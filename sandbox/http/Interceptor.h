@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@ public:
     Reply Handle(const Request& request, const HttpServer::Handler& answer);
 
     void Inject(Fault fault);
+    /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
     Holding Held() const;
     std::vector<Request> Requests(const std::string& pattern) const;
@@ -34,7 +36,10 @@ private:
 
     const bool recording;
     mutable std::mutex mutex;
-    std::condition_variable cleared;
+    /// How long a released request may take to be carried out before `ClearFaults` returns anyway.
+    static constexpr std::chrono::seconds kMostCarryingOut{10};
+
+    std::condition_variable cleared, finished;
     Holding holding;
     std::vector<Fault> faults;
     std::vector<Request> requests;

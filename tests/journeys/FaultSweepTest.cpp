@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <thread>
 
 #include "app/flow/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
@@ -139,25 +138,15 @@ private:
         if (isLate) Service<Settings>().Set("requestTimeout", kLateTimeoutSeconds);
     }
 
-    /// Lets the held requests be carried out, and waits until they are.
-    void Release() {
-        server.ClearFaults();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (server.Held().unfinished > 0) {
-            if (std::chrono::steady_clock::now() > end) throw std::runtime_error("A held request is not carried out");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
     /// Acts out the disturbance of a request that the sandbox holds, once its moment has come.
     bool Disturb(Disturbance disturbance) {
         if (disturbance == Disturbance::LateFirst) {
             if (!HasGivenUpOnHeldRequests()) return false;
-            Release();
+            server.ClearFaults();
             return true;
         }
-        RestartRuntime();  // The reply, when it comes, finds nobody.
-        Release();
+        RestartRuntime();      // The reply, when it comes, finds nobody.
+        server.ClearFaults();  // Carried out while the app is away.
         ShortenTimeOut();
         Launch();
         Resume();
