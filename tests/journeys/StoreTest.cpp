@@ -211,14 +211,18 @@ TEST_F(StoreTest, WithTheServerStoppedAPurchaseSaysSoWithinOneTimeOut) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);
     LaunchToStore();
+    const int gems = Balance(kGemCode);
     server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
     Buy("1 LIFE");
     const double start = TestClock().Seconds();
     WaitForWindow(kFailedPaymentPanel);
     EXPECT_LT(TestClock().Seconds() - start, 6) << "the state is read without a second wait";
     EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    // The held purchase is carried out when the server is back; trying again learns it and pays nothing more.
     server.ClearFaults();
+    ui.Tap("btn_payment_try_again");
     ExpectBalancesOfServer("the server is back");
+    EXPECT_EQ(Balance(kGemCode), gems - 4);
 }
 
 TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
