@@ -33,21 +33,6 @@ protected:
         LaunchToLobby();
     }
 
-    std::vector<int> StoredScores() const {
-        std::vector<int> values;
-        for (const Json& score : server.Documents("scores", "user.href=" + player.href + "&_sort=value").Items()) {
-            values.push_back(score["value"].AsInt());
-        }
-        return values;
-    }
-
-    /// As the server counts them; the app must agree.
-    int Lives() const {
-        const int lives = server.Balance(player.id, "hard_currency_2");
-        EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives);
-        return lives;
-    }
-
     void WaitForScore() {
         WaitForWindow("GameScoreScreen");
         Settle();

@@ -64,20 +64,6 @@ protected:
         WaitForLobby();
     }
 
-    std::vector<int> StoredScores() const {
-        std::vector<int> values;
-        for (const Json& score : server.Documents("scores", "user.href=" + player.href + "&_sort=value").Items()) {
-            values.push_back(score["value"].AsInt());
-        }
-        return values;
-    }
-
-    int Lives() const {
-        const int lives = server.Balance(player.id, kLives);
-        EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives);
-        return lives;
-    }
-
     static std::size_t PendingActions() {
         return Json::Parse(Files::ReadText(Service<Folders>().data / "pending.json").value_or(""))["actions"].Size();
     }

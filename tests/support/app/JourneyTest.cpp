@@ -6,6 +6,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
+#include "server/UserData.h"
 #include "ui/windows/QXL_WindowManager.h"
 
 namespace zelto {
@@ -70,6 +71,20 @@ void JourneyTest::Edit(const std::string& id, const std::string& key, const std:
 void JourneyTest::ExpectWalletOfServer(const std::string& when) {
     EXPECT_EQ(TopBar::Find()->Tokens(), server.Balance(player.id, "soft_currency_1")) << when;
     EXPECT_EQ(TopBar::Find()->Tickets(), server.Balance(player.id, "soft_currency_2")) << when;
+}
+
+std::vector<int> JourneyTest::StoredScores() const {
+    std::vector<int> values;
+    for (const Json& score : server.Documents("scores", "user.href=" + player.href + "&_sort=value").Items()) {
+        values.push_back(score["value"].AsInt());
+    }
+    return values;
+}
+
+int JourneyTest::Lives() const {
+    const int lives = server.Balance(player.id, "hard_currency_2");
+    EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives);
+    return lives;
 }
 
 }  // namespace zelto

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/PlayTypes.h"
 #include "sandbox/project/Project.h"
@@ -37,6 +38,10 @@ protected:
     void Edit(const std::string& id, const std::string& key, const std::string& value);
     /// Expects the top bar to show the tokens and tickets that the server holds.
     void ExpectWalletOfServer(const std::string& when);
+    /// The values of the player's score records on the server, lowest first.
+    std::vector<int> StoredScores() const;
+    /// The extra lives that the server counts, which the app is expected to show too.
+    int Lives() const;
 
     // Runs
 
