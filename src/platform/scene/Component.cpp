@@ -95,13 +95,20 @@ void Component::End() {
 }
 
 void Component::Adopt(std::shared_ptr<Job> job) {
-    std::erase_if(ownJobs, [this](const auto& held) { return !held->IsPendingOn(*this); });
+    std::erase_if(ownJobs, [this](const auto& held) {
+        const auto pending = held.lock();
+        return !pending || !pending->IsPendingOn(*this);
+    });
     ownJobs.push_back(std::move(job));
 }
 
 void Component::StopJobs(const std::function<bool(const Job&)>& picks) {
-    // A copy, since the destructors in a stopped coroutine may start others.
-    for (const auto& job : std::vector(ownJobs)) {
+    // Held first, since the destructors in a stopped coroutine may start others, or end the last owner of another.
+    std::vector<std::shared_ptr<Job>> held;
+    for (const auto& entry : ownJobs) {
+        if (auto job = entry.lock()) held.push_back(std::move(job));
+    }
+    for (const auto& job : held) {
         if (job->IsPendingOn(*this) && picks(*job)) job->Stop();
     }
 }

@@ -102,7 +102,8 @@ private:
     // All of these share the first cache line with the virtual table, so that what a frame asks of every component is
     // there; the padding at the end is left for the first members of a subclass.
     Node* ownNode = nullptr;
-    std::vector<std::shared_ptr<Job>> ownJobs;
+    /// Its coroutines' frames keep them while they run; a finished task must not keep its result here.
+    std::vector<std::weak_ptr<Job>> ownJobs;
     bool isEnabled = true;
     bool isInService = false;
     bool wasCreated = false;

@@ -29,6 +29,11 @@ public:
         co_return 42;
     }
 
+    Task<std::shared_ptr<int>> ShareAfter(Wait wait) {
+        co_await wait;
+        co_return std::make_shared<int>(7);
+    }
+
     Task<> Hold(Semaphore* semaphore) {
         const auto permit = co_await semaphore->Acquire();
         ++count;
@@ -131,6 +136,11 @@ TEST_F(CoroutineTest, TasksAndDelayedCallsSurviveDeactivationButNotDestruction) 
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(token.use_count(), 1);
     EXPECT_FALSE(waiter.IsRunning());
+}
+
+TEST_F(CoroutineTest, AFinishedTaskLetsGoOfItsResultThoughItsComponentStartsNoOther) {
+    const std::weak_ptr<int> result = Await(worker.ShareAfter(NextFrame()));
+    EXPECT_TRUE(result.expired()) << "The worker keeps what nobody awaits any more";
 }
 
 TEST_F(CoroutineTest, ATaskOfAPlainObjectIsNotResumedOnceThatIsGone) {
