@@ -87,7 +87,13 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
         isEarlier = false;
         entries.push_back(
             {.kind = kind, .action = action.Clone(), .id = NewRequestId(), .user = UserData::I().UserHref()});
+        if (!Save()) {
+            entries.pop_back();
+            co_return PaidResult{.outcome = PaidOutcome::NotKept};
+        }
         kept = &entries.back();
+    } else if (kept->isLeft) {
+        kept->isLeft = false;
         Save();
     }
     const std::string id = kept->id;
@@ -139,7 +145,8 @@ Task<> PaidActions::ResolvePending() {
     if (!IsPlayerSignedIn()) co_return;
     std::vector<std::string> ids;
     for (const Entry& entry : entries) {
-        if (entry.user == UserData::I().UserHref() && roads.contains(entry.kind)) ids.push_back(entry.id);
+        if (entry.user == UserData::I().UserHref() && !entry.isLeft && roads.contains(entry.kind))
+            ids.push_back(entry.id);
     }
     for (const std::string& id : ids) TryAgain(id);
     co_await Until(
@@ -167,6 +174,7 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
     if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
+    onSettled.Raise(entry.kind, entry.action, result);
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
 }
 
@@ -179,7 +187,8 @@ std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, 
                unseen.entry.action == action;
     });
     if (found == unseenOutcomes.end()) return std::nullopt;
-    const PaidResult result = found->result;
+    PaidResult result = found->result;
+    result.isEarlier = true;
     unseenOutcomes.erase(found);
     return result;
 }
@@ -200,6 +209,13 @@ void PaidActions::Adopt(std::string kind, Json action, std::string requestId, st
     if (user.empty() || FindId(requestId)) return;
     entries.push_back(
         {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
+    Save();
+}
+
+void PaidActions::Leave(std::string_view kind, const Json& action) {
+    Entry* kept = Find(kind, action);
+    if (!kept || kept->isLeft) return;
+    kept->isLeft = true;
     Save();
 }
 
@@ -261,23 +277,25 @@ void PaidActions::Load() {
                            .action = kept["action"],
                            .id = kept["id"].AsString(),
                            .user = kept["user"].AsString(),
-                           .wasUnanswered = kept["wasUnanswered"].AsBool()});
+                           .wasUnanswered = kept["wasUnanswered"].AsBool(),
+                           .isLeft = kept["isLeft"].AsBool()});
     }
 }
 
-void PaidActions::Save() const {
-    if (file.empty()) return;
+bool PaidActions::Save() const {
+    if (file.empty()) return true;
     std::vector<Json> kept;
     for (const Entry& entry : entries) {
         kept.push_back(Json::Object({{"kind", entry.kind},
                                      {"action", entry.action},
                                      {"id", entry.id},
                                      {"user", entry.user},
-                                     {"wasUnanswered", entry.wasUnanswered}}));
+                                     {"wasUnanswered", entry.wasUnanswered},
+                                     {"isLeft", entry.isLeft}}));
     }
-    if (!Files::WriteText(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
-        Log::Warning("[PaidActions]: cannot write {}; the pending actions are kept until the app ends", file.string());
-    }
+    if (Files::WriteText(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
+    Log::Warning("[PaidActions]: cannot write {}; the pending actions are kept until the app ends", file.string());
+    return false;
 }
 
 }  // namespace zelto

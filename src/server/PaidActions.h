@@ -23,6 +23,7 @@ enum class PaidOutcome {
     Done,      ///< Carried out, also when that was learnt late: from a repeat of its id or from a look-up.
     Refused,   ///< The service said no and took nothing; `PaidResult::reason` holds its own words.
     NoAnswer,  ///< Not known: no reply, an unreadable one, a time-out, 408, 429 or 5xx. The action stays pending.
+    NotKept,   ///< The device could not keep the action (its data folder is full or unwritable): nothing was sent.
 };
 
 struct PaidResult {
@@ -31,6 +32,9 @@ struct PaidResult {
     Json reply;
     /// When refused: the service's reason, as it gave it.
     std::string reason;
+    /// The outcome is that of an earlier try of the same action, learnt late (in this run or in an earlier one): the
+    /// player is told that an earlier press went through, not that this one did.
+    bool isEarlier = false;
 
     bool IsDone() const { return outcome == PaidOutcome::Done; }
 };
@@ -82,12 +86,19 @@ public:
     /// Takes over an action that an earlier version of the app kept elsewhere, with its request id and its player,
     /// unless it is pending already.
     void Adopt(std::string kind, Json action, std::string requestId, std::string user);
+    /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
+    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent for
+    /// it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
+    void Leave(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 
     /// Raised when a read of the player state after an unknown or refused outcome has ended. The backend's state is
     /// then taken; what is kept elsewhere, such as the REST user's extra lives, is for those who show it to read again.
     Event<> onPlayerStateRead;
+    /// Raised when an action's outcome is known (done or refused), however it was learnt, after its road's `settled`:
+    /// with its kind, its action and the result. A window that told the player "no connection" gives way to it.
+    Event<const std::string&, const Json&, const PaidResult&> onSettled;
 
 protected:
     void DoAwake() override;
@@ -101,6 +112,8 @@ private:
         std::string user;  ///< The player who carried it, by user href.
         /// A try had no answer, so the player state is read once the outcome is known.
         bool wasUnanswered = false;
+        /// The player walked away from it: it is sent again only when carried again.
+        bool isLeft = false;
     };
 
     /// The pending entry of that kind and action of the signed-in player, or null.
@@ -120,7 +133,8 @@ private:
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
     void Load();
-    void Save() const;
+    /// Answers whether the pending actions are kept on the device.
+    bool Save() const;
 
     std::map<std::string, PaidRoad, std::less<>> roads;
     std::filesystem::path file;

@@ -45,6 +45,7 @@ GSDataResponse AsResponse(const PaidResult& result) {
         case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
         case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
         case PaidOutcome::NoAnswer: break;
+        case PaidOutcome::NotKept: return {.errorsJson = "not kept"};
     }
     return {.errorsJson = "no answer"};
 }

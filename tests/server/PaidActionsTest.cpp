@@ -78,6 +78,7 @@ protected:
         switch (result.outcome) {
             case PaidOutcome::Done: return "done";
             case PaidOutcome::Refused: return "refused: " + result.reason;
+            case PaidOutcome::NotKept: return "not kept";
             case PaidOutcome::NoAnswer: return "no answer";
         }
         return "";

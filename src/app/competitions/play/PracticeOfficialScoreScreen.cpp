@@ -23,6 +23,7 @@ std::string ErrorOf(const PaidResult& result) {
         case PaidOutcome::Done: return "";
         case PaidOutcome::Refused: return result.reason;
         case PaidOutcome::NoAnswer: return "NA";
+        case PaidOutcome::NotKept: return "not kept";
     }
     return "";
 }
