@@ -34,6 +34,8 @@ public:
     /// The perks of the prize sets that are complete.
     std::vector<std::string> Perks() const;
 
+    /// The open entries of a kind that are kept; beyond them the oldest lapses, as one left unused for long does.
+    static constexpr std::size_t kMostOpenEntries = 16;
     /// Keeps a paid entry open until a score takes it. `entry` names what it is for in its member "for".
     void OpenEntry(const char* kind, Json entry);
     /// Takes the oldest open entry of that kind for `what`, or refuses when none is open.

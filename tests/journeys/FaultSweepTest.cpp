@@ -44,9 +44,19 @@ enum class Disturbance {
     /// Carried out after the client gave up, but before the player's next try.
     LateFirst,
     Rubbish,
-    /// The app is killed while the server carries the request out, and started again.
+    /// The app is killed while the server holds the request, and started again; the request is carried out before
+    /// the app starts,
     Restart,
+    /// once it has started and resolved what it kept,
+    RestartLandsAfterStartUp,
+    /// or once the player has pressed again.
+    RestartLandsAfterNextPress,
 };
+
+bool IsRestart(Disturbance disturbance) {
+    return disturbance == Disturbance::Restart || disturbance == Disturbance::RestartLandsAfterStartUp ||
+           disturbance == Disturbance::RestartLandsAfterNextPress;
+}
 
 /// The sandbox's fault that acts it out; the walk does the rest.
 Fault::Kind FaultFor(Disturbance disturbance) {
@@ -72,7 +82,7 @@ public:
         Begin();
 
         const double start = TestClock().Seconds();
-        bool isDisturbed = !fault || (disturbance != Disturbance::Restart && disturbance != Disturbance::LateFirst);
+        bool isDisturbed = !fault || (!IsRestart(disturbance) && disturbance != Disturbance::LateFirst);
         while (!HasArrived()) {
             const double elapsed = TestClock().Seconds() - start;
             if (elapsed > kHangSeconds) server.ClearFaults();
@@ -99,6 +109,8 @@ protected:
         Begin();
     }
     virtual void Step() = 0;
+    /// Notes what the player has seen before the app is killed.
+    virtual void BeforeKill() {}
     virtual bool HasArrived() = 0;
     virtual void Check() = 0;
 
@@ -145,11 +157,16 @@ private:
             server.ClearFaults();
             return true;
         }
-        RestartRuntime();      // The reply, when it comes, finds nobody.
-        server.ClearFaults();  // Carried out while the app is away.
+        BeforeKill();
+        RestartRuntime();                                               // The reply, when it comes, finds nobody.
+        if (disturbance == Disturbance::Restart) server.ClearFaults();  // Carried out while the app is away.
         ShortenTimeOut();
         Launch();
-        Resume();
+        if (disturbance == Disturbance::RestartLandsAfterStartUp) {
+            Settle();
+            server.ClearFaults();
+        }
+        Resume();  // Otherwise it lands when the walk no longer waits for it.
         return true;
     }
 
@@ -528,13 +545,17 @@ std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
         case Disturbance::Late: return "ComesLate";
         case Disturbance::LateFirst: return "ComesLateBeforeTheRetry";
         case Disturbance::Restart: return "Restarts";
+        case Disturbance::RestartLandsAfterStartUp: return "RestartsAndLandsAfterStartUp";
+        case Disturbance::RestartLandsAfterNextPress: return "RestartsAndLandsAfterTheNextPress";
         default: return "Rubbish";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
                          testing::Values(Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
-                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart),
+                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart,
+                                         Disturbance::RestartLandsAfterStartUp,
+                                         Disturbance::RestartLandsAfterNextPress),
                          NameOf);
 
 }  // namespace

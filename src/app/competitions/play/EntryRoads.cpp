@@ -67,28 +67,13 @@ PaidResult JudgePost(const HTTPReply& reply) {
     return result;
 }
 
+/// The service answers a repeat of the id with the record that the first post made, as it is now: only that proves
+/// the entry. Any other open entry of the game may be another run's.
 Task<PaidResult> PostEntry(Json action, std::string requestId) {
     const UserData& user = UserData::I();
     co_return JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(),
                                                                                 GameOf(action), false, requestId)
                             .SendAsync());
-}
-
-/// Whether the final score of the entry record `scoreId` waits to be sent.
-bool FinalScoreWaits(const std::string& scoreId) {
-    return PaidActions::I().IsPending(kEntryScore, [&](const Json& score) { return score["scoreId"] == scoreId; });
-}
-
-/// The player's newest entry of the game still without a score is the one the post made. Without one, or when it is
-/// an earlier run's whose final score waits (the post's would be newer), the post was not carried out.
-Task<PaidResult> FindEntry(Json action, std::string) {
-    const HTTPReply held =
-        co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(GameOf(action), UserData::I().UserHref()).SendAsync();
-    if (!IsCollection(held)) co_return PaidResult{};
-    const Json found = held->DataAsJson()["objects"][0];
-    const std::string id = found["_id"].AsString();
-    if (id.empty() || FinalScoreWaits(id)) co_return PaidResult{.outcome = PaidOutcome::Refused};
-    co_return PaidResult{.outcome = PaidOutcome::Done, .reply = found};
 }
 
 Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
@@ -137,12 +122,10 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
 
 void Add() {
     PaidActions& actions = PaidActions::I();
-    actions.AddRoad(
-        kCompetitionEntry,
-        {.send = PostEntry, .lookUp = FindEntry, .settled = [](const Json& action, const PaidResult& result) {
-             KeepUnused(kCompetitionEntry, action, result);
-             ReloadLives();
-         }});
+    actions.AddRoad(kCompetitionEntry, {.send = PostEntry, .settled = [](const Json& action, const PaidResult& result) {
+                                            KeepUnused(kCompetitionEntry, action, result);
+                                            ReloadLives();
+                                        }});
     actions.AddRoad(kTournamentEntry,
                     {.send = PlayTournament, .settled = [](const Json& action, const PaidResult& result) {
                          KeepUnused(kTournamentEntry, action, result);
