@@ -13,8 +13,10 @@ std::size_t EndOfValue(std::string_view text, std::size_t begin) {
     for (std::size_t at = begin; at < text.size(); ++at) {
         const char c = text[at];
         if (isInText) {
-            if (c == '\\') ++at;
-            else if (c == '"') isInText = false;
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                isInText = false;
         } else if (c == '"') {
             isInText = true;
         } else if (c == '{' || c == '[') {
@@ -50,7 +52,9 @@ KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_vie
         return read;
     }
     return {.records = Salvage(*text, list),
-            .damage = whole ? "it holds no list of " + std::string(list) : text->empty() ? "it is empty" : parseError};
+            .damage = whole           ? "it holds no list of " + std::string(list)
+                      : text->empty() ? "it is empty"
+                                      : parseError};
 }
 
 std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std::string_view list) {
@@ -75,8 +79,7 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std
     return records;
 }
 
-std::optional<std::filesystem::path> KeptRecords::SetAside(const std::filesystem::path& file,
-                                                           std::string_view damage) {
+std::optional<std::filesystem::path> KeptRecords::SetAside(const std::filesystem::path& file, std::string_view damage) {
     const std::optional<std::filesystem::path> aside = Files::SetAside(file);
     if (aside) {
         Log::Warning("{} cannot be read whole ({}); it was set aside as {}", file.string(), damage, aside->string());
