@@ -68,15 +68,17 @@ inline constexpr std::chrono::hours kResendHorizon{24};
 /// The one road of every action that spends or grants: purchases, boxes, the time bonus, the three kinds of entry, the
 /// practice submission, referral codes, score events and the official final score. `PaidActions::I()`.
 ///
-/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only,
-/// atomically) before its first try. Without an answer it sends the same id again, and keeps the action until an
-/// answer to that id (done or refused) or a look-up that finds the proof settles it; a look-up that finds nothing
-/// never gives an action up while its request may still land. Then it settles it, and after any unknown outcome it
-/// reads the player state, so that what the app shows agrees with the server. Until then the same action (the same kind
-/// and the same `action` JSON: the item; the stage and its tier; the tournament; the competition) is never sent with
-/// another id. Pending actions of the signed-in player are resolved at start-up, on reconnection and before the same
-/// action is carried again. When that learns the outcome of an action whose player was told in this run that it is not
-/// known, the player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
+/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only, as a
+/// database writes: a synced draft renamed over the file) before its first try; where that cannot be written, nothing
+/// is sent. A "pending.json" that cannot be read whole is set aside beside itself, and the actions still whole in it
+/// are taken over. Without an answer it sends the same id again, and keeps the action until an answer to that id (done
+/// or refused) or a look-up that finds the proof settles it; a look-up that finds nothing never gives an action up
+/// while its request may still land. Then it settles it, and after any unknown outcome it reads the player state, so
+/// that what the app shows agrees with the server. Until then the same action (the same kind and the same `action`
+/// JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id. Pending
+/// actions of the signed-in player are resolved at start-up, on reconnection and before the same action is carried
+/// again. When that learns the outcome of an action whose player was told in this run that it is not known, the
+/// player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
     /// Names the road of a kind of action, such as "purchase" or "stageScore". Each kind is added once, at start-up,
@@ -94,8 +96,8 @@ public:
     /// Sends each pending action of the signed-in player again, and completes once none is on its way.
     Task<> ResolvePending();
     /// Takes over an action that an earlier version of the app kept elsewhere, with its request id and its player,
-    /// unless it is pending already.
-    void Adopt(std::string kind, Json action, std::string requestId, std::string user);
+    /// unless it is pending already. Answers false when the device could not keep it: then its old place must stay.
+    bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
     /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
     /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
@@ -152,6 +154,7 @@ private:
     /// Reads the player state in the background, once more if it is asked for again meanwhile.
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
+    /// Takes over "pending.json", after removing the drafts of writes that a dying process left.
     void Load();
     /// Answers whether the pending actions are kept on the device.
     bool Save() const;
