@@ -480,6 +480,76 @@ class ReferralRoad : public Road {
     int livesBefore = 0;
 };
 
+/// A store item whose purchase finds no connection three times, so that the player cancels it.
+struct LeftItem {
+    const char* tile;
+    const char* buy;
+    const char* currency;
+    int price;
+};
+
+/// Cancel after "no connection" leaves the purchase: nothing is sent for it after a restart, until the player presses
+/// the same item again, which is then the same purchase.
+class LeftPurchaseWalk : public SignInJourneyTest {
+public:
+    void Walk(const LeftItem& item) {
+        AllowError("");  // The failures are logged.
+        StoreSignedInPlayer();
+        server.SetBalance(player.id, item.currency, item.price + 100);
+        LaunchToLobby();
+        const int before = server.Balance(player.id, item.currency);
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+        ui.Tap("TabBar/btn_tab_store");
+        Press(item);
+        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        EXPECT_EQ(server.Count(kPurchase), 3);
+        ui.Tap("btn_payment_cancel");
+        ui.Settle();
+
+        Relaunch();
+        WaitForLobby();
+        RunFor(10);  // Past the next check of the connection, too.
+        Settle();
+        EXPECT_EQ(server.Count(kPurchase), 3) << "nothing is sent for a purchase that the player walked away from";
+        EXPECT_EQ(server.Balance(player.id, item.currency), before);
+        ExpectWalletOfServer("after the restart");
+
+        ui.Tap("TabBar/btn_tab_store");
+        Press(item);
+        WaitUntil([&] { return server.Balance(player.id, item.currency) == before - item.price; }, "the purchase");
+        Settle();
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(kPurchase)) {
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        }
+        EXPECT_EQ(ids.size(), 1u) << "pressed again, it is the same purchase";
+        for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+                << currency;
+        }
+        TearDown();
+    }
+
+private:
+    void TestBody() override {}
+    void Press(const LeftItem& item) {
+        ui.Tap(item.tile);
+        WaitUntil([&] { return ui.CanTap(item.buy); }, item.buy);
+        ui.Tap(item.buy);
+    }
+
+    static constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+};
+
+// Enabled once the store's Cancel leaves the purchase (`PaidActions::Leave`).
+TEST(FaultTest, DISABLED_APurchaseLeftAfterNoConnectionIsSentOnlyWhenPressedAgain) {
+    for (const LeftItem& item : {LeftItem{"50 TOKENS", "btn_payment_buy", kGemCode, 5},
+                                 LeftItem{"500 TICKETS", "btn_payment_trade", kTicketCode, 500}}) {
+        SCOPED_TRACE(item.tile);
+        LeftPurchaseWalk().Walk(item);
+    }
+}
+
 /// The first few of the requests that change something, which are the ones that matter most.
 std::vector<Fault> Sample(std::vector<Fault> faults) {
     std::erase_if(faults, [](const Fault& fault) {
