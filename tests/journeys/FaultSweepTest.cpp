@@ -550,6 +550,78 @@ TEST(FaultTest, DISABLED_APurchaseLeftAfterNoConnectionIsSentOnlyWhenPressedAgai
     }
 }
 
+/// A kind of paid run, as its pre-play window is reached.
+struct EntryOf {
+    PlayTypes type;
+    const char* id;
+    const char* entry;  ///< The request that pays.
+};
+
+/// With the server stopped, the press of Play is answered within one time-out, and the window can be closed while it
+/// waits. Once the server is back, the run is paid for once and the balances are the server's.
+class StoppedServerEntryWalk : public SignInJourneyTest {
+public:
+    void Walk(const EntryOf& run) {
+        AllowError("");  // The failures are logged.
+        ServeTinyGame(kRunScore, 1);
+        StoreSignedInPlayer();
+        server.AddScore(player.id, "/wexors/cloud-hopper-1", 10);  // So that the official run costs a life.
+        LaunchToLobby();
+        const int livesBefore = server.Balance(player.id, kExtraLifeCode);
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        Service<Settings>().Set("requestTimeout", kTimeOut);
+        server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+        const double start = TestClock().Seconds();
+        ui.Tap("playButton");
+        RunFor(1);
+        EXPECT_TRUE(ui.CanTap("exitButton")) << "the window can be closed while it waits";
+        WaitUntil([&] { return Windows::IsOpen("MessagePanel"); }, "no connection", 3 * kTimeOut);
+        EXPECT_LE(TestClock().Seconds() - start, kTimeOut + 1) << "one time-out";
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Tap("exitButton");
+        WaitForLobby();
+
+        server.ClearFaults();
+        Settle();
+        OpenPlayScene(run.type, run.id);
+        PlayRun();
+        RunFor(3);
+        Settle();
+        if (run.type == PlayTypes::Official) {
+            EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), livesBefore - 1) << "the run is paid for once";
+        } else {
+            std::set<std::string> ids;
+            for (const sandbox::Request& request : server.Requests(run.entry)) {
+                ids.insert(Json::Parse(request.body)["requestId"].AsString());
+            }
+            EXPECT_EQ(ids.size(), 1u) << "the run is paid for once";
+        }
+        for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+                << currency;
+        }
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, server.Balance(player.id, kExtraLifeCode));
+        TearDown();
+    }
+
+private:
+    void TestBody() override {}
+
+    static constexpr double kTimeOut = 5;
+    static constexpr float kRunScore = 1200;
+};
+
+// Enabled once a pre-play window answers within one time-out and can be closed while it waits.
+TEST(FaultTest, DISABLED_AnEntryToAStoppedServerIsAnsweredWithinOneTimeOut) {
+    for (const EntryOf& run : {EntryOf{PlayTypes::Official, "cloud-hopper-1", "POST /api/scores"},
+                               EntryOf{PlayTypes::ArcadeTournament_Official, "brick-marathon-1", "PLAY_TOURNAMENT"},
+                               EntryOf{PlayTypes::Arcade, "1", "PLAY_ARCADE_GAME_4"}}) {
+        SCOPED_TRACE(static_cast<int>(run.type));
+        StoppedServerEntryWalk().Walk(run);
+    }
+}
+
 /// The first few of the requests that change something, which are the ones that matter most.
 std::vector<Fault> Sample(std::vector<Fault> faults) {
     std::erase_if(faults, [](const Fault& fault) {
