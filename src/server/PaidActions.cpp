@@ -206,11 +206,17 @@ void PaidActions::GiveUpForgotten(const std::string& id) {
 
 Task<> PaidActions::ResolvePending() {
     if (!IsPlayerSignedIn()) co_return;
-    std::vector<std::string> ids;
+    std::vector<std::string> ids, forgotten;
     for (const Entry& entry : entries) {
-        if (entry.user == UserData::I().UserHref() && !entry.isLeft && roads.contains(entry.kind))
+        if (entry.user != UserData::I().UserHref() || !roads.contains(entry.kind)) continue;
+        // A left one is only sent when it is carried again, which after the horizon would be another action.
+        if (!entry.isLeft) {
             ids.push_back(entry.id);
+        } else if (IsPastHorizon(entry) && !RoadOf(entry.kind).lookUp) {
+            forgotten.push_back(entry.id);
+        }
     }
+    for (const std::string& id : forgotten) GiveUpForgotten(id);
     for (const std::string& id : ids) TryAgain(id);
     co_await Until(
         [this, ids] { return std::ranges::none_of(ids, [this](auto& id) { return carrying.contains(id); }); });
@@ -302,6 +308,7 @@ void PaidActions::Drop(std::string_view kind, const std::function<bool(const Jso
     const auto erased = std::erase_if(entries, [&](const Entry& entry) {
         if (entry.kind != kind || !matches(entry.action)) return false;
         Log::Info("[PaidActions]: a {} action is given up: {}", kind, why);
+        toldUnknown.erase(entry.id);
         return true;
     });
     if (erased > 0) Save();

@@ -105,7 +105,7 @@ TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_EQ(PendingActions(), 1u);
 
-    // At the start the entry is sent again, or looked up and found not made.
+    // At the start the entry is sent again with its id, which the server answers with the entry it made, if it did.
     RestartWithServerBack();
     EXPECT_GE(server.Balance(player.id, run.currency), before - run.cost);
     EXPECT_EQ(PendingActions(), 0u);

@@ -305,7 +305,9 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     const Json remembered = Json::Object({{"stage", "1"}});
     EXPECT_EQ(OutcomeName(Buy()), "no answer");
     EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("scripted", remembered))), "no answer");
-    EXPECT_EQ(Gems(), gems - 5) << "the purchase was carried out; its replies were lost";
+    EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "no answer");
+    PaidActions::I().Leave("purchase", Json::Object({{"itemRef", "shopPurchase_011"}}));
+    EXPECT_EQ(Gems(), gems - 15) << "the purchases were carried out; their replies were lost";
     const std::size_t sent = server.Count(kPurchase);
     script = {};
 
@@ -314,7 +316,7 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     Await(PaidActions::I().ResolvePending());  // Until the scripted road has answered.
     const std::size_t sentWithin = server.Count(kPurchase);
     EXPECT_GT(sentWithin, sent);
-    EXPECT_EQ(PurchaseIds().size(), 1);
+    EXPECT_EQ(PurchaseIds().size(), 2);
     ASSERT_EQ(script.calls.size(), 1);
     EXPECT_EQ(script.calls[0].substr(0, 4), "send");
 
@@ -333,8 +335,8 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
 
     server.ClearFaults();
     EXPECT_TRUE(Buy().IsDone()) << "a press after it is another purchase";
-    EXPECT_EQ(PurchaseIds().size(), 2);
-    EXPECT_EQ(Gems(), gems - 10);
+    EXPECT_EQ(PurchaseIds().size(), 3);
+    EXPECT_EQ(Gems(), gems - 20);
 }
 
 TEST_F(PaidActionsTest, AnOutcomeLearntInTheBackgroundAnswersTheNextTryOfThatAction) {
