@@ -218,6 +218,14 @@ TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
     EXPECT_THAT([&] { settings.RequiredText("url"); }, fails("\"url\" is missing"));
 }
 
+TEST_F(StorageTest, ASettingThatNothingReadsIsNamedInAWarning) {
+    const Settings settings(Json::Parse(R"({"trace": true, "requestTimout": 5, "ab": {"store": 2}})"), "settings.json");
+    settings.Bool("trace");
+    settings.Int("ab.store");
+    settings.WarnOfUnreadKeys();
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("settings.json: \"requestTimout\" is no setting")));
+}
+
 TEST_F(StorageTest, ResourcesAreFoundByNameOnlyAndLoadedOnce) {
     for (const char* name : {"assets/Art/b.png", "assets/Art/a.svg", "assets/Artists/c.png", "outside.txt"}) {
         Files::WriteText(TempFolder() / name, name);
