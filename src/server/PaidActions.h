@@ -89,8 +89,8 @@ public:
     /// unless it is pending already. Answers false when the device could not keep it: then its old place must stay.
     bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
-    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent for
-    /// it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
+    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
+    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
     void Leave(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);

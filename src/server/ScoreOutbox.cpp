@@ -156,8 +156,10 @@ void ScoreOutbox::AdoptOutbox() {
     }
     if (!isTakenOver) return;  // It stays for the next start, which takes over what is still missing.
     std::error_code ignored;
-    if (kept.damage.empty()) std::filesystem::remove(file, ignored);
-    else KeptRecords::SetAside(file, kept.damage);
+    if (kept.damage.empty())
+        std::filesystem::remove(file, ignored);
+    else
+        KeptRecords::SetAside(file, kept.damage);
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
@@ -203,8 +205,10 @@ Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
     if (result.outcome == PaidOutcome::NotKept) {
         // The run is over and paid for: the score is sent once all the same, and is lost only without an answer.
         result = co_await SendOf(road)(score, NewRequestId());
-        if (result.outcome != PaidOutcome::NoAnswer) Settled(KindOf(road), score, result);
-        else result.outcome = PaidOutcome::NotKept;
+        if (result.outcome != PaidOutcome::NoAnswer)
+            Settled(KindOf(road), score, result);
+        else
+            result.outcome = PaidOutcome::NotKept;
     }
     firstTries.erase(run);
     co_return AsResponse(result);

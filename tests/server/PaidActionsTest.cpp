@@ -193,7 +193,8 @@ TEST_F(PaidActionsTest, AnActionThatFindsNoRoomIsNotSentAndWhatWasKeptStays) {
         const FullDisk full;
         EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "not kept");
         EXPECT_EQ(server.Count(kPurchase), 0);
-        EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("is not sent, as the device cannot keep it")));
+        EXPECT_THAT(Logged(LogLevel::Warning),
+                    testing::Contains(HasSubstr("is not sent, as the device cannot keep it")));
         EXPECT_EQ(OutcomeName(Buy()), "done") << "what was kept is still carried";
         EXPECT_EQ(Files::ReadText(File()), kept) << "and its settling, unwritten, leaves the file as it was";
     }

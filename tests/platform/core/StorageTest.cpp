@@ -197,6 +197,23 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
         EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), each.records);
         EXPECT_EQ(read.damage.empty(), each.text == whole);
     }
+    // A writer that puts the id last lets the record that a cut ends be taken once its id is whole.
+    const std::string idLast = R"({"actions": [{"n": 1, "id": "a"}, {"n": 2, "id": "b"}, {"id": "c", "n": 3}]})";
+    const auto cutAfter = [&](const std::string& text) { return idLast.substr(0, idLast.find(text) + text.size()); };
+    const std::pair<std::string, const char*> cuts[] = {
+        {cutAfter("\"b\""), "a b"},    {cutAfter("\"b\"") + "\n\0\0", "a b"}, {cutAfter("\"b"), "a -"},
+        {cutAfter("\"n\": 2"), "a -"}, {cutAfter("\"n\": 3"), "a b -"},       {cutAfter("\"c\", \"n\""), "a b -"},
+    };
+    for (const auto& [text, records] : cuts) {
+        SCOPED_TRACE(text);
+        Files::WriteText(TempFolder() / "records.json", text);
+        std::vector<std::string> ids;
+        for (const auto& record : KeptRecords::Read(TempFolder() / "records.json", "actions", "id").records) {
+            ids.push_back(record ? (*record)["id"].AsString() : "-");
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), records);
+    }
+
     EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", "actions").damage, "");
     EXPECT_EQ(KeptRecords::Read(TempFolder(), "actions").damage, "a folder");
 }
