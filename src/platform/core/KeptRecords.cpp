@@ -13,10 +13,11 @@ std::size_t EndOfValue(std::string_view text, std::size_t begin) {
     for (std::size_t at = begin; at < text.size(); ++at) {
         const char c = text[at];
         if (isInText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
+            if (c == '\\') {
+                ++at;  // Whatever it escapes.
+            } else if (c == '"') {
                 isInText = false;
+            }
         } else if (c == '"') {
             isInText = true;
         } else if (c == '{' || c == '[') {
@@ -43,9 +44,8 @@ std::optional<Json> ClosedAfter(std::string_view text, std::string_view last) {
         text.remove_suffix(1);  // A power cut may leave zeros after what reached the disk.
     }
     std::optional<Json> record = Json::TryParse(std::string(text) + "}");
-    if (!record || !record->IsObject() || record->IsEmpty() || record->Members().back().first != last)
-        return std::nullopt;
-    return record;
+    const bool isWhole = record && record->IsObject() && !record->IsEmpty() && record->Members().back().first == last;
+    return isWhole ? record : std::nullopt;
 }
 
 }  // namespace
