@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "app/flow/PlayManager.h"
 #include "app/lobby/TopBar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -268,6 +269,16 @@ TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsSentOnceButNotPromisedA
     EXPECT_FALSE(ui.Shows(kWaitingNote));
     EXPECT_EQ(server.Count(kScoreUpdate), 1);
     EXPECT_EQ(UserData::I().currentScoreId, "");
+}
+
+TEST_F(OfflineScoresTest, AnEntryThatCannotBeWrittenDownIsNotSent) {
+    std::filesystem::create_directories(PendingFile());  // No file can take its place.
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    Settle();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_THAT(StoredScores(), testing::IsEmpty()) << "nothing is paid for what the device cannot keep";
 }
 
 TEST_F(OfflineScoresTest, AStageScoreWhoseReplyWasLostIsPaidOnce) {
