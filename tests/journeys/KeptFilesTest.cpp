@@ -196,6 +196,7 @@ TEST_F(KeptFilesTest, WithNoRoomAScoreIsSentOnceButNotPromisedAsKept) {
         WaitForWindow("ArcadeScoreScreen");
         Settle();
         EXPECT_FALSE(ui.Shows("scoreWaitingNote")) << "not promised as kept";
+        EXPECT_EQ(ui.Text("ticketsValue"), "…") << "nor its rewards told as none";
         EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores());
         RunFor(0.6);
     }
