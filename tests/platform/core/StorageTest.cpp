@@ -61,10 +61,11 @@ TEST_F(StorageTest, AKilledProcessLeavesItsLastFlush) {
 }
 
 TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
-    const fs::path cached = Service<Folders>().data / "picture";
+    const fs::path cached = Service<Folders>().data / "picture", kept = Service<Folders>().data / "pending.json";
     const auto contentOf = [](int round) { return std::string(100'000, static_cast<char>('a' + round % 26)); };
     Service<Preferences>().SetString("userToken", "token");
     Files::WriteText(cached, contentOf(0));
+    Files::Keep(kept, contentOf(0));
 
     for (const useconds_t lifetime : {300, 1'000, 3'000, 10'000, 30'000}) {
         RestartRuntime();
@@ -77,6 +78,7 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
                 preferences.SetInt("second", round);
                 preferences.Flush();
                 Files::WriteText(cached, contentOf(round));
+                Files::Keep(kept, contentOf(round));
             }
         };
         EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
@@ -84,8 +86,10 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
         RestartRuntime();
         EXPECT_EQ(Service<Preferences>().GetString("userToken"), "token");
         EXPECT_EQ(Service<Preferences>().GetInt("first"), Service<Preferences>().GetInt("second"));
-        const std::string content = Files::ReadText(cached).value();
-        EXPECT_TRUE(content == contentOf(content.at(0) - 'a'));
+        for (const fs::path& file : {cached, kept}) {
+            const std::string content = Files::ReadText(file).value();
+            EXPECT_TRUE(content == contentOf(content.at(0) - 'a')) << file;
+        }
     }
 }
 
