@@ -156,10 +156,11 @@ void ScoreOutbox::AdoptOutbox() {
     }
     if (!isTakenOver) return;  // It stays for the next start, which takes over what is still missing.
     std::error_code ignored;
-    if (kept.damage.empty())
-        std::filesystem::remove(file, ignored);
-    else
+    if (!kept.damage.empty()) {
         KeptRecords::SetAside(file, kept.damage);
+    } else {
+        std::filesystem::remove(file, ignored);
+    }
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
@@ -205,10 +206,11 @@ Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
     if (result.outcome == PaidOutcome::NotKept) {
         // The run is over and paid for: the score is sent once all the same, and is lost only without an answer.
         result = co_await SendOf(road)(score, NewRequestId());
-        if (result.outcome != PaidOutcome::NoAnswer)
-            Settled(KindOf(road), score, result);
-        else
+        if (result.outcome == PaidOutcome::NoAnswer) {
             result.outcome = PaidOutcome::NotKept;
+        } else {
+            Settled(KindOf(road), score, result);
+        }
     }
     firstTries.erase(run);
     co_return AsResponse(result);

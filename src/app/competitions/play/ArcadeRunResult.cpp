@@ -20,6 +20,7 @@ Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);
     result.isWaiting = ScoreOutbox::IsLeftWaiting(response);
+    result.isUnknown = !response.answered;
     result.stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
     co_return result;
 }

@@ -21,6 +21,8 @@ public:
     const Json& Reply() const { return reply; }
     /// The backend could not be reached, and the outbox sends the score later.
     bool IsWaiting() const { return isWaiting; }
+    /// No answer came, so the rewards are not known: the score waits, or the device could not keep it.
+    bool IsUnknown() const { return isUnknown; }
     /// Of the player state that lacks the rewards still to be shown.
     int StateRevision() const { return stateRevision; }
     /// Whether the backend has sent a player state since, which holds all the rewards.
@@ -33,6 +35,7 @@ private:
     int stateRevision = 0;
     bool isApplied = false;
     bool isWaiting = false;
+    bool isUnknown = false;
 };
 
 }  // namespace zelto

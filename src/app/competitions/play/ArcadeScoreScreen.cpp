@@ -85,7 +85,7 @@ Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, 
 void ArcadeScoreScreen::ShowResult() {
     const Json& stage = TransitionManager::I().CurrentStage();
     const int tickets = result.Reply()["ticketsReward"].AsInt();
-    ticketsValue->SetText(result.IsWaiting() ? "…" : ToText(tickets));  // Until the backend has granted them.
+    ticketsValue->SetText(result.IsUnknown() ? "…" : ToText(tickets));  // Until the backend has granted them.
     if (result.IsWaiting()) ShowScoreWaiting();
     perkTicketBonusText->SetText(
         Format(Localization::GetString("lbl_perk_ticket_bonus"), result.Reply()["perkBonusTickets"].AsInt()));
