@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
@@ -27,6 +28,17 @@ constexpr double kUnseenOutcomeSeconds = 300;
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
+}
+
+/// What keeps a record of "pending.json" from being a pending action; empty when nothing does.
+std::string FlawOf(const std::optional<Json>& record) {
+    if (!record) return "is cut off or cannot be parsed";
+    if (!record->IsObject()) return "is no object";
+    for (const char* member : {"id", "kind", "user"}) {
+        if (!(*record)[member].IsText()) return fmt::format("has no text \"{}\"", member);
+    }
+    if (!(*record)["action"].HasValue()) return "has no \"action\"";
+    return {};
 }
 
 bool IsPlayerSignedIn() {
@@ -89,6 +101,7 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
             {.kind = kind, .action = action.Clone(), .id = NewRequestId(), .user = UserData::I().UserHref()});
         if (!Save()) {
             entries.pop_back();
+            Log::Warning("[PaidActions]: a {} action is not sent, as the device cannot keep it", kind);
             co_return PaidResult{.outcome = PaidOutcome::NotKept};
         }
         kept = &entries.back();
@@ -205,11 +218,11 @@ bool PaidActions::IsPending(std::string_view kind, const std::function<bool(cons
     return std::ranges::any_of(Pending(kind), matches);
 }
 
-void PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
-    if (user.empty() || FindId(requestId)) return;
+bool PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
+    if (user.empty() || FindId(requestId)) return true;
     entries.push_back(
         {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
-    Save();
+    return Save();  // Unkept, it is still carried in this run.
 }
 
 void PaidActions::Leave(std::string_view kind, const Json& action) {
@@ -266,20 +279,30 @@ Task<> PaidActions::ReadPlayerStateNow() {
 
 void PaidActions::Load() {
     if (file.empty()) return;
-    for (const Json& kept : Json::Parse(Files::ReadText(file).value_or(""))["actions"].Items()) {
-        if (!kept["id"].IsText() || !kept["kind"].IsText() || !kept["action"].HasValue()) continue;
-        if (kept["user"].AsString().empty()) {
+    Files::RemoveDrafts(file.parent_path());
+    KeptRecords kept = KeptRecords::Read(file, "actions");
+    for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
+        if (const std::string flaw = FlawOf(record); !flaw.empty()) {
+            Log::Warning("[PaidActions]: record {} of {} {}; it is left out", number, file.string(), flaw);
+            if (kept.damage.empty()) kept.damage = "a record that is not a pending action";
+        } else if (const Json& action = *record; action["user"].AsString().empty()) {
             // A guest's session ended with the run that made it; no later session can repeat its actions.
-            Log::Info("[PaidActions]: a guest's {} action of an earlier run is given up", kept["kind"].AsString());
-            continue;
+            Log::Info("[PaidActions]: a guest's {} action of an earlier run is given up", action["kind"].AsString());
+        } else {
+            entries.push_back({.kind = action["kind"].AsString(),
+                               .action = action["action"],
+                               .id = action["id"].AsString(),
+                               .user = action["user"].AsString(),
+                               .wasUnanswered = action["wasUnanswered"].AsBool(),
+                               .isLeft = action["isLeft"].AsBool()});
         }
-        entries.push_back({.kind = kept["kind"].AsString(),
-                           .action = kept["action"],
-                           .id = kept["id"].AsString(),
-                           .user = kept["user"].AsString(),
-                           .wasUnanswered = kept["wasUnanswered"].AsBool(),
-                           .isLeft = kept["isLeft"].AsBool()});
+        ++number;
     }
+    if (kept.damage.empty()) return;
+    const std::optional<std::filesystem::path> aside = KeptRecords::SetAside(file, kept.damage);
+    // Where the actions taken from it cannot be kept, it stays for the next start to take them again.
+    std::error_code ignored;
+    if (aside && !Save()) std::filesystem::rename(*aside, file, ignored);
 }
 
 bool PaidActions::Save() const {
@@ -293,8 +316,8 @@ bool PaidActions::Save() const {
                                      {"wasUnanswered", entry.wasUnanswered},
                                      {"isLeft", entry.isLeft}}));
     }
-    if (Files::WriteText(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
-    Log::Warning("[PaidActions]: cannot write {}; the pending actions are kept until the app ends", file.string());
+    if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
+    Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());
     return false;
 }
 

@@ -59,8 +59,10 @@ struct PaidRoad {
 /// The one road of every action that spends or grants: purchases, boxes, the time bonus, the three kinds of entry, the
 /// practice submission, referral codes, score events and the official final score. `PaidActions::I()`.
 ///
-/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only,
-/// atomically) before its first try. Without an answer it looks the outcome up or sends the same id again, and keeps
+/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only, as a
+/// database writes: a synced draft renamed over the file) before its first try; where that cannot be written, nothing
+/// is sent. A "pending.json" that cannot be read whole is set aside beside itself, and the actions still whole in it
+/// are taken over. Without an answer it looks the outcome up or sends the same id again, and keeps
 /// the action until the outcome is known; then it settles it, and after any unknown outcome it reads the player state,
 /// so that what the app shows agrees with the server. Until then the same action (the same kind and the same
 /// `action` JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id.
@@ -84,11 +86,11 @@ public:
     /// Sends each pending action of the signed-in player again, and completes once none is on its way.
     Task<> ResolvePending();
     /// Takes over an action that an earlier version of the app kept elsewhere, with its request id and its player,
-    /// unless it is pending already.
-    void Adopt(std::string kind, Json action, std::string requestId, std::string user);
+    /// unless it is pending already. Answers false when the device could not keep it: then its old place must stay.
+    bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
-    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent for
-    /// it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
+    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
+    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
     void Leave(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
@@ -132,6 +134,7 @@ private:
     /// Reads the player state in the background, once more if it is asked for again meanwhile.
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
+    /// Takes over "pending.json", after removing the drafts of writes that a dying process left.
     void Load();
     /// Answers whether the pending actions are kept on the device.
     bool Save() const;

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Format.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "server/ConnectionProxy.h"
@@ -45,7 +46,7 @@ GSDataResponse AsResponse(const PaidResult& result) {
         case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
         case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
         case PaidOutcome::NoAnswer: break;
-        case PaidOutcome::NotKept: return {.errorsJson = "not kept"};
+        case PaidOutcome::NotKept: return {.errorsJson = ScoreOutbox::kNotKept};
     }
     return {.errorsJson = "no answer"};
 }
@@ -106,6 +107,19 @@ Task<PaidResult> SendTournament(Json score, std::string requestId) {
         score["entry"].AsString(), requestId));
 }
 
+/// How the road sends a score.
+auto SendOf(std::string_view road) -> Task<PaidResult> (*)(Json, std::string) {
+    if (road == RoadOf(ScoreOutbox::kEntry)) return PatchEntry;
+    return road == RoadOf(ScoreOutbox::kStage) ? SendStage : SendTournament;
+}
+
+std::string KindOf(std::string_view road) {
+    for (const auto& [kind, scoreRoad] : kRoads) {
+        if (road == scoreRoad) return kind;
+    }
+    return {};
+}
+
 }  // namespace
 
 void ScoreOutbox::DoAwake() {
@@ -123,18 +137,30 @@ void ScoreOutbox::AdoptOutbox() {
     const auto& folder = Service<Folders>().data;
     if (folder.empty()) return;
     const std::filesystem::path file = folder / "outbox.json";
-    const std::optional<std::string> text = Files::ReadText(file);
-    if (!text) return;
-    for (Json score : Json::Parse(*text)["scores"].Items()) {
+    KeptRecords kept = KeptRecords::Read(file, "scores");
+    if (kept.records.empty() && kept.damage.empty()) return;
+    bool isTakenOver = true;
+    for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
+        const Json score = record ? *record : Json();
         const std::string id = score["id"].AsString(), user = score["user"].AsString();
         const std::string road = RoadOf(score["kind"].AsString());
-        if (id.empty() || road.empty()) continue;
-        for (const char* member : {"id", "user", "kind"}) score.Remove(member);
-        if (!score.Has("scoreId")) score.Set("run", id);
-        PaidActions::I().Adopt(road, score, id, user);
+        if (!score.IsObject() || id.empty() || road.empty()) {
+            Log::Warning("[ScoreOutbox]: record {} of {} is not a score; it is left out", number, file.string());
+            if (kept.damage.empty()) kept.damage = "a record that is not a score";
+        } else {
+            Json action = score.Clone();
+            for (const char* member : {"id", "user", "kind"}) action.Remove(member);
+            if (!action.Has("scoreId")) action.Set("run", id);
+            isTakenOver = PaidActions::I().Adopt(road, action, id, user) && isTakenOver;
+        }
+        ++number;
     }
-    std::error_code error;
-    if (std::filesystem::exists(folder / "pending.json", error)) std::filesystem::remove(file, error);
+    if (!isTakenOver) return;  // It stays for the next start, which takes over what is still missing.
+    std::error_code ignored;
+    if (kept.damage.empty())
+        std::filesystem::remove(file, ignored);
+    else
+        KeptRecords::SetAside(file, kept.damage);
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
@@ -178,7 +204,15 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
 Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
     const std::string run = RunOf(score);
     firstTries.insert(run);
-    const PaidResult result = co_await PaidActions::I().Carry(road, score);
+    PaidResult result = co_await PaidActions::I().Carry(road, score);
+    if (result.outcome == PaidOutcome::NotKept) {
+        // The run is over and paid for: the score is sent once all the same, and is lost only without an answer.
+        result = co_await SendOf(road)(score, NewRequestId());
+        if (result.outcome != PaidOutcome::NoAnswer)
+            Settled(KindOf(road), score, result);
+        else
+            result.outcome = PaidOutcome::NotKept;
+    }
     firstTries.erase(run);
     co_return AsResponse(result);
 }

@@ -11,6 +11,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
 
 namespace zelto {
@@ -176,6 +177,36 @@ TEST_F(PaidActionsTest, AnActionWithoutAnAnswerIsKeptAcrossARestartAndCarriedOut
     EXPECT_EQ(Gems(), gems - 5);
     EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode), gems - 5);
     EXPECT_THAT(Files::ReadText(File()).value_or(""), testing::Not(HasSubstr(id)));
+}
+
+TEST_F(PaidActionsTest, AnActionThatFindsNoRoomIsNotSentAndWhatWasKeptStays) {
+    Service<Settings>().Set("requestTimeout", 5);
+    Settle();
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    const std::string kept = Files::ReadText(File()).value();
+    server.ClearFaults();
+    server.ForgetRequests();
+    {
+        AllowError("Cannot");  // The preferences cannot be written either.
+        const FullDisk full;
+        EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "not kept");
+        EXPECT_EQ(server.Count(kPurchase), 0);
+        EXPECT_THAT(Logged(LogLevel::Warning),
+                    testing::Contains(HasSubstr("is not sent, as the device cannot keep it")));
+        EXPECT_EQ(OutcomeName(Buy()), "done") << "what was kept is still carried";
+        EXPECT_EQ(Files::ReadText(File()), kept) << "and its settling, unwritten, leaves the file as it was";
+    }
+    EXPECT_EQ(Gems(), gems - 5);
+    Restart();
+    EXPECT_EQ(server.Count(kPurchase), 2) << "the kept one is sent again with its id, and answered as a repeat";
+    EXPECT_EQ(PurchaseIds().size(), 1);
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".draft")) << entry;
+    }
 }
 
 TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {

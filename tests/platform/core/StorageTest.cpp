@@ -1,9 +1,12 @@
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
 #include <csignal>
 
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Services.h"
@@ -125,6 +128,77 @@ TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
     EXPECT_FALSE(Files::WriteText(folder / "taken/file/below", "under a file"));
     EXPECT_FALSE(Files::Read(folder / "taken"));
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 2);
+}
+
+TEST_F(StorageTest, AKeptFileThatFindsNoRoomStaysAsItWasWithNoDraftBehind) {
+    const fs::path folder = TempFolder() / "kept";
+    ASSERT_TRUE(Files::Keep(folder / "pending.json", "before"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Files::Keep(folder / "pending.json", std::string(100'000, 'x')));
+        EXPECT_FALSE(Files::Keep(folder / "other.json", "new"));
+        EXPECT_TRUE(Files::Keep(folder / "pending.json", "")) << "what needs no room is still written";
+        EXPECT_FALSE(Files::Keep(folder / "pending.json", "after"));
+    }
+    EXPECT_EQ(Files::ReadText(folder / "pending.json"), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, TheDraftsOfADeadProcessGoAndDamagedFilesAreSetAsideWithoutReplacingEarlierOnes) {
+    const fs::path folder = TempFolder() / "kept";
+    for (const char* name : {".draft-a1B2c3", ".draft-zzzzzz", ".draft-note", "pending.json"}) {
+        Files::WriteText(folder / name, name);
+    }
+    Files::RemoveDrafts(folder);
+    EXPECT_TRUE(fs::exists(folder / ".draft-note")) << "not a draft of ours";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+
+    const fs::path file = folder / "pending.json";
+    EXPECT_EQ(Files::SetAside(file), folder / "pending.json.damaged");
+    Files::WriteText(file, "second");
+    Files::WriteText(folder / "pending.json-wal", "its companion");
+    EXPECT_EQ(Files::SetAside(file, {"-wal"}), folder / "pending.json.damaged-2");
+    fs::create_directory(file);
+    EXPECT_EQ(Files::SetAside(file), folder / "pending.json.damaged-3");
+    EXPECT_FALSE(Files::SetAside(file)) << "nothing is there";
+
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged"), "pending.json");
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged-2"), "second");
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged-2-wal"), "its companion");
+    EXPECT_TRUE(fs::is_directory(folder / "pending.json.damaged-3"));
+}
+
+TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
+    const std::string whole = R"({"actions": [{"id": "a", "n": [1, {"x": "}]"}]}, 7, {"id": "b\"]"}, {"id": "c"}]})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* records;  ///< Each record's id, "-" for one that is not whole.
+    };
+    const Case cases[] = {
+        {"whole", whole, "a 7 b\"] c"},
+        {"cut in the third", whole.substr(0, whole.find("\"c\"")), "a 7 b\"] -"},
+        {"cut in the first", whole.substr(0, 30), "-"},
+        {"trailing junk", whole + "}junk", "a 7 b\"] c"},
+        {"nul bytes in the first", std::string(whole).replace(20, 8, std::string(8, '\0')), "- 7 b\"] c"},
+        {"a record that is no JSON", R"({"actions": [{"id": "a"}, {id: b}, {"id": "c"})", "a - c"},
+        {"the list missing", R"({"scores": [{"id": "a"}]})", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const fs::path file = TempFolder() / "records.json";
+        Files::WriteText(file, each.text);
+        const KeptRecords read = KeptRecords::Read(file, "actions");
+        std::vector<std::string> ids;
+        for (const auto& record : read.records) {
+            ids.push_back(!record ? "-" : record->IsObject() ? (*record)["id"].AsString() : record->Dump());
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), each.records);
+        EXPECT_EQ(read.damage.empty(), each.text == whole);
+    }
+    EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", "actions").damage, "");
+    EXPECT_EQ(KeptRecords::Read(TempFolder(), "actions").damage, "a folder");
 }
 
 TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
