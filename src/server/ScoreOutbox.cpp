@@ -97,13 +97,14 @@ Task<PaidResult> SendStage(Json score, std::string requestId) {
     co_return Reported(co_await GamesparksManager::I().SendScoreM4(
         score["missionVersion"].AsInt(), 0, score["stageRef"].AsString(), score["score"].AsInt(),
         score["nbrOfCommon"].AsInt(), score["nbrOfRare"].AsInt(), score["nbrOfEpic"].AsInt(),
-        score["nbrOfLegendary"].AsInt(), requestId));
+        score["nbrOfLegendary"].AsInt(), score["entry"].AsString(), requestId));
 }
 
 Task<PaidResult> SendTournament(Json score, std::string requestId) {
     LogAttempt(requestId);
     co_return Reported(co_await GamesparksManager::I().SendTournamentScore(
-        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(), requestId));
+        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(),
+        score["entry"].AsString(), requestId));
 }
 
 /// How the road sends a score.
@@ -176,6 +177,7 @@ Task<GSDataResponse> ScoreOutbox::SendStageScore(StageScore score) {
                                                   {"nbrOfEpic", score.nbrOfEpic},
                                                   {"nbrOfLegendary", score.nbrOfLegendary},
                                                   {"missionVersion", score.missionVersion},
+                                                  {"entry", score.entryId},
                                                   {"run", NewRequestId()}}));
 }
 
@@ -185,6 +187,7 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
         co_return co_await FirstTry(RoadOf(kTournament), Json::Object({{"tournamentRef", score.tournamentRef},
                                                                        {"score", score.score},
                                                                        {"missionVersion", score.missionVersion},
+                                                                       {"entry", score.entryId},
                                                                        {"run", NewRequestId()}}));
     }
     // Every attempt carries the same request id, so that the backend answers it once.

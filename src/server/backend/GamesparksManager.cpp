@@ -37,6 +37,13 @@ Json TournamentScore(const std::string& tournamentRef, int score, int missionVer
     return Json::Object({{"TOURNAMENT_REF", tournamentRef}, {"SCORE", score}, {"MISSION_VERSION_AB", missionVersion}});
 }
 
+/// A score names its run's entry in an attribute of its own, after those that every backend reads; without an entry
+/// the attributes stay as they are.
+Json NamingEntry(Json attributes, const std::string& entryRequestId) {
+    if (!entryRequestId.empty()) attributes.Set("ENTRY_REQUEST_ID", entryRequestId);
+    return attributes;
+}
+
 }  // namespace
 
 void GamesparksManager::DoAwake() {
@@ -111,7 +118,8 @@ Task<GSDataResponse> GamesparksManager::GetConfigsAndInfosM4(int bonusTimerTesti
 
 Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB,
                                                     std::string stageRef, int score, int nbrOfCommon, int nbrOfRare,
-                                                    int nbrOfEpic, int nbrOfLegendary, std::string requestId) {
+                                                    int nbrOfEpic, int nbrOfLegendary, std::string entryRequestId,
+                                                    std::string requestId) {
     const Json collectables = Json::Object({
         {"NbrOfCommon", nbrOfCommon},
         {"NbrOfRare", nbrOfRare},
@@ -125,7 +133,7 @@ Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB,
         {"COLLECTABLES", collectables},
         {"PERK_VERSION_AB", perkTestingVersionAB},
     });
-    return SendEvent("SEND_SCORE_4", attributes, requestId);
+    return SendEvent("SEND_SCORE_4", NamingEntry(attributes, entryRequestId), requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier,
@@ -180,8 +188,10 @@ Task<GSDataResponse> GamesparksManager::PlayTournament(std::string tournamentRef
 }
 
 Task<GSDataResponse> GamesparksManager::SendTournamentScore(std::string tournamentRef, int score,
-                                                            int missionTestingVersionAB, std::string requestId) {
-    return SendEvent("SEND_TOURNAMENT_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB),
+                                                            int missionTestingVersionAB, std::string entryRequestId,
+                                                            std::string requestId) {
+    return SendEvent("SEND_TOURNAMENT_SCORE",
+                     NamingEntry(TournamentScore(tournamentRef, score, missionTestingVersionAB), entryRequestId),
                      requestId);
 }
 

@@ -16,6 +16,7 @@ Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
         .nbrOfEpic = run.nbrOfEpic,
         .nbrOfLegendary = run.nbrOfLegendary,
         .missionVersion = ZeltoABTweekUtils::GetMissionsVersionTweek(),
+        .entryId = run.entryId,
     });
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);

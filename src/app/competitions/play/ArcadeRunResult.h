@@ -13,6 +13,8 @@ public:
     struct Run {
         std::string stageRef;
         int score, nbrOfCommon, nbrOfRare, nbrOfEpic, nbrOfLegendary;
+        /// The request id of the run's entry, which the backend takes for the score.
+        std::string entryId;
     };
 
     /// Sends the score, up to three times. After three failures every member of the reply reads as missing.
