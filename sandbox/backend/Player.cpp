@@ -53,7 +53,9 @@ Player Player::Create(World& world, const std::string& id, bool guest) {
 
 void Player::OpenEntry(const char* kind, Json entry, const std::string& requestId) {
     if (!requestId.empty()) entry["requestId"] = requestId;
-    record[kind].push_back(std::move(entry));
+    Json& open = record[kind];
+    open.push_back(std::move(entry));
+    if (open.size() > kMostOpenEntries) open.erase(open.begin());
 }
 
 Json Player::TakeEntry(const char* kind, const std::string& what, const std::string& requestId) {

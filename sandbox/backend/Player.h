@@ -34,6 +34,8 @@ public:
     /// The perks of the prize sets that are complete.
     std::vector<std::string> Perks() const;
 
+    /// The open entries of a kind that are kept; beyond them the oldest lapses, as one left unused for long does.
+    static constexpr std::size_t kMostOpenEntries = 16;
     /// Keeps a paid entry open until a score takes it. `entry` names what it is for in its member "for";
     /// `requestId`, the id of the request that paid for it, may be empty.
     void OpenEntry(const char* kind, Json entry, const std::string& requestId);

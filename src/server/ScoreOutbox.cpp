@@ -73,14 +73,18 @@ Task<PaidResult> PatchEntry(Json score, std::string) {
     co_return AsEntryResult(reply, score);
 }
 
-/// How many times each score has been sent in this run of the app, by request id.
+/// How many times each of the latest scores has been sent in this run of the app, by request id.
 struct ScoreAttempts {
     std::map<std::string, int, std::less<>> byId;
 };
+/// More than are ever on their way at once; the count of a score forgotten starts again, in the log only.
+constexpr std::size_t kMostCountedScores = 32;
 
 /// Before each send of a score event.
 void LogAttempt(const std::string& requestId) {
-    Log::Info("Sending scores attempt: {}", Service<ScoreAttempts>().byId[requestId]++);
+    auto& byId = Service<ScoreAttempts>().byId;
+    if (byId.size() >= kMostCountedScores && !byId.contains(requestId)) byId.clear();
+    Log::Info("Sending scores attempt: {}", byId[requestId]++);
 }
 
 /// Each failure is logged and reported.

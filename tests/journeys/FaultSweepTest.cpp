@@ -45,9 +45,19 @@ enum class Disturbance {
     /// Carried out after the client gave up, but before the player's next try.
     LateFirst,
     Rubbish,
-    /// The app is killed while the server carries the request out, and started again.
+    /// The app is killed while the server holds the request, and started again; the request is carried out before
+    /// the app starts,
     Restart,
+    /// once it has started and resolved what it kept,
+    RestartLandsAfterStartUp,
+    /// or once the player has pressed again.
+    RestartLandsAfterNextPress,
 };
+
+bool IsRestart(Disturbance disturbance) {
+    return disturbance == Disturbance::Restart || disturbance == Disturbance::RestartLandsAfterStartUp ||
+           disturbance == Disturbance::RestartLandsAfterNextPress;
+}
 
 /// The sandbox's fault that acts it out; the walk does the rest.
 Fault::Kind FaultFor(Disturbance disturbance) {
@@ -73,7 +83,7 @@ public:
         Begin();
 
         const double start = TestClock().Seconds();
-        bool isDisturbed = !fault || (disturbance != Disturbance::Restart && disturbance != Disturbance::LateFirst);
+        bool isDisturbed = !fault || (!IsRestart(disturbance) && disturbance != Disturbance::LateFirst);
         while (!HasArrived()) {
             const double elapsed = TestClock().Seconds() - start;
             if (elapsed > kHangSeconds) server.ClearFaults();
@@ -100,6 +110,8 @@ protected:
         Begin();
     }
     virtual void Step() = 0;
+    /// Notes what the player has seen before the app is killed.
+    virtual void BeforeKill() {}
     virtual bool HasArrived() = 0;
     virtual void Check() = 0;
 
@@ -146,11 +158,16 @@ private:
             server.ClearFaults();
             return true;
         }
-        RestartRuntime();      // The reply, when it comes, finds nobody.
-        server.ClearFaults();  // Carried out while the app is away.
+        BeforeKill();
+        RestartRuntime();                                               // The reply, when it comes, finds nobody.
+        if (disturbance == Disturbance::Restart) server.ClearFaults();  // Carried out while the app is away.
         ShortenTimeOut();
         Launch();
-        Resume();
+        if (disturbance == Disturbance::RestartLandsAfterStartUp) {
+            Settle();
+            server.ClearFaults();
+        }
+        Resume();  // Otherwise it lands when the walk no longer waits for it.
         return true;
     }
 
@@ -232,6 +249,10 @@ protected:
             ui.TapAt(Ui::CentreOf((*lowest)->GetNode()));
     }
     bool HasArrived() override { return hasRun && IsInLobby(); }
+    /// A run that the kill cut short is spent, as a run left in any other way is: the player pays for another.
+    void BeforeKill() override {
+        if (PlayManager::I().IsRunned()) ++runsCutShort;
+    }
     /// A run that was played before the app was killed is over; one that was not is still to play.
     void Resume() override {
         WaitForLobby();
@@ -253,7 +274,11 @@ protected:
     Json BoardRows() const { return server.Documents("board_rows", "player=" + player.id); }
 
     static constexpr float kRunScore = 1200;
+    /// Each paid run: the one that the player got to the end of, and those cut short.
+    int Runs() const { return 1 + runsCutShort; }
+
     int presses = 0;
+    int runsCutShort = 0;
     bool hasRun = false;
     int livesBefore = 0, tokensBefore = 0, ticketsBefore = 0;
 };
@@ -266,10 +291,12 @@ class OfficialRunRoad : public RunRoad {
             server.Documents("scores", "user.href=" + player.href + "&wexor.href=/wexors/cloud-hopper-1");
         std::vector<int> values;
         for (const Json& record : records.Items()) values.push_back(record["value"].AsInt());
-        EXPECT_THAT(values, testing::UnorderedElementsAre(10, static_cast<int>(kRunScore)))
-            << "The run's score is on the board once, and no entry is left without its score";
+        std::vector<int> expected = {10, static_cast<int>(kRunScore)};
+        expected.insert(expected.end(), runsCutShort, -1);
+        EXPECT_THAT(values, testing::UnorderedElementsAreArray(expected))
+            << "The run's score is on the board once, and no entry but that of a run cut short is left without one";
         EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
+        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - Runs()) << "Each run that was played is paid for once";
         ExpectBalancesOfServer("after the run");
     }
 };
@@ -278,7 +305,7 @@ class ArcadeRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::Arcade, "1"); }
     void Check() override {
         EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), 1) << "The one run that was played is paid for once";
+        EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), Runs()) << "Each run that was played is paid for once";
         WaitForTheScore();
         EXPECT_EQ(Actions("SEND_SCORE_4"), 1) << "Its score is sent as one action";
         const Json rows = BoardRows();
@@ -293,14 +320,14 @@ class TournamentRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::ArcadeTournament_Official, kTournament); }
     void Check() override {
         EXPECT_LE(server.Count("PLAY_TOURNAMENT"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Actions("PLAY_TOURNAMENT"), 1);
+        EXPECT_EQ(Actions("PLAY_TOURNAMENT"), Runs());
         WaitForTheScore();
         const Json rows = BoardRows();
         ASSERT_EQ(rows.Size(), 1u) << "The score is on the tournament's board";
         EXPECT_EQ(rows[0]["score"].AsInt(), kRunScore) << "The one run counts once";
         const Json cost = server.Document("tournaments", kTournament)["cost"];
-        EXPECT_EQ(Balance(kTokenCode), tokensBefore - cost[0]["amount"].AsInt()) << "The run is paid for once";
-        EXPECT_EQ(Balance(kTicketCode), ticketsBefore - cost[1]["amount"].AsInt());
+        EXPECT_EQ(Balance(kTokenCode), tokensBefore - Runs() * cost[0]["amount"].AsInt()) << "Each run is paid once";
+        EXPECT_EQ(Balance(kTicketCode), ticketsBefore - Runs() * cost[1]["amount"].AsInt());
         ExpectBalancesOfServer("after the run");
     }
 
@@ -529,13 +556,17 @@ std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
         case Disturbance::Late: return "ComesLate";
         case Disturbance::LateFirst: return "ComesLateBeforeTheRetry";
         case Disturbance::Restart: return "Restarts";
+        case Disturbance::RestartLandsAfterStartUp: return "RestartsAndLandsAfterStartUp";
+        case Disturbance::RestartLandsAfterNextPress: return "RestartsAndLandsAfterTheNextPress";
         default: return "Rubbish";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
                          testing::Values(Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
-                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart),
+                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart,
+                                         Disturbance::RestartLandsAfterStartUp,
+                                         Disturbance::RestartLandsAfterNextPress),
                          NameOf);
 
 /// A tier switch after a restart: the reply of a stage entry at bet tier 1 comes after the app was killed, so the entry

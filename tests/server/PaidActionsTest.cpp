@@ -51,6 +51,7 @@ protected:
     PaidActionsTest() {
         AllowError("response with errors");
         account = SignIn("ann");
+        script = {};
         AddRoads();
     }
 
@@ -59,7 +60,6 @@ protected:
             "purchase", {.send = SendPurchase, .settled = [this](const Json& action, const PaidResult& result) {
                              settled.push_back(action["itemRef"].AsString() + " " + OutcomeName(result));
                          }});
-        script = {};
         PaidActions::I().AddRoad("scripted", {.send = [](Json, std::string id) { return Scripted("send", id); },
                                               .lookUp = [](Json, std::string id) { return Scripted("look", id); }});
     }
@@ -209,6 +209,25 @@ TEST_F(PaidActionsTest, AnActionThatFindsNoRoomIsNotSentAndWhatWasKeptStays) {
     }
 }
 
+TEST_F(PaidActionsTest, AnAnswerToTheIdOfAnEarlierPressSaysSo) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply});
+    const PaidResult quick = Buy();
+    EXPECT_TRUE(quick.IsDone());
+    EXPECT_FALSE(quick.isEarlier) << "the repeat of a try of the same press is that press's outcome";
+
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    server.ClearFaults();  // The original lands.
+    Settle();
+    const PaidResult again = Buy();
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_TRUE(again.isEarlier) << "the press before it went through";
+    EXPECT_EQ(Gems(), gems - 10);
+    EXPECT_EQ(PurchaseIds().size(), 2);
+}
+
 TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
     const Json tokens = Json::Object({{"itemRef", kTokens}});
@@ -226,36 +245,73 @@ TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsN
     EXPECT_EQ(settled.size(), 2);
 }
 
-TEST_F(PaidActionsTest, APendingActionIsLookedUpBeforeItIsSentAgain) {
+TEST_F(PaidActionsTest, WithoutAnAnswerTheSameIdIsSentAgainUntilItIsAnswered) {
     const Json action = Json::Object({{"stage", "1"}, {"tier", 2}});
     const auto carry = [&](Json what) { return OutcomeName(Await(PaidActions::I().Carry("scripted", what))); };
 
     Service<Settings>().Set("requestTimeout", 5);
-    script.outcomes = {PaidOutcome::NoAnswer};
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::NoAnswer};
     EXPECT_EQ(carry(action), "no answer");
+    Await(PaidActions::I().ResolvePending());  // In the background, as at the next start.
     script.outcomes = {PaidOutcome::Done};
     EXPECT_EQ(carry(action), "done");
-    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::Refused, PaidOutcome::Done};
-    EXPECT_EQ(carry(action), "no answer");
-    EXPECT_EQ(carry(action), "done") << "not found, so sent again";
-    script.outcomes = {PaidOutcome::NoAnswer};
+    script.outcomes = {PaidOutcome::Refused};
+    EXPECT_EQ(carry(action), "refused: no") << "a settled action is not carried again";
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::NoAnswer};
     EXPECT_EQ(carry(action), "no answer");
     EXPECT_EQ(carry(Json::Object({{"stage", "1"}, {"tier", 3}})), "no answer") << "another tier is another action";
 
-    ASSERT_EQ(script.calls.size(), 7);
+    ASSERT_EQ(script.calls.size(), 6);
     const auto id = [&](int call) { return script.calls.at(call).substr(5); };
-    EXPECT_EQ(script.calls[0], "send " + id(0));
-    EXPECT_EQ(script.calls[1], "look " + id(0));
-    EXPECT_EQ(script.calls[2], "send " + id(2));
-    EXPECT_NE(id(2), id(0)) << "a settled action is not carried again";
-    EXPECT_EQ(script.calls[3], "look " + id(2));
-    EXPECT_EQ(script.calls[4], "send " + id(2));
-    EXPECT_NE(id(5), id(6));
+    for (int call : {0, 1, 2}) EXPECT_EQ(script.calls[call], "send " + id(0)) << "nothing looked up, nothing given up";
+    EXPECT_EQ(script.calls[3], "send " + id(3));
+    EXPECT_NE(id(3), id(0));
+    EXPECT_EQ(script.calls[4], "send " + id(4));
+    EXPECT_NE(id(5), id(4));
 
     PaidActions::I().Drop(
         "scripted", [](const Json& what) { return what["tier"].AsInt() == 3; }, "the stage closed");
     EXPECT_EQ(PaidActions::I().Pending("scripted").size(), 1);
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(HasSubstr("given up: the stage closed")));
+}
+
+TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+    const int gems = Gems();
+    const Json remembered = Json::Object({{"stage", "1"}});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("scripted", remembered))), "no answer");
+    EXPECT_EQ(Gems(), gems - 5) << "the purchase was carried out; its replies were lost";
+    const std::size_t sent = server.Count(kPurchase);
+    script = {};
+
+    TestClock().SetUtc(TestClock().Utc() + kResendHorizon - std::chrono::minutes(1));
+    Restart();                                 // Just within the horizon, across a restart: the same id once more.
+    Await(PaidActions::I().ResolvePending());  // Until the scripted road has answered.
+    const std::size_t sentWithin = server.Count(kPurchase);
+    EXPECT_GT(sentWithin, sent);
+    EXPECT_EQ(PurchaseIds().size(), 1);
+    ASSERT_EQ(script.calls.size(), 1);
+    EXPECT_EQ(script.calls[0].substr(0, 4), "send");
+
+    TestClock().SetUtc(TestClock().Utc() + std::chrono::minutes(2));
+    script.outcomes = {PaidOutcome::Refused, PaidOutcome::Done};
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), sentWithin) << "the purchase has no look-up, so it is given up";
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(HasSubstr("a purchase action first carried 24 hours ago")));
+    ASSERT_EQ(script.calls.size(), 3) << "a look-up that finds it not carried out lets it be sent";
+    EXPECT_EQ(script.calls[1].substr(0, 4), "look");
+    EXPECT_EQ(script.calls[2].substr(0, 4), "send");
+    EXPECT_TRUE(PaidActions::I().Pending("scripted").empty());
+
+    server.ClearFaults();
+    EXPECT_TRUE(Buy().IsDone()) << "a press after it is another purchase";
+    EXPECT_EQ(PurchaseIds().size(), 2);
+    EXPECT_EQ(Gems(), gems - 10);
 }
 
 TEST_F(PaidActionsTest, AnOutcomeLearntInTheBackgroundAnswersTheNextTryOfThatAction) {

@@ -17,7 +17,7 @@ BackendClient& Backend() {
 }
 
 GSDataResponse HandleDataResponse(const BackendReply& reply) {
-    GSDataResponse response{.success = !reply.errors, .answered = reply.answered};
+    GSDataResponse response{.success = !reply.errors, .answered = reply.answered, .isRepeat = reply.isRepeat};
     if (reply.scriptData) response.json = reply.scriptData->Dump();
     if (reply.errors) {
         response.errorsJson = reply.errors->Dump();

@@ -34,6 +34,10 @@ Json PracticeSubmission(const std::string& gameUrl, int score);
 /// Takes the entry that the server made for that action and no run has used: for a competition, its score record.
 std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
 
+/// Drops the kept entries whose competition, tournament or stage has closed, which no run can use any more, each with a
+/// log line, and answers how many. The service refunds none of them.
+int DropClosed();
+
 /// Whether a score of the same competition, tournament or stage waits to be sent. The next entry would take it.
 bool ScoreWaitsFor(const std::string& kind, const Json& action);
 
