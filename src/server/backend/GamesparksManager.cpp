@@ -87,14 +87,8 @@ Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json att
     co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes, requestId));
 }
 
-Task<GSDataResponse> GamesparksManager::SendPaid(std::string eventKey, Json attributes, std::string requestId) {
-    const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
-    if (!response.success) co_await GamesparksConfigUpdater::I().RefreshPlayerState();
-    co_return response;
-}
-
 Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
-    const GSDataResponse response = co_await SendPaid(eventKey, attributes, requestId);
+    const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
     TryUpdateUserInfosFromResponse(response.json);
     co_return response;
 }

@@ -70,10 +70,8 @@ protected:
 private:
     Task<bool> RegisterUser(std::string userID, std::string userName, std::string avatarUrl);
     Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes, std::string requestId = {});
-    /// `SendEvent` of an event that spends or grants. Unless it succeeds, the player state is fetched again before it
-    /// completes: the backend may have carried out an event whose reply never came, and a refusal tells nothing of it.
-    Task<GSDataResponse> SendPaid(std::string eventKey, Json attributes, std::string requestId);
-    /// `SendPaid`, then publishes the player state of the reply.
+    /// `SendEvent`, then publishes the player state of the reply, a refusal's too. The state after a reply that
+    /// never came is read by `PaidActions`, in the background, so that the player waits for one time-out only.
     Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes, std::string requestId);
     void MessageReceiveCallback(const Json& message);
 };

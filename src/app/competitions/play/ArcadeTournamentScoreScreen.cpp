@@ -111,7 +111,7 @@ void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
 
 Task<bool> ArcadeTournamentScoreScreen::EnterAgain() {
     co_await Until([this] { return !showingTier.IsRunning(); });
-    co_return co_await RunEntry::EnterTournament();
+    co_return co_await RunEntry::EnterTournament(*this);
 }
 
 Task<> ArcadeTournamentScoreScreen::OnOfficialAgainClicked() {
