@@ -169,10 +169,11 @@ TEST_F(KeptFilesTest, WithNoRoomAPurchaseIsNotSentAndThePlayerIsTold) {
         const FullDisk full;
         ui.Tap("50 TOKENS");
         ui.Tap("btn_payment_buy");
-        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        WaitForWindow("MessagePanel");
         Settle();
     }
-    Snapshot("FailedPaymentPanel-not-kept");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_action_not_kept"));
+    Snapshot("MessagePanel-not-kept");
     EXPECT_EQ(server.Count(kPurchase), 0);
     EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens);
