@@ -137,8 +137,8 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
     if (!result.IsDone()) return;
     std::vector<Json> entries = UnusedEntries().Items();
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    Json kept = Json::Object(
-        {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
+    Json kept =
+        Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
     entries.push_back(kept);
     SaveUnused(entries);
