@@ -20,7 +20,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
 }
 
 Json Settings::Get(std::string_view key) const {
-    if (const auto name = key.substr(0, key.find('.')); !readNames.contains(name)) readNames.emplace(name);
+    readNames.emplace(key.substr(0, key.find('.')));
     Json value = root;
     for (const std::string& name : Strings::Split(key, '.')) value = value[name];
     return value;
