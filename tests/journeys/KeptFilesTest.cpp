@@ -144,8 +144,17 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
 }
 
 TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {
+    AllowError("Cannot");
     const std::string text = PendingText("first", "second");
     Files::WriteText(Pending(), text.substr(0, text.size() / 2));
+    {
+        const FullDisk full;
+        PaidActions::I();  // Takes the file over, but finds no room to keep what it took.
+    }
+    EXPECT_EQ(Files::ReadText(Pending()), text.substr(0, text.size() / 2)) << "left for the next start";
+    EXPECT_FALSE(fs::exists(Data() / "pending.json.damaged"));
+    RestartRuntime();
+
     Files::WriteText(Data() / ".draft-Xy12Za", "{\"actions\": [");
     LaunchToLobby();
     EXPECT_EQ(SentIds(), std::set<std::string>{"first"});
