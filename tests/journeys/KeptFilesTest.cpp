@@ -2,11 +2,9 @@
 
 #include <functional>
 
-#include "app/lobby/LobbyScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
-#include "platform/core/Settings.h"
 #include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -24,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace GamesparksCurrencyHelper;
 using sandbox::Fault;
-using testing::Contains;
-using testing::HasSubstr;
 
 constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
 constexpr const char* kStageScore = "SEND_SCORE_4";
