@@ -2,11 +2,9 @@
 
 #include <functional>
 
-#include "app/lobby/LobbyScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
-#include "platform/core/Settings.h"
 #include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -24,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace GamesparksCurrencyHelper;
 using sandbox::Fault;
-using testing::Contains;
-using testing::HasSubstr;
 
 constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
 constexpr const char* kStageScore = "SEND_SCORE_4";
@@ -144,8 +140,17 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
 }
 
 TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {
+    AllowError("Cannot");
     const std::string text = PendingText("first", "second");
     Files::WriteText(Pending(), text.substr(0, text.size() / 2));
+    {
+        const FullDisk full;
+        PaidActions::I();  // Takes the file over, but finds no room to keep what it took.
+    }
+    EXPECT_EQ(Files::ReadText(Pending()), text.substr(0, text.size() / 2)) << "left for the next start";
+    EXPECT_FALSE(fs::exists(Data() / "pending.json.damaged"));
+    RestartRuntime();
+
     Files::WriteText(Data() / ".draft-Xy12Za", "{\"actions\": [");
     LaunchToLobby();
     EXPECT_EQ(SentIds(), std::set<std::string>{"first"});
