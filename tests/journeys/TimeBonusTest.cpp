@@ -182,7 +182,7 @@ TEST_F(TimeBonusTest, IsOfferedOnlyOnceTheFirstNewLevelHasUnlockedItWhichIsAnnou
     ui.Tap("StageViewScreen/Back");
     WaitForWindow(kUnlockTokenCollectorPopOver);
     Snapshot(kUnlockTokenCollectorPopOver);
-    EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("every 1 h"));
+    EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("again in 1 h"));
     ui.Tap("btn_got_it");
     ui.Settle();
     EXPECT_TRUE(ui.CanTap("ClaimTimeBonus"));
