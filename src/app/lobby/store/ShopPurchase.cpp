@@ -63,8 +63,9 @@ Task<> OnTryPurchase(Order order) {
 bool Begin(const Json& product, Node& spinner, std::string_view sound) {
     if (spinner.IsActive()) return false;
     const std::string currency = product["inputType"].AsString();
-    if (!GamesparksConfigUpdater::I().UserHaveCurrency(currency, product["inputAmt"].AsInt())) {
-        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency);
+    const int price = product["inputAmt"].AsInt();
+    if (!GamesparksConfigUpdater::I().UserHaveCurrency(currency, price)) {
+        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency, price);
         Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
         return false;
     }
