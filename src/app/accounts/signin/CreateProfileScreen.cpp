@@ -8,9 +8,12 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/Windows.h"
@@ -37,6 +40,8 @@ void CreateProfileScreen::Describe(Fields<CreateProfileScreen>& layout) {
     layout.Optional("referralText", &CreateProfileScreen::referralText);
     layout.Required("avatar", &CreateProfileScreen::avatar);
     layout.Required("spinner", &CreateProfileScreen::spinner);
+    layout.Required("nameRuleText", &CreateProfileScreen::nameRuleText);
+    layout.Handler("OnNameChanged", &CreateProfileScreen::OnNameChanged);
     layout.Handler("SelectAvatar", &CreateProfileScreen::SelectAvatar);
     layout.Handler("OnButtonBackClicked", &CreateProfileScreen::OnButtonBackClicked);
     layout.Handler("OnButtonFinishClicked", &CreateProfileScreen::OnButtonFinishClicked);
@@ -45,6 +50,12 @@ void CreateProfileScreen::Describe(Fields<CreateProfileScreen>& layout) {
 void CreateProfileScreen::SelectAvatar() {
     AudioWrapper::I().PlaySfx("tap");
     avatar->Browse();
+}
+
+void CreateProfileScreen::OnNameChanged(const std::string& name) {
+    const std::string saved = Strings::ToLower(name);
+    nameRuleText->SetText(saved == name ? Localization::GetString("dsc_name_rule")
+                                        : Format(Localization::GetString("dsc_name_lower_case"), saved));
 }
 
 void CreateProfileScreen::OnButtonBackClicked() {
