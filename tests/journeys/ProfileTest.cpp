@@ -38,6 +38,7 @@ TEST_F(ProfileTest, NameEmailPictureAndFrameAreStillThereAfterARestart) {
     PickPicture("userAvatar", "fox");
     WaitForClosed("ImagePickerScreen");
     ui.Type("userNameText", "QuickSilver");
+    EXPECT_EQ(ui.Text("nameRuleText"), "Names are kept in lower case: quicksilver");
     ui.Type("paymentEmailText", "Quick@Example.com");
     Snapshot("SettingsScreen");
     ui.Tap("SettingsScreen/Save");

@@ -8,8 +8,6 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "content/sound/AudioWrapper.h"
-#include "foundation/Localization.h"
-#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/InputField.h"
@@ -53,9 +51,7 @@ void CreateProfileScreen::SelectAvatar() {
 }
 
 void CreateProfileScreen::OnNameChanged(const std::string& name) {
-    const std::string saved = Strings::ToLower(name);
-    nameRuleText->SetText(saved == name ? Localization::GetString("dsc_name_rule")
-                                        : Format(Localization::GetString("dsc_name_lower_case"), saved));
+    nameRuleText->SetText(OwnProfile::NameRuleText(name));
 }
 
 void CreateProfileScreen::OnButtonBackClicked() {

@@ -25,8 +25,6 @@ private:
         std::string referralCode;
     };
 
-    /// Names are kept in lower case: the rule under the field says so, with the name as it will be, once the
-    /// player types a capital.
     void OnNameChanged(const std::string& name);
     void SelectAvatar();
     void OnButtonBackClicked();
