@@ -93,7 +93,9 @@ Json Register(Exchange& exchange) {
 Json RunEventOf(World& world, const std::string& playerId, const Json& body) {
     auto player = Player::Load(world, playerId);
     if (!player) player.emplace(Player::Create(world, playerId, true));
-    return {{"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()))}};
+    const std::string requestId = body.value("requestId", Json()).is_string() ? body.at("requestId") : "";
+    return {
+        {"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()), requestId)}};
 }
 
 /// The first reply to an event, for a repeat: with the player's state as it is now, since an older one would put back

@@ -352,7 +352,7 @@ Task<> PaidActions::ReadPlayerStateNow() {
 void PaidActions::Load() {
     if (file.empty()) return;
     Files::RemoveDrafts(file.parent_path());
-    KeptRecords kept = KeptRecords::Read(file, "actions");
+    KeptRecords kept = KeptRecords::Read(file, "actions", "id");
     for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
         if (const std::string flaw = FlawOf(record); !flaw.empty()) {
             Log::Warning("[PaidActions]: record {} of {} {}; it is left out", number, file.string(), flaw);
@@ -382,13 +382,14 @@ bool PaidActions::Save() const {
     if (file.empty()) return true;
     std::vector<Json> kept;
     for (const Entry& entry : entries) {
+        // The id goes last: a record whose id reached the disk whole holds all the rest.
         kept.push_back(Json::Object({{"kind", entry.kind},
-                                     {"action", entry.action},
-                                     {"id", entry.id},
                                      {"user", entry.user},
                                      {"wasUnanswered", entry.wasUnanswered},
                                      {"isLeft", entry.isLeft},
-                                     {"carriedAt", UnixSeconds(entry.carriedAt)}}));
+                                     {"carriedAt", UnixSeconds(entry.carriedAt)},
+                                     {"action", entry.action},
+                                     {"id", entry.id}}));
     }
     if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
     Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());

@@ -101,13 +101,14 @@ Task<PaidResult> SendStage(Json score, std::string requestId) {
     co_return Reported(co_await GamesparksManager::I().SendScoreM4(
         score["missionVersion"].AsInt(), 0, score["stageRef"].AsString(), score["score"].AsInt(),
         score["nbrOfCommon"].AsInt(), score["nbrOfRare"].AsInt(), score["nbrOfEpic"].AsInt(),
-        score["nbrOfLegendary"].AsInt(), requestId));
+        score["nbrOfLegendary"].AsInt(), score["entry"].AsString(), requestId));
 }
 
 Task<PaidResult> SendTournament(Json score, std::string requestId) {
     LogAttempt(requestId);
     co_return Reported(co_await GamesparksManager::I().SendTournamentScore(
-        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(), requestId));
+        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(),
+        score["entry"].AsString(), requestId));
 }
 
 /// How the road sends a score.
@@ -160,10 +161,11 @@ void ScoreOutbox::AdoptOutbox() {
     }
     if (!isTakenOver) return;  // It stays for the next start, which takes over what is still missing.
     std::error_code ignored;
-    if (kept.damage.empty())
-        std::filesystem::remove(file, ignored);
-    else
+    if (!kept.damage.empty()) {
         KeptRecords::SetAside(file, kept.damage);
+    } else {
+        std::filesystem::remove(file, ignored);
+    }
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
@@ -179,6 +181,7 @@ Task<GSDataResponse> ScoreOutbox::SendStageScore(StageScore score) {
                                                   {"nbrOfEpic", score.nbrOfEpic},
                                                   {"nbrOfLegendary", score.nbrOfLegendary},
                                                   {"missionVersion", score.missionVersion},
+                                                  {"entry", score.entryId},
                                                   {"run", NewRequestId()}}));
 }
 
@@ -188,6 +191,7 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
         co_return co_await FirstTry(RoadOf(kTournament), Json::Object({{"tournamentRef", score.tournamentRef},
                                                                        {"score", score.score},
                                                                        {"missionVersion", score.missionVersion},
+                                                                       {"entry", score.entryId},
                                                                        {"run", NewRequestId()}}));
     }
     // Every attempt carries the same request id, so that the backend answers it once.
@@ -209,10 +213,11 @@ Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
     if (result.outcome == PaidOutcome::NotKept) {
         // The run is over and paid for: the score is sent once all the same, and is lost only without an answer.
         result = co_await SendOf(road)(score, NewRequestId());
-        if (result.outcome != PaidOutcome::NoAnswer)
-            Settled(KindOf(road), score, result);
-        else
+        if (result.outcome == PaidOutcome::NoAnswer) {
             result.outcome = PaidOutcome::NotKept;
+        } else {
+            Settled(KindOf(road), score, result);
+        }
     }
     firstTries.erase(run);
     co_return AsResponse(result);

@@ -32,11 +32,14 @@ public:
         std::string stageRef;
         int score = 0, nbrOfCommon = 0, nbrOfRare = 0, nbrOfEpic = 0, nbrOfLegendary = 0;
         int missionVersion = 0;
+        /// The request id of the run's entry, which the backend takes for the score; empty for its oldest.
+        std::string entryId;
     };
     struct TournamentScore {
         std::string tournamentRef;
         int score = 0;
         int missionVersion = 0;
+        std::string entryId;  ///< As a stage score's; a practice score has none.
         /// A practice score only asks for the tier it would reach, and is not kept.
         bool isOfficial = true;
     };

@@ -8,6 +8,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Selectable.h"
+#include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -541,8 +542,7 @@ private:
     static constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
 };
 
-// Enabled once the store's Cancel leaves the purchase (`PaidActions::Leave`).
-TEST(FaultTest, DISABLED_APurchaseLeftAfterNoConnectionIsSentOnlyWhenPressedAgain) {
+TEST(FaultTest, APurchaseLeftAfterNoConnectionIsSentOnlyWhenPressedAgain) {
     for (const LeftItem& item : {LeftItem{"50 TOKENS", "btn_payment_buy", kGemCode, 5},
                                  LeftItem{"500 TICKETS", "btn_payment_trade", kTicketCode, 500}}) {
         SCOPED_TRACE(item.tile);
@@ -709,6 +709,92 @@ INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
                                          Disturbance::RestartLandsAfterStartUp,
                                          Disturbance::RestartLandsAfterNextPress),
                          NameOf);
+
+/// A tier switch after a restart: the reply of a stage entry at bet tier 1 comes after the app was killed, so the entry
+/// is the player's, kept for the next run at that tier, and a run at tier 2 in between pays for its own. Each score
+/// takes its own run's entry, so each run is rewarded at its own tier.
+class FaultSweepTierSwitch : public SignInJourneyTest {
+protected:
+    static constexpr double kTimeoutSeconds = 5;
+
+    void SetUp() override {
+        SignInJourneyTest::SetUp();
+        ServeTinyGame(1200);
+        StoreSignedInPlayer();
+        server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+        LaunchToLobby();
+    }
+
+    void OpenStageAt(int tier) {
+        WaitUntil([this] { return GetOutOfTheWay(); }, "the lobby");
+        OpenStage("1");
+        for (int step = 1; step < tier; ++step) ui.Tap("BetUp");
+        ui.Tap("StageViewScreen/playButton");
+    }
+
+    /// Plays the run of the stage opened at its tier, and answers the tickets that its score window shows.
+    std::string PlayAndLeave() {
+        StartRun();
+        FinishRun();
+        WaitForWindow(WindowNames::kArcadeScoreScreen);
+        WaitUntil([this] { return ui.Text("ticketsValue") != "…"; }, "the tickets");
+        const std::string tickets = ui.Text("ticketsValue");
+        paidBets.push_back(ui.Text("paidBetText"));
+        ui.Tap("ArcadeScoreScreen/exitButton");
+        WaitForLobby();
+        return tickets;
+    }
+
+    /// Whether the lobby is in view, after the pop-overs that a level shows in it have been dismissed.
+    bool GetOutOfTheWay() {
+        if (ui.CanTap("btn_got_it")) ui.Tap("btn_got_it");
+        return !Windows::IsOpen(WindowNames::kUnlockTokenCollectorPopOver) && ui.CanTap("ArcadeTab/STAGE 1");
+    }
+
+    std::size_t EntryActions() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests("PLAY_ARCADE_GAME_4"))
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        return ids.size();
+    }
+
+    std::vector<std::string> paidBets;
+};
+
+TEST_F(FaultSweepTierSwitch, EachRunAfterARestartIsRewardedAtItsOwnTier) {
+    AllowError("");  // The held entry's failure may be logged.
+    const int tokens = server.Balance(player.id, kTokenCode);
+    Service<Settings>().Set("requestTimeout", kTimeoutSeconds);
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Fault::Kind::Late});
+    OpenStageAt(1);
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartRuntime();      // The reply, when it comes, finds nobody.
+    server.ClearFaults();  // Carried out while the app is away.
+    Service<Settings>().Set("requestTimeout", kTimeoutSeconds);
+    Launch();
+    WaitForLobby();
+    WaitUntil([] { return PaidActions::I().Pending("stageEntry").empty(); }, "the entry's outcome");
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 5);
+
+    OpenStageAt(2);
+    EXPECT_EQ(PlayAndLeave(), "80") << "the run at tier 2 on an entry of its own";
+    OpenStageAt(1);
+    EXPECT_EQ(PlayAndLeave(), "40") << "the run at tier 1 on the entry kept for it";
+    EXPECT_THAT(paidBets, testing::ElementsAre("Bet 10 · Win 2.0x", "Bet 5 · Win 1.0x"));
+
+    EXPECT_EQ(EntryActions(), 2u) << "one entry for each run";
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 5 - 10);
+    EXPECT_TRUE(server.Document("players", player.id)["arcadeEntries"].IsEmpty()) << "each score took its run's entry";
+    WaitUntil([] { return !ScoreOutbox::I().HasWaitingScores(); }, "the scores to be sent");
+    Settle();
+    for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+        EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+            << currency;
+    }
+    ExpectWalletOfServer("after the runs");
+}
 
 }  // namespace
 }  // namespace zelto

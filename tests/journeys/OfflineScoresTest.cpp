@@ -257,6 +257,20 @@ TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNex
     EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
 }
 
+TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsSentOnceButNotPromisedAsKept) {
+    OpenPlayScene(PlayTypes::Official, kGame);
+    StartRun();
+    std::filesystem::remove(PendingFile());
+    std::filesystem::create_directories(PendingFile());  // No file can take its place.
+    FinishRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    EXPECT_EQ(server.Count(kScoreUpdate), 1);
+    EXPECT_EQ(UserData::I().currentScoreId, "");
+}
+
 TEST_F(OfflineScoresTest, AnEntryThatCannotBeWrittenDownIsNotSent) {
     std::filesystem::create_directories(PendingFile());  // No file can take its place.
     OpenPlayScene(PlayTypes::Official, kGame);

@@ -285,7 +285,7 @@ TEST_F(RunPaymentsTest, ARefusedSubmissionShowsTheServicesReason) {
     server.SetBalance(player.id, kLives, 1);  // Spent elsewhere: the app still counts 5.
     ui.Tap("sendPracticeLikeoOfficialButton");
     ui.Tap("Submit");
-    ExpectMessage("Not enough extra lives", "MessagePanel-submission-refused");
+    ExpectMessage("You do not have enough extra lives.\nNothing was paid.", "MessagePanel-submission-refused");
     WaitForText("Get 1 more · you have 1");
     EXPECT_THAT(StoredScores(), testing::IsEmpty());
     EXPECT_EQ(PendingActions(), 0u);

@@ -9,8 +9,6 @@
 namespace zelto::ReferralCode {
 namespace {
 
-constexpr const char* kRoad = "referral";
-
 Task<PaidResult> Send(Json action, std::string requestId) {
     const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SetReferralAsync(action["code"].AsString(), requestId);
     if (reply) Log::Info("Referral code reply: {}", reply->DataAsText());

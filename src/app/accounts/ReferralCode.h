@@ -8,6 +8,9 @@
 /// A friend's referral code, which gives the player and the friend a life each, once: a paid action of its own.
 namespace zelto::ReferralCode {
 
+/// The kind of its paid actions, each of which is {"code"}.
+inline constexpr const char* kRoad = "referral";
+
 /// The refusals that the service gives in its own words.
 inline constexpr const char* kAlreadyUsed = "referral was already used";
 inline constexpr const char* kIncorrect = "incorrect referral code";

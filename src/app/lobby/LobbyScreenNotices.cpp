@@ -71,8 +71,12 @@ void LobbyScreen::ShowExtraLives(int count) {
 
 Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     UserData& user = UserData::I();
-    if (!user.IsLogin() || (previous >= user.CurrentUser().extraLives && !user.needShowBoomNotification)) co_return;
+    const int lives = user.CurrentUser().extraLives;
+    // Only a gain is celebrated. A gain that the count shown already holds, such as the lives of a new player, is one
+    // when it is flagged; a count that went down never is.
+    const bool isGain = lives > previous || (user.needShowBoomNotification && lives == previous);
     user.needShowBoomNotification = false;
+    if (!user.IsLogin() || !isGain) co_return;
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);
     extraLifeFX->Play();

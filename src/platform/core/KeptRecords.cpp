@@ -13,10 +13,11 @@ std::size_t EndOfValue(std::string_view text, std::size_t begin) {
     for (std::size_t at = begin; at < text.size(); ++at) {
         const char c = text[at];
         if (isInText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
+            if (c == '\\') {
+                ++at;  // Whatever it escapes.
+            } else if (c == '"') {
                 isInText = false;
+            }
         } else if (c == '"') {
             isInText = true;
         } else if (c == '{' || c == '[') {
@@ -36,9 +37,20 @@ std::size_t SkipSpace(std::string_view text, std::size_t at) {
     return at;
 }
 
+/// The object that `text` begins, cut off right after the member `last`, which its writer puts last: so it lacks
+/// nothing. One whose writer put another member last is not taken.
+std::optional<Json> ClosedAfter(std::string_view text, std::string_view last) {
+    while (!text.empty() && std::string_view(" \t\r\n\0", 5).find(text.back()) != std::string_view::npos) {
+        text.remove_suffix(1);  // A power cut may leave zeros after what reached the disk.
+    }
+    std::optional<Json> record = Json::TryParse(std::string(text) + "}");
+    const bool isWhole = record && record->IsObject() && !record->IsEmpty() && record->Members().back().first == last;
+    return isWhole ? record : std::nullopt;
+}
+
 }  // namespace
 
-KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_view list) {
+KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_view list, std::string_view last) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
     const std::optional<std::string> text = Files::ReadText(file);
@@ -51,13 +63,14 @@ KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_vie
         for (const Json& record : (*whole)[list].Items()) read.records.emplace_back(record);
         return read;
     }
-    return {.records = Salvage(*text, list),
+    return {.records = Salvage(*text, list, last),
             .damage = whole           ? "it holds no list of " + std::string(list)
                       : text->empty() ? "it is empty"
                                       : parseError};
 }
 
-std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std::string_view list) {
+std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std::string_view list,
+                                                      std::string_view last) {
     std::vector<std::optional<Json>> records;
     const std::string key = '"' + std::string(list) + '"';
     std::size_t at = text.find(key);
@@ -69,7 +82,7 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std
     for (at = SkipSpace(text, at + 1); at < text.size() && text[at] != ']';) {
         const std::size_t end = EndOfValue(text, at);
         if (end == std::string_view::npos) {
-            records.emplace_back();  // Cut off.
+            records.push_back(last.empty() ? std::nullopt : ClosedAfter(text.substr(at), last));
             break;
         }
         records.push_back(Json::TryParse(text.substr(at, end - at)));

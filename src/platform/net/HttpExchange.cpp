@@ -151,6 +151,7 @@ void HttpExchange::SetHeaders() {
 
 std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, void* exchange) {
     const std::string_view line(data, size);
+    static_cast<HttpExchange*>(exchange)->received += size;
     HttpResponse& response = *static_cast<HttpExchange*>(exchange)->response;
     if (line.starts_with("HTTP/")) {
         response.message = ReasonOf(line);
@@ -163,6 +164,7 @@ std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, vo
 
 std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void* exchange) {
     auto& self = *static_cast<HttpExchange*>(exchange);
+    self.received += size;
     Bytes& body = self.response->body;
     if (body.size() + size > self.request.maxReplySize) return CURL_WRITEFUNC_ERROR;
     const ByteView chunk = AsBytes({data, size});

@@ -61,10 +61,11 @@ TEST_F(StorageTest, AKilledProcessLeavesItsLastFlush) {
 }
 
 TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
-    const fs::path cached = Service<Folders>().data / "picture";
+    const fs::path cached = Service<Folders>().data / "picture", kept = Service<Folders>().data / "pending.json";
     const auto contentOf = [](int round) { return std::string(100'000, static_cast<char>('a' + round % 26)); };
     Service<Preferences>().SetString("userToken", "token");
     Files::WriteText(cached, contentOf(0));
+    Files::Keep(kept, contentOf(0));
 
     for (const useconds_t lifetime : {300, 1'000, 3'000, 10'000, 30'000}) {
         RestartRuntime();
@@ -77,6 +78,7 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
                 preferences.SetInt("second", round);
                 preferences.Flush();
                 Files::WriteText(cached, contentOf(round));
+                Files::Keep(kept, contentOf(round));
             }
         };
         EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
@@ -84,8 +86,10 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
         RestartRuntime();
         EXPECT_EQ(Service<Preferences>().GetString("userToken"), "token");
         EXPECT_EQ(Service<Preferences>().GetInt("first"), Service<Preferences>().GetInt("second"));
-        const std::string content = Files::ReadText(cached).value();
-        EXPECT_TRUE(content == contentOf(content.at(0) - 'a'));
+        for (const fs::path& file : {cached, kept}) {
+            const std::string content = Files::ReadText(file).value();
+            EXPECT_TRUE(content == contentOf(content.at(0) - 'a')) << file;
+        }
     }
 }
 
@@ -197,6 +201,23 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
         EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), each.records);
         EXPECT_EQ(read.damage.empty(), each.text == whole);
     }
+    // A writer that puts the id last lets the record that a cut ends be taken once its id is whole.
+    const std::string idLast = R"({"actions": [{"n": 1, "id": "a"}, {"n": 2, "id": "b"}, {"id": "c", "n": 3}]})";
+    const auto cutAfter = [&](const std::string& text) { return idLast.substr(0, idLast.find(text) + text.size()); };
+    const std::pair<std::string, const char*> cuts[] = {
+        {cutAfter("\"b\""), "a b"},    {cutAfter("\"b\"") + "\n\0\0", "a b"}, {cutAfter("\"b"), "a -"},
+        {cutAfter("\"n\": 2"), "a -"}, {cutAfter("\"n\": 3"), "a b -"},       {cutAfter("\"c\", \"n\""), "a b -"},
+    };
+    for (const auto& [text, records] : cuts) {
+        SCOPED_TRACE(text);
+        Files::WriteText(TempFolder() / "records.json", text);
+        std::vector<std::string> ids;
+        for (const auto& record : KeptRecords::Read(TempFolder() / "records.json", "actions", "id").records) {
+            ids.push_back(record ? (*record)["id"].AsString() : "-");
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), records);
+    }
+
     EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", "actions").damage, "");
     EXPECT_EQ(KeptRecords::Read(TempFolder(), "actions").damage, "a folder");
 }
@@ -216,6 +237,14 @@ TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
     EXPECT_EQ(settings.Int("ab.other", 4), 4);
     EXPECT_THAT([&] { settings.Int("ab.lobby"); }, fails("settings.json: \"ab.lobby\" must be a whole number"));
     EXPECT_THAT([&] { settings.RequiredText("url"); }, fails("\"url\" is missing"));
+}
+
+TEST_F(StorageTest, ASettingThatNothingReadsIsNamedInAWarning) {
+    const Settings settings(Json::Parse(R"({"trace": true, "requestTimout": 5, "ab": {"store": 2}})"), "settings.json");
+    settings.Bool("trace");
+    settings.Int("ab.store");
+    settings.WarnOfUnreadKeys();
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("settings.json: \"requestTimout\" is no setting")));
 }
 
 TEST_F(StorageTest, ResourcesAreFoundByNameOnlyAndLoadedOnce) {

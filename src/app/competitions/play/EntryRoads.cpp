@@ -88,14 +88,24 @@ Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
             .SendQueuedAsync());
 }
 
+/// The backend knows an entry by the request that paid for it, which is how the run's score names it.
+PaidResult NamedByRequest(PaidResult result, const std::string& requestId) {
+    if (result.IsDone()) result.reply.Set(kEntryRequestId, requestId);
+    return result;
+}
+
 Task<PaidResult> PlayTournament(Json action, std::string requestId) {
-    co_return AsPaidResult(co_await GamesparksManager::I().PlayTournament(
-        action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId));
+    co_return NamedByRequest(
+        AsPaidResult(co_await GamesparksManager::I().PlayTournament(
+            action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId)),
+        requestId);
 }
 
 Task<PaidResult> PlayStage(Json action, std::string requestId) {
-    co_return JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
-        ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(), action["betTier"].AsInt(), requestId));
+    co_return NamedByRequest(JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
+                                 ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(),
+                                 action["betTier"].AsInt(), requestId)),
+                             requestId);
 }
 
 // What is booked

@@ -19,6 +19,9 @@ inline constexpr const char* kTournamentEntry = "tournamentEntry";
 inline constexpr const char* kStageEntry = "stageEntry";
 inline constexpr const char* kPracticeSubmission = "practiceSubmission";
 
+/// The member of a tournament's or a stage's entry that holds the id of the request that paid for it.
+inline constexpr const char* kEntryRequestId = "requestId";
+
 /// Adds the four roads. Start-up calls it before pending actions are resolved.
 void Add();
 
