@@ -1,4 +1,8 @@
+#include <filesystem>
 #include "app/flow/PlayManager.h"
+
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "server/ConnectionProxy.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -202,6 +206,23 @@ TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
     ui.Tap("MessagePanel/btn_ok");
     WaitForWindow("ClaimMysteryBoxPanel");
     EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+}
+
+TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {
+    const std::filesystem::path pending = Service<Folders>().data / "pending.json";
+    std::filesystem::remove(pending);
+    std::filesystem::create_directory(pending);  // Unwritable, as a full disk would leave it.
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    Buy("1 LIFE");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("dsc_action_not_kept"));
+    Snapshot("MessagePanel-not-kept");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
 }
 
 TEST_F(LateOutcomesTest, APracticeSubmissionLearntLateIsOfficialAndCostsNoMoreLives) {
