@@ -188,8 +188,14 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Type("codeInputField", "inviter");
     Snapshot("EnterRefferalCodePanel");
-    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});  // Healed by a look-up at once.
+    ui.Type("codeInputField", "nobody");
     ui.Tap("btn_refferal_code_ok");
+    ui.WaitFor("btn_refferal_code_error");
+    EXPECT_TRUE(ui.ShowsPart("No player has that code.")) << "the service's reason, in the player's words";
+    Snapshot("EnterRefferalCodePanel-incorrect");
+    ui.Type("codeInputField", "inviter");
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});  // Healed by a look-up at once.
+    ui.Tap("btn_refferal_code_error");
     WaitForClosed("EnterRefferalCodePanel");
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6") << "The new life shows at once";
@@ -197,6 +203,7 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Tap("btn_refferal_code_ok");
     ui.WaitFor("btn_refferal_code_error");
+    EXPECT_TRUE(ui.ShowsPart("You have used a code already."));
     Snapshot("EnterRefferalCodePanel-refused");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
 }

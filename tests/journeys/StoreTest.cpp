@@ -142,6 +142,7 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     server.Inject({.pattern = kPurchase, .times = 3, .status = 200, .body = kRefusal});
     Buy("120 TOKENS");
     WaitForWindow(kFailedPaymentPanel);
+    EXPECT_TRUE(ui.Shows("The shop is closed.")) << "the service's own reason";
     Snapshot("FailedPaymentPanel");
     EXPECT_TRUE(ui.Shows("StoreTab/spinner"));
     ui.Tap("FailedPaymentPanel/btn_payment_cancel");

@@ -35,9 +35,6 @@ struct Order {
     std::function<void(const Json&)> deliver;
     /// Whether the item is a box, whose window shows what it held.
     bool isBox = false;
-    /// The press took up a purchase of the same item whose outcome was not known: one that the player walked away
-    /// from, or one of an earlier run of the app.
-    bool isTakenUp = false;
 
     void HideSpinner() const {
         if (spinner) spinner->SetActive(false);
@@ -104,9 +101,7 @@ void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
     const PaidResult result = co_await Purchase(order.product);
-    if (result.IsDone()) co_return Deliver(order, result.reply["purchasedItem"], result.isEarlier || order.isTakenUp);
-    // Trying again takes up the purchase of this press, which is no earlier one.
-    order.isTakenUp = false;
+    if (result.IsDone()) co_return Deliver(order, result.reply["purchasedItem"], result.isEarlier);
     if (!QXL_WindowManager::Inited()) co_return;
     if (result.outcome == PaidOutcome::NotKept) {
         order.HideSpinner();
@@ -233,7 +228,7 @@ void BuyItem(const Json& product, const Ref<Node>& spinner) {
     const auto panel = Windows::Get<ConfirmPaymentPanel>(WindowNames::kConfirmPaymentPanel);
     panel->SetContentText(Format(Localization::GetString("lbl_get_more_something"), name),
                           Format(Localization::GetString("lbl_please_confirm"), output["amount"].AsInt(), name));
-    Ask(panel, {.product = product, .spinner = spinner, .isTakenUp = IsPending(product)});
+    Ask(panel, {.product = product, .spinner = spinner});
 }
 
 void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppearAnimation>& animation,
@@ -249,8 +244,7 @@ void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppear
                 .spinner = spinner,
                 .prepare = [] { BackpackPrizeUtils::I().CacheUserInventory(); },
                 .deliver = deliver,
-                .isBox = true,
-                .isTakenUp = IsPending(product)});
+                .isBox = true});
 }
 
 }  // namespace zelto::ShopPurchase
