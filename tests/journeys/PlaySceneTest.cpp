@@ -3,6 +3,7 @@
 #include "app/flow/PlayManager.h"
 #include "app/flow/TransitionManager.h"
 #include "engine/core/WEnvironmentManager.h"
+#include "platform/core/Settings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Application.h"
@@ -196,6 +197,25 @@ TEST_F(PlaySceneTest, ItCanBeLeftAtAnyMomentOfTheLoad) {
         EXPECT_EQ(Scene::CurrentName(), "Main");
         EXPECT_EQ(WEnvironmentManager::GetInstance(), nullptr);
     }
+}
+
+TEST_F(PlaySceneTest, WithoutAServerTheWindowNamesTheStageAndSaysThereIsNoConnectionAfterOneTimeOut) {
+    LaunchWith(TinyGame(40));
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kGameFetch, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    RunFor(1);
+    EXPECT_EQ(ui.Text("nameText"), "Cloud Hopper") << "as the lobby names the stage";
+    EXPECT_EQ(ui.Text("instructionsText"), "Hop up through the clouds.");
+    RunFor(5);
+    EXPECT_TRUE(ui.Shows("lbl_oops"));
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    Snapshot("PlayArcadeGameScreen-no-connection");
+
+    server.ClearFaults();
+    ui.Tap("loadAgainButton");
+    WaitForPlayButton();
+    EXPECT_FALSE(ui.Shows("dsc_no_connection"));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(ProfileTest, NameEmailPictureAndFrameAreStillThereAfterARestart) {
     PickPicture("userAvatar", "fox");
     WaitForClosed("ImagePickerScreen");
     ui.Type("userNameText", "QuickSilver");
+    EXPECT_EQ(ui.Text("nameRuleText"), "Names are kept in lower case: quicksilver");
     ui.Type("paymentEmailText", "Quick@Example.com");
     Snapshot("SettingsScreen");
     ui.Tap("SettingsScreen/Save");
@@ -187,8 +188,14 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Type("codeInputField", "inviter");
     Snapshot("EnterRefferalCodePanel");
-    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});  // Healed by a look-up at once.
+    ui.Type("codeInputField", "nobody");
     ui.Tap("btn_refferal_code_ok");
+    ui.WaitFor("btn_refferal_code_error");
+    EXPECT_TRUE(ui.ShowsPart("No player has that code.")) << "the service's reason, in the player's words";
+    Snapshot("EnterRefferalCodePanel-incorrect");
+    ui.Type("codeInputField", "inviter");
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop});  // Healed by a look-up at once.
+    ui.Tap("btn_refferal_code_error");
     WaitForClosed("EnterRefferalCodePanel");
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6") << "The new life shows at once";
@@ -196,6 +203,7 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Tap("btn_refferal_code_ok");
     ui.WaitFor("btn_refferal_code_error");
+    EXPECT_TRUE(ui.ShowsPart("You have used a code already."));
     Snapshot("EnterRefferalCodePanel-refused");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
 }
@@ -230,7 +238,7 @@ TEST_F(ProfileTest, AReferralCodeUsedLateIsDoneAndWithoutAConnectionThePlayerIsT
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
-    EXPECT_EQ(server.Count("meta/referral_code"), 4) << "three quick tries and the late one; the rest are look-ups";
+    EXPECT_EQ(server.Count("meta/referral_code"), 5) << "three quick tries, the late one and its repeat";
 }
 
 TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextStart) {
@@ -248,7 +256,7 @@ TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextSt
     server.ClearFaults();
     WaitForLobby();
     Settle();
-    EXPECT_EQ(server.Count("meta/referral_code"), 1) << "start-up looked it up";
+    EXPECT_EQ(server.Count("meta/referral_code"), 2) << "start-up sent its id again, and was answered as a repeat";
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
     EXPECT_EQ(ui.Text("extraLivesText"), "6");
 }

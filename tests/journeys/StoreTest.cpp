@@ -122,11 +122,13 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     ui.Tap("500 TICKETS");
     WaitForWindow(kInsufficientFundsPanel);
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds_tickets"));
+    EXPECT_EQ(ui.Text("InsufficientFundsPanel/costSummary"), Format("Costs 500 · you have {0}", Balance(kTicketCode)));
     Snapshot("InsufficientFundsPanel");
     ui.Tap("btn_ok");
     ui.Tap("1 LIFE");
     WaitForWindow(kInsufficientFundsPanel);
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
+    EXPECT_EQ(ui.Text("InsufficientFundsPanel/costSummary"), "Costs 4 · you have 0");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
     EXPECT_EQ(server.Count(kPurchase), 2);
     EXPECT_THAT(Transactions("RS_purchase"),
@@ -140,6 +142,7 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     server.Inject({.pattern = kPurchase, .times = 3, .status = 200, .body = kRefusal});
     Buy("120 TOKENS");
     WaitForWindow(kFailedPaymentPanel);
+    EXPECT_TRUE(ui.Shows("The shop is closed.")) << "the service's own reason";
     Snapshot("FailedPaymentPanel");
     EXPECT_TRUE(ui.Shows("StoreTab/spinner"));
     ui.Tap("FailedPaymentPanel/btn_payment_cancel");

@@ -196,5 +196,20 @@ TEST_F(WindowsTest, AMessageStaysWhileOpenAndIsReadAgainWhileClosing) {
     EXPECT_EQ(MessagePanel::Pending().message, "");
 }
 
+TEST_F(WindowsTest, ALostConnectionHasAPictureOfItsOwn) {
+    struct Case {
+        std::string message, picture, otherPicture;
+    };
+    for (const Case& shown :
+         {Case{"dsc_no_connection", "wifi_off", "error_outline"}, Case{"Lost", "error_outline", "wifi_off"}}) {
+        MessagePanel::ShowFailure(shown.message);
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows("MessagePanel/" + shown.picture)) << shown.message;
+        EXPECT_FALSE(ui.Shows("MessagePanel/" + shown.otherPicture)) << shown.message;
+        ui.Tap("OK");
+        ui.Settle();
+    }
+}
+
 }  // namespace
 }  // namespace zelto

@@ -9,6 +9,7 @@
 #include "app/rewards/ranks/BadgesManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
+#include "foundation/Localization.h"
 #include "foundation/ObjectCopier.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
@@ -91,7 +92,10 @@ void PlaySceneManager::LoadGame(ApiDataWexor wexor) {
 }
 
 Routine PlaySceneManager::WaitForGame() {
-    if (!currentWexor && CurrentRun::IsOnArcadeTrack()) co_await FetchGame();
+    if (!currentWexor && CurrentRun::IsOnArcadeTrack()) {
+        ShowChosenTitle();
+        co_await FetchGame();
+    }
 
     PlayManager& playManager = PlayManager::I();
     if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
@@ -110,6 +114,16 @@ Routine PlaySceneManager::WaitForGame() {
     if (Time::Now() < secondEnds) co_await Seconds(secondEnds - Time::Now());
     trace.Mark(Trace::Step::WaitEnded, "pre-play");
     playManager.ShowPlayScreen(playManager.IsLoaded());
+}
+
+void PlaySceneManager::ShowChosenTitle() {
+    const TransitionManager& choice = TransitionManager::I();
+    if (CurrentRun::Is(PlayTypes::Arcade)) {
+        const Json& stage = choice.CurrentStage();
+        return PrePlayScreen::Current().SetTitle(Localization::GetString(stage["stageNameStringID"].AsString()),
+                                                 Localization::GetString(stage["stringID"].AsString()));
+    }
+    PrePlayScreen::Current().SetTitle(choice.CurrentTournamnet()["title"].AsString(), "");
 }
 
 Task<> PlaySceneManager::FetchGame() {

@@ -49,6 +49,8 @@ private:
 
     void TransitToGame();
     Task<> FetchGame();
+    /// The pre-play window names the stage or the tournament, as the lobby did, until its game has come.
+    void ShowChosenTitle();
 
     /// Shown while a game is.
     std::vector<Ref<Node>> controlObjects;

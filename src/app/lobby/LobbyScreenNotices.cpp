@@ -1,5 +1,6 @@
 // The lobby's notices, and its choice of a pop-up.
 
+#include "app/competitions/play/EntryRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/links/DeepLinkScreenManager.h"
 #include "app/lobby/LobbyChecks.h"
@@ -31,7 +32,9 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || TellRunEnd() || LobbyChecks::CheckFiveGameBonus() || LobbyChecks::CheckRateUsPopup()) return;
+    if (linked || TellRunEnd() || TellClosedEntries() || LobbyChecks::CheckFiveGameBonus() ||
+        LobbyChecks::CheckRateUsPopup())
+        return;
     LobbyChecks::CheckBonuses(*this);
 }
 
@@ -39,6 +42,12 @@ bool LobbyScreen::TellRunEnd() {
     const std::string notice = std::exchange(TransitionManager::I().runEndNotice, "");
     if (!notice.empty()) MessagePanel::Show("lbl_run_ended", notice);
     return !notice.empty();
+}
+
+bool LobbyScreen::TellClosedEntries() {
+    if (EntryRoads::DropClosed() == 0) return false;
+    MessagePanel::Show("lbl_entry_closed", "dsc_entry_closed");
+    return true;
 }
 
 Task<> LobbyScreen::UpdateExtraLives() {
@@ -62,8 +71,12 @@ void LobbyScreen::ShowExtraLives(int count) {
 
 Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     UserData& user = UserData::I();
-    if (!user.IsLogin() || (previous >= user.CurrentUser().extraLives && !user.needShowBoomNotification)) co_return;
+    const int lives = user.CurrentUser().extraLives;
+    // Only a gain is celebrated. A gain that the count shown already holds, such as the lives of a new player, is one
+    // when it is flagged; a count that went down never is.
+    const bool isGain = lives > previous || (user.needShowBoomNotification && lives == previous);
     user.needShowBoomNotification = false;
+    if (!user.IsLogin() || !isGain) co_return;
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);
     extraLifeFX->Play();

@@ -49,12 +49,17 @@ double DefaultTimeout() {
 struct HttpClient::State {
     struct Call {
         Call(CURLM* pool, HttpRequest request, Callback completed)
-            : deadline(Service<Clock>().Seconds() + request.timeout.value_or(DefaultTimeout())),
+            : timeout(request.timeout.value_or(DefaultTimeout())),
+              deadline(Service<Clock>().Seconds() + timeout),
               described(Service<Trace>().IsOn() ? Described(request) : std::string()),
               completed(std::move(completed)),
               exchange(pool, std::move(request)) {}
 
+        /// Seconds without receiving anything.
+        double timeout;
         double deadline;
+        /// Bytes received when the deadline was last set.
+        std::size_t received = 0;
         /// Kept only while the trace is on.
         std::string described;
         /// Sent since the last poll, so that a quick answer may still come in this frame.
@@ -147,6 +152,10 @@ void HttpClient::Poll() {
     std::vector<RequestId> ended;
     const double now = Service<Clock>().Seconds();
     for (auto& [id, call] : state->calls) {
+        if (call.exchange.Received() != call.received) {
+            call.received = call.exchange.Received();
+            call.deadline = now + call.timeout;
+        }
         if (!call.exchange.HasEnded() && now >= call.deadline) call.exchange.Abort();
         if (call.exchange.HasEnded()) ended.push_back(id);
     }

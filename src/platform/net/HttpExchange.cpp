@@ -151,12 +151,20 @@ void HttpExchange::SetHeaders() {
 
 std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, void* exchange) {
     const std::string_view line(data, size);
-    if (line.starts_with("HTTP/")) static_cast<HttpExchange*>(exchange)->response->message = ReasonOf(line);
+    static_cast<HttpExchange*>(exchange)->received += size;
+    HttpResponse& response = *static_cast<HttpExchange*>(exchange)->response;
+    if (line.starts_with("HTTP/")) {
+        response.message = ReasonOf(line);
+        response.headers.clear();  // Those of an interim response, such as 100 Continue.
+    } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
+        response.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+    }
     return size;
 }
 
 std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void* exchange) {
     auto& self = *static_cast<HttpExchange*>(exchange);
+    self.received += size;
     Bytes& body = self.response->body;
     if (body.size() + size > self.request.maxReplySize) return CURL_WRITEFUNC_ERROR;
     const ByteView chunk = AsBytes({data, size});
@@ -213,6 +221,12 @@ void HttpExchange::Stop() {
     curl_easy_cleanup(std::exchange(transfer, nullptr));
     curl_slist_free_all(std::exchange(headerLines, nullptr));
     curl_mime_free(std::exchange(multipart, nullptr));
+}
+
+std::string HttpResponse::Header(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        headers, [&](const auto& header) { return Strings::EqualsIgnoreCase(header.first, name); });
+    return found == headers.end() ? "" : found->second;
 }
 
 }  // namespace zelto

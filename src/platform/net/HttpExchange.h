@@ -29,6 +29,8 @@ public:
     void Abort();
     /// Once it has ended: the response, if one came.
     std::optional<HttpResponse> TakeResponse() { return std::move(response); }
+    /// Bytes of headers and body received so far, redirects included.
+    std::size_t Received() const { return received; }
 
 private:
     void Start();
@@ -51,6 +53,7 @@ private:
     std::optional<Url> target;
     std::optional<HttpResponse> response;
     int redirects = 0;
+    std::size_t received = 0;
 };
 
 }  // namespace zelto

@@ -22,7 +22,8 @@ using HttpForm = std::vector<HttpField>;
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
-    static constexpr double kDefaultTimeout = 60;
+    /// Seconds without an answer that a phone on a bad network still waits.
+    static constexpr double kDefaultTimeout = 15;
     static constexpr std::size_t kDefaultMaxReplySize = 64 << 20;
 
     void AddField(std::string name, std::string text) { form.push_back({std::move(name), std::move(text)}); }
@@ -38,8 +39,8 @@ struct HttpRequest {
     HttpHeaders headers;
     /// Sent in place of the form.
     std::optional<Bytes> rawBody;
-    /// Seconds of `Service<Clock>()` for the whole exchange; when unset, the setting "requestTimeout", which is
-    /// `kDefaultTimeout` unless given.
+    /// Seconds of `Service<Clock>()` that the exchange may go without receiving anything, so that a download that
+    /// keeps receiving is never cut; when unset, the setting "requestTimeout", which is `kDefaultTimeout` unless given.
     std::optional<double> timeout;
     /// A longer body fails the exchange.
     std::size_t maxReplySize = kDefaultMaxReplySize;

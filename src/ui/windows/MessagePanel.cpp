@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLeastHeight = 1000;
 constexpr float kGreatestHeight = 1600;
+/// The message that gets the picture of a lost connection, which every window that tells of one shows.
+constexpr char kNoConnection[] = "dsc_no_connection";
 
 }  // namespace
 
@@ -17,6 +19,8 @@ void MessagePanel::Describe(Fields<MessagePanel>& layout) {
     layout.Required("titleText", &MessagePanel::titleText);
     layout.Required("messageText", &MessagePanel::messageText);
     layout.Required("commitText", &MessagePanel::commitText);
+    layout.Required("failureIcon", &MessagePanel::failureIcon);
+    layout.Required("noConnectionIcon", &MessagePanel::noConnectionIcon);
     layout.Handler("OnButtonOKClick", &MessagePanel::OnButtonOKClick);
 }
 
@@ -54,6 +58,9 @@ void MessagePanel::OnDisable() {
 
 void MessagePanel::ShowPending() {
     const Content& content = Pending();
+    const bool noConnection = content.message == kNoConnection;
+    failureIcon->SetActive(!noConnection);
+    noConnectionIcon->SetActive(noConnection);
     titleText->SetText(Localization::GetString(content.title));
     messageText->SetText(Localization::GetString(content.message));
     commitText->SetText(Localization::GetString(content.commit));

@@ -37,6 +37,8 @@ private:
 
     Ref<RectTransform> panel;
     Ref<Label> titleText, messageText, commitText;
+    /// One of the two is shown: a lost connection has a picture of its own.
+    Ref<Node> failureIcon, noConnectionIcon;
 };
 
 }  // namespace zelto

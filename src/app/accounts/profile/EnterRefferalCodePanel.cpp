@@ -1,10 +1,10 @@
 #include "app/accounts/profile/EnterRefferalCodePanel.h"
 
 #include "app/accounts/ReferralCode.h"
+#include "app/flow/PaidNotices.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/InputField.h"
-#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -33,13 +33,25 @@ void EnterRefferalCodePanel::OnEnable() {
 
 Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
     spinner->SetActive(true);
-    const PaidResult result = co_await ReferralCode::Use(codeInputField->Text());
+    const std::string code = codeInputField->Text();
+    const PaidResult result = co_await ReferralCode::Use(code);
     spinner->SetActive(false);
-    if (result.IsDone()) co_return Windows::Close(WindowNames::kEnterRefferalCodePanel);
-    if (result.outcome == PaidOutcome::Refused) co_return ShowTexts("dsc_refferal_error", "btn_refferal_code_error");
-    // The code may have been used even so. The button tries again, and learns it.
-    ShowTexts("dsc_refferal_code", "btn_refferal_code_error");
-    MessagePanel::ShowFailure("dsc_no_connection");
+    if (result.outcome == PaidOutcome::NoAnswer) {
+        // The code may have been used even so. The button tries again, and learns it; so may the connection's return.
+        ShowTexts("dsc_refferal_code", "btn_refferal_code_error");
+        co_return PaidNotices::TellUnknown(ReferralCode::kRoad, Json::Object({{"code", code}}),
+                                           WhileAlive(this, [this](const PaidResult& late) { TellOutcome(late); }));
+    }
+    TellOutcome(result);
+}
+
+void EnterRefferalCodePanel::TellOutcome(const PaidResult& result) {
+    if (result.IsDone()) return Windows::Close(WindowNames::kEnterRefferalCodePanel);
+    if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
+    const char* message = result.reason == ReferralCode::kAlreadyUsed ? "dsc_refferal_used"
+                          : result.reason == ReferralCode::kIncorrect ? "dsc_refferal_incorrect"
+                                                                      : "dsc_refferal_error";
+    ShowTexts(message, "btn_refferal_code_error");
 }
 
 void EnterRefferalCodePanel::ShowTexts(const char* messageKey, const char* buttonKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/layout/Fields.h"
+#include "server/PaidActions.h"
 
 namespace zelto {
 
@@ -15,6 +16,8 @@ public:
 private:
     void OnEnable() override;
     Task<> OnButtonOkClicked();
+    /// Closes on a code that was used; says why one was refused, in the player's words.
+    void TellOutcome(const PaidResult& result);
     void ShowTexts(const char* messageKey, const char* buttonKey);
 
     Ref<InputField> codeInputField;

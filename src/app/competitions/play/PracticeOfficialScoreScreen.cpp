@@ -4,6 +4,7 @@
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/RunEntry.h"
 #include "app/competitions/play/SuccessSubmitScore.h"
+#include "app/flow/PaidNotices.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
@@ -23,6 +25,7 @@ std::string ErrorOf(const PaidResult& result) {
         case PaidOutcome::Done: return "";
         case PaidOutcome::Refused: return result.reason;
         case PaidOutcome::NoAnswer: return "NA";
+        case PaidOutcome::NotKept: return "not kept";
     }
     return "";
 }
@@ -58,15 +61,22 @@ Task<> PracticeOfficialScoreScreen::OnButtonConfirmClicked() {
     SetButtonsInteractable(false);
 
     const int cost = CompetitonWexors::GetPracticeGameSubmitCost(CurrentRun::Game());
-    if (UserData::I().CurrentUser().extraLives < cost)
+    if (!RunEntry::IsSubmissionPending(value) && UserData::I().CurrentUser().extraLives < cost)
         co_return Windows::Close(WindowNames::kPracticeOfficialScoreScreen);
-    const PaidResult result = co_await RunEntry::SubmitPracticeScore(value, cost);
+    const auto onLearnt = WhileAlive(this, [this](const PaidResult& late) {
+        if (late.IsDone()) return TellSubmitted(false);
+        MessagePanel::ShowFailure(PaidNotices::RefusalInWords(late.reason));
+    });
+    const PaidResult result = co_await RunEntry::SubmitPracticeScore(value, cost, onLearnt);
     onResult.Raise(result.IsDone(), ErrorOf(result));
-    if (result.IsDone()) {
-        Windows::Get<SuccessSubmitScore>(WindowNames::kSuccessSubmitScore)->onClose = onClosePopUp;
-        Windows::OpenModal(WindowNames::kSuccessSubmitScore);
-    }
+    if (result.IsDone()) TellSubmitted(result.isEarlier);
     Windows::Close(WindowNames::kPracticeOfficialScoreScreen);
+}
+
+void PracticeOfficialScoreScreen::TellSubmitted(bool isEarlier) {
+    if (isEarlier) return MessagePanel::Show("lbl_score_submitted", "dsc_earlier_submission", onClosePopUp);
+    Windows::Get<SuccessSubmitScore>(WindowNames::kSuccessSubmitScore)->onClose = onClosePopUp;
+    Windows::OpenModal(WindowNames::kSuccessSubmitScore);
 }
 
 void PracticeOfficialScoreScreen::OnButtonCancelClicked() {

@@ -33,6 +33,8 @@ private:
     Task<> OnButtonConfirmClicked();
     void OnButtonCancelClicked();
     void SetButtonsInteractable(bool interactable);
+    /// Tells that the score is official now: by this submission, or by an earlier one that went through.
+    void TellSubmitted(bool isEarlier);
 
     Ref<Button> buttonConfirm, buttonCancel;
     Ref<Label> descriptionText;

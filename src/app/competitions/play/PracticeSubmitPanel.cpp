@@ -3,7 +3,9 @@
 #include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/EntryRoads.h"
 #include "app/competitions/play/PracticeOfficialScoreScreen.h"
+#include "app/competitions/play/RunEntry.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
@@ -69,6 +71,8 @@ void PracticeSubmitPanel::Init(float value) {
 
 void PracticeSubmitPanel::OnEnable() {
     practiceScoresSubmit = false;
+    shownLives = UserData::I().CurrentUser().extraLives;
+    PaidActions::I().onSettled.Resubscribe(this, &PracticeSubmitPanel::OnSettled);
     practiceScoreCostDescription->SetActive(HasRisingCost());
     learnIncreaseSubmitCost->SetActive(HasRisingCost());
     UpdateMakePracticeScoreText();
@@ -88,13 +92,25 @@ Routine PracticeSubmitPanel::IEUpdateMakePracticeScoreText() {
 
 void PracticeSubmitPanel::ShowCost() {
     const int cost = CurrentRun::GetCorrectSubmitCost();
-    makePracticeScoresButton2->SetText(GetSecondMakePracticeScoresText(cost, UserData::I().CurrentUser().extraLives));
+    const int lives = UserData::I().CurrentUser().extraLives;
+    if (lives < std::exchange(shownLives, lives) && RunEntry::IsSubmissionPending(score))
+        PaidActions::I().ResolvePending();
+    makePracticeScoresButton2->SetText(GetSecondMakePracticeScoresText(cost, lives));
     practiceScoreCostDescription->SetText(CostDescription(cost));
+}
+
+void PracticeSubmitPanel::OnSettled(const std::string& kind, const Json& action, const PaidResult& result) {
+    if (!result.IsDone() || kind != EntryRoads::kPracticeSubmission || action != RunEntry::PracticeSubmission(score))
+        return;
+    practiceScoresSubmit = true;
+    UpdateMakePracticeScoreText();
 }
 
 void PracticeSubmitPanel::OnMakePracticeScoreClicked() {
     AudioWrapper::I().PlaySfx("confirm");
-    if (UserData::I().CurrentUser().extraLives < CurrentRun::GetCorrectSubmitCost())
+    // A submission that waits for its outcome has paid already, if it went through: it is sent again, not bought.
+    if (!RunEntry::IsSubmissionPending(score) &&
+        UserData::I().CurrentUser().extraLives < CurrentRun::GetCorrectSubmitCost())
         return Windows::Open(WindowNames::kStoreScreen);
     Confirmation()->onResult.Resubscribe(this, &PracticeSubmitPanel::OnMakePracticeResult);
     Confirmation()->onClosePopUp = [] { Windows::Open(WindowNames::kNowWhatScreen); };

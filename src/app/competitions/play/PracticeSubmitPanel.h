@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "server/PaidActions.h"
 
 namespace zelto {
 
@@ -16,7 +17,8 @@ public:
 
     /// Takes the run's score, and hides the panel unless that may be submitted.
     void Init(float value);
-    /// Sets the cost against the lives that the player has now.
+    /// Sets the cost against the lives that the player has now. Lives that dropped while this score's submission
+    /// waits for its outcome are likely its own: the submission is looked up then.
     void ShowCost();
 
 private:
@@ -24,6 +26,8 @@ private:
     void OnMakePracticeScoreClicked();
     static void OnButtonLearnAboutInrecaseCostSubmitClicked();
     void OnMakePracticeResult(bool success, const std::string& error);
+    /// However its outcome was learnt, a submission that stands is shown as made.
+    void OnSettled(const std::string& kind, const Json& action, const PaidResult& result);
     void UpdateMakePracticeScoreText();
     /// The cost of a first-time game rises as its end nears.
     Routine IEUpdateMakePracticeScoreText();
@@ -35,6 +39,8 @@ private:
     Ref<Node> learnIncreaseSubmitCost;
     float score = 0;
     bool practiceScoresSubmit = false;
+    /// The lives that the cost was last set against.
+    int shownLives = 0;
 };
 
 }  // namespace zelto

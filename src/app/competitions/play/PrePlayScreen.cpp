@@ -7,6 +7,7 @@
 #include "app/lobby/TopBar.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
@@ -42,6 +43,7 @@ void PrePlayScreen::Describe(Fields<PrePlayScreen>& layout) {
     layout.Optional("replayButton", &PrePlayScreen::replayButton);
     layout.Required("exitButton", &PrePlayScreen::exitButton);
     layout.Required("spinner", &PrePlayScreen::spinner);
+    layout.Optional("spinnerText", &PrePlayScreen::spinnerText);
     layout.Required("loadAgainText", &PrePlayScreen::loadAgainText);
     layout.Required("loadAgainButton", &PrePlayScreen::loadAgainButton);
     layout.Required("soundToggle", &PrePlayScreen::soundToggle);
@@ -86,12 +88,17 @@ void PrePlayScreen::OnEnable() {
 }
 
 void PrePlayScreen::SetWexor(const ZeltoBuilder::ApiDataWexor& wexor) {
-    nameText->SetText(NameTags::DisplayName(wexor.header.name));
-    instructionsText->SetText(wexor.header.instructions);
+    SetTitle(NameTags::DisplayName(wexor.header.name), wexor.header.instructions);
+}
+
+void PrePlayScreen::SetTitle(const std::string& name, const std::string& instructions) {
+    nameText->SetText(name);
+    instructionsText->SetText(instructions);
 }
 
 void PrePlayScreen::SetInteractablePlayButton(bool value, bool success) {
     if (value) Service<Trace>().Mark(Trace::Step::TakesInput, success ? "play button" : "load-again button");
+    if (spinnerText) spinnerText->SetText(Localization::GetString("lbl_loading"));
     spinner->SetActive(success && !value);
     playButton->SetActive(success && value);
     loadAgainText->SetActive(!success);
@@ -116,20 +123,38 @@ Task<> PrePlayScreen::OnButtonPlayClicked() {
     if (!playSound.empty()) AudioWrapper::I().PlaySfx(playSound);
     SetButtonsInteractable(false);
 
-    const bool isPaused = PlayManager::I().IsRunned();
-    if (!isPaused && !co_await Enter()) co_return SetButtonsInteractable(true);
+    if (!PlayManager::I().IsRunned()) {
+        entryOwner = std::make_unique<EntryOwner>();
+        const bool isEntered = co_await Enter(*entryOwner);
+        entryOwner.reset();
+        ShowWaiting(false);
+        if (!isEntered) co_return SetButtonsInteractable(true);
+    }
     Close();
     PlayManager::I().Play();
 }
 
-Task<bool> PrePlayScreen::Enter() {
+Task<bool> PrePlayScreen::Enter(Tracked& owner) {
     switch (CurrentRun::PlayType()) {
         case PlayTypes::Official:
-            co_return co_await RunEntry::EnterCompetition(UserData::I().HasUserScores(CurrentRun::Game().header.url));
-        case PlayTypes::ArcadeTournament_Official: co_return co_await RunEntry::EnterTournament();
-        case PlayTypes::Arcade: FreezeGameTime(); co_return co_await RunEntry::EnterStage();
+            ShowWaiting(true);
+            co_return co_await RunEntry::EnterCompetition(owner,
+                                                          UserData::I().HasUserScores(CurrentRun::Game().header.url));
+        case PlayTypes::ArcadeTournament_Official:
+            ShowWaiting(true);
+            co_return co_await RunEntry::EnterTournament(owner);
+        case PlayTypes::Arcade:
+            FreezeGameTime();
+            ShowWaiting(true);
+            co_return co_await RunEntry::EnterStage(owner);
         default: co_return true;
     }
+}
+
+void PrePlayScreen::ShowWaiting(bool isWaiting) {
+    if (spinnerText && isWaiting) spinnerText->SetText(Localization::GetString("lbl_waiting_server"));
+    spinner->SetActive(isWaiting);
+    exitButton->SetInteractable(isWaiting);
 }
 
 Task<> PrePlayScreen::FreezeGameTime() {
@@ -145,6 +170,7 @@ void PrePlayScreen::OnButtonReplayClicked() {
 
 void PrePlayScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx(exitSound);
+    entryOwner.reset();
     Close();
     if (confirmsExit && PlayManager::I().IsPlayed()) {
         Windows::Open(WindowNames::kExitPlayConfirmationScreen);

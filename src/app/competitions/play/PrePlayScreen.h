@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -28,6 +29,8 @@ public:
     bool HasOpened() const;
     /// Shows the game's name and instructions.
     void SetWexor(const ZeltoBuilder::ApiDataWexor& wexor);
+    /// Texts that are localised already.
+    void SetTitle(const std::string& name, const std::string& instructions);
     /// With `success`, shows the play button if `value` and else the spinner. Without, offers to load again.
     void SetInteractablePlayButton(bool value, bool success);
     void SetActivePlayButton(bool value);
@@ -44,8 +47,10 @@ private:
     void OnButtonLoadAgainClicked();
     void OnToggleSoundClicked();
 
-    /// Answers whether the run may start.
-    Task<bool> Enter();
+    /// Answers whether the run may start. The entry belongs to `owner`.
+    Task<bool> Enter(Tracked& owner);
+    /// While the server is asked for the entry, the spinner says so and only the exit button takes a press.
+    void ShowWaiting(bool isWaiting);
     /// Holds game time for a moment, so that a stage does not begin under the closing window.
     Task<> FreezeGameTime();
     /// From a press that is acted on until it fails or the window opens again, the buttons take no other.
@@ -55,12 +60,18 @@ private:
     Ref<Label> nameText, instructionsText;
     Ref<Button> playButton, replayButton, exitButton;
     Ref<Node> spinner, loadAgainText, loadAgainButton;
+    /// Optional: what the spinner waits for.
+    Ref<Label> spinnerText;
     Ref<Toggle> soundToggle;
     /// Names of effects; the first may be empty.
     std::string playSound, exitSound;
     /// Leaving a run that has begun asks first.
     bool confirmsExit = false;
     bool showsTopBar = false;
+
+    /// Owns the entry of the press under way; the player who leaves meanwhile drops it, and it takes nothing.
+    struct EntryOwner final : Tracked {};
+    std::unique_ptr<EntryOwner> entryOwner;
 };
 
 }  // namespace zelto

@@ -4,6 +4,7 @@
 
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/EntryRoads.h"
+#include "app/flow/PaidNotices.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -38,19 +39,25 @@ Json EntryCost(const Json& stage, int betTier) {
     return tierCost.IsObject() ? tierCost : stage["costType"];
 }
 
-/// Tells the player why a payment that was not carried out failed. A refusal for a currency that is short points to
-/// what is missing; any other is told in the service's own words.
-void TellFailure(const PaidResult& result, const Json& costs = Json()) {
-    if (result.outcome == PaidOutcome::NoAnswer) return MessagePanel::ShowFailure("dsc_no_connection");
-    if (const auto shortfall = Shortfall(costs)) {
+/// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
+void TellEntryMade(const PaidResult& result) {
+    if (result.IsDone()) MessagePanel::Show("lbl_entry_made", "dsc_entry_made");
+}
+
+/// Tells the player why a payment was not carried out. A refusal for a currency that is short points to what is
+/// missing; any other is told in the service's own words.
+void TellFailure(const std::string& kind, const Json& action, const PaidResult& result, const Json& costs = Json(),
+                 PaidNotices::OnLearnt onLearnt = TellEntryMade) {
+    if (result.outcome == PaidOutcome::NoAnswer) return PaidNotices::TellUnknown(kind, action, std::move(onLearnt));
+    if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
+    // The service names the currency that is short; a stage's refusal gives no reason, but its cost tells.
+    std::optional<std::string> shortfall = PaidNotices::ShortCurrency(result.reason);
+    if (shortfall->empty()) shortfall = Shortfall(costs);
+    if (shortfall) {
         Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(*shortfall);
         return Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
     }
-    // A stage's refusal gives no reason: its window offers the store instead.
-    if (result.reason.empty()) return;
-    std::string reason = result.reason;
-    if (reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');  // As a sentence.
-    MessagePanel::ShowFailure(reason);
+    if (!result.reason.empty()) MessagePanel::ShowFailure(PaidNotices::RefusalInWords(result.reason));
 }
 
 /// A waiting score of the same kind of run is sent first: the entry would take its place. Answers whether none waits
@@ -71,12 +78,12 @@ struct Entry {
 
 /// The entry that the server made for the action: one that no run has used, else a new one, paid now. Empty when
 /// there is none, and the player has been told why.
-Task<std::optional<Entry>> Enter(std::string kind, Json action, Json costs) {
+Task<std::optional<Entry>> Enter(Tracked&, std::string kind, Json action, Json costs) {
     if (auto unused = EntryRoads::TakeUnused(kind, action)) co_return Entry{*unused};
     if (!co_await HasNoScoreWaiting(kind, action)) co_return std::nullopt;
     const PaidResult result = co_await PaidActions::I().Carry(kind, action);
     if (!result.IsDone()) {
-        TellFailure(result, costs);
+        TellFailure(kind, action, result, costs);
         co_return std::nullopt;
     }
     // Its settlement kept it for a run: this one.
@@ -85,9 +92,9 @@ Task<std::optional<Entry>> Enter(std::string kind, Json action, Json costs) {
 
 }  // namespace
 
-Task<bool> EnterCompetition(bool costsLife) {
+Task<bool> EnterCompetition(Tracked& owner, bool costsLife) {
     const std::string url = CurrentRun::Game().header.url;
-    const auto entry = co_await Enter(kCompetitionEntry, EntryRoads::CompetitionEntry(url), Json());
+    const auto entry = co_await Enter(owner, kCompetitionEntry, EntryRoads::CompetitionEntry(url), Json());
     if (!entry) co_return false;
 
     UserData& user = UserData::I();
@@ -97,19 +104,27 @@ Task<bool> EnterCompetition(bool costsLife) {
     co_return true;
 }
 
-Task<bool> EnterTournament() {
+Task<bool> EnterTournament(Tracked& owner) {
     const Json tournament = TransitionManager::I().CurrentTournamnet();
     const Json action = EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString());
-    co_return (co_await Enter(kTournamentEntry, action, tournament["cost"])).has_value();
+    UserData::I().currentEntryId.clear();
+    const auto entry = co_await Enter(owner, kTournamentEntry, action, tournament["cost"]);
+    if (!entry) co_return false;
+    UserData::I().currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
+    co_return true;
 }
 
-Task<bool> EnterStage() {
-    const UserData& user = UserData::I();
+Task<bool> EnterStage(Tracked& owner) {
+    UserData& user = UserData::I();
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
     const Json costs = Json::Array({EntryCost(stage, betTier)});
-    if (!co_await Enter(kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs)) co_return false;
+    user.currentEntryId.clear();
+    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs);
+    if (!entry) co_return false;
+    user.currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
+    user.currentRunBetTier = betTier;
 
     const Json cost = stage["costType"];
     const std::string currency = GamesparksCurrencyHelper::GetCurrencyNameFromCode(cost["currency"].AsString());
@@ -120,11 +135,23 @@ Task<bool> EnterStage() {
     co_return true;
 }
 
-Task<PaidResult> SubmitPracticeScore(float value, int cost) {
-    const Json action = EntryRoads::PracticeSubmission(CurrentRun::Game().header.url, ToInt(value));
+Task<PaidResult> SubmitPracticeScore(float value, int cost, std::function<void(const PaidResult&)> onLearnt) {
+    const Json action = PracticeSubmission(value);
     const PaidResult result = co_await PaidActions::I().Carry(EntryRoads::kPracticeSubmission, action);
-    result.IsDone() ? SpendLives(cost) : TellFailure(result);
+    // An earlier try's lives were taken then, and the count shown was read again when it settled.
+    if (result.IsDone() && !result.isEarlier) SpendLives(cost);
+    if (!result.IsDone()) TellFailure(EntryRoads::kPracticeSubmission, action, result, Json(), std::move(onLearnt));
     co_return result;
+}
+
+Json PracticeSubmission(float value) {
+    return EntryRoads::PracticeSubmission(CurrentRun::Game().header.url, ToInt(value));
+}
+
+bool IsSubmissionPending(float value) {
+    const Json submission = PracticeSubmission(value);
+    return PaidActions::I().IsPending(EntryRoads::kPracticeSubmission,
+                                      [&](const Json& action) { return action == submission; });
 }
 
 std::string PostedScoreId(const HTTPReply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/Task.h"
@@ -12,16 +13,26 @@
 /// The entries go by the roads of `EntryRoads`, so a run is paid once however often it is pressed for and across
 /// restarts. None is paid while a score of the same competition, tournament or stage still waits to be sent, as the
 /// new entry would take it. When no run may start the player is told why: that the last score is still on its way,
-/// what the service said, or that there is no connection.
+/// what the service said, that the device cannot keep it, or that there is no connection; should the entry then be
+/// learnt to be made while that is still said, the player is told that it went through.
+///
+/// Each entry belongs to `owner`, the window that asked for it: one that is gone by the answer takes nothing, so an
+/// entry that was made is kept for the next run.
 namespace zelto::RunEntry {
 
 /// Keeps the id of the entry record that the run's score will replace in `UserData::currentScoreId`.
-Task<bool> EnterCompetition(bool costsLife);
-Task<bool> EnterTournament();
-/// At the chosen bet tier.
-Task<bool> EnterStage();
+Task<bool> EnterCompetition(Tracked& owner, bool costsLife);
+/// Keeps the entry that the run's score names in `UserData::currentEntryId`.
+Task<bool> EnterTournament(Tracked& owner);
+/// At the chosen bet tier. Keeps the entry as `EnterTournament` does, and its tier in `UserData::currentRunBetTier`.
+Task<bool> EnterStage(Tracked& owner);
 /// Posts a practice score as the official one, for `cost` extra lives, and tells the player when it was not taken.
-Task<PaidResult> SubmitPracticeScore(float value, int cost);
+/// `onLearnt` tells what happened, should the outcome be learnt while "no connection" is still said.
+Task<PaidResult> SubmitPracticeScore(float value, int cost, std::function<void(const PaidResult&)> onLearnt);
+/// The action of submitting that practice score of the current game.
+Json PracticeSubmission(float value);
+/// The submission of that score waits for its outcome: if it went through, it has paid already.
+bool IsSubmissionPending(float value);
 
 /// The id of the score record that was posted; empty unless the reply is that record.
 std::string PostedScoreId(const HTTPReply& reply);

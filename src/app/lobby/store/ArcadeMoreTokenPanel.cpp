@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/flow/PaidNotices.h"
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/lobby/store/ShopPurchase.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
@@ -67,7 +68,8 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
     trading = result.IsDone();
     if (!result.IsDone()) {
         const auto failure = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanelGame);
-        if (failure) failure->Tell(result.outcome == PaidOutcome::NoAnswer);
+        if (result.outcome == PaidOutcome::NotKept) co_return PaidNotices::TellNotKept();
+        if (failure) failure->Tell(result);
         co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
     }
     if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());

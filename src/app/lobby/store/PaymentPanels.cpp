@@ -1,5 +1,6 @@
 #include "app/lobby/store/PaymentPanels.h"
 
+#include "app/flow/PaidNotices.h"
 #include "app/rewards/items/CostSummary.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
@@ -18,11 +19,17 @@ void PaymentQuestionPanel::ShowPrice(const std::string& currency, int amount) {
     if (costSummary) costSummary->Show({CostSummary::PriceIn(currency, amount)});
 }
 
-void PaymentQuestionPanel::Ask(Action proceed, Action cancel) {
+void PaymentQuestionPanel::Ask(Action proceed, Action cancel, Action walkAway) {
     Answer(onCancel);
     onProceed = std::move(proceed);
     onCancel = std::move(cancel);
+    onWalkAway = std::move(walkAway);
     Windows::OpenModal(PanelName());
+}
+
+void PaymentQuestionPanel::Withdraw() {
+    onProceed = onCancel = onWalkAway = nullptr;
+    Windows::Close(PanelName());
 }
 
 void PaymentQuestionPanel::OnButtonOkClicked() {
@@ -31,12 +38,14 @@ void PaymentQuestionPanel::OnButtonOkClicked() {
 }
 
 void PaymentQuestionPanel::OnButtonCancelClicked() {
+    const Action walkAway = std::exchange(onWalkAway, nullptr);
     Answer(onCancel);
+    if (walkAway) walkAway();
     Windows::Close(PanelName());
 }
 
 void PaymentQuestionPanel::Answer(Action action) {
-    onProceed = onCancel = nullptr;
+    onProceed = onCancel = onWalkAway = nullptr;
     if (action) action();
 }
 
@@ -71,22 +80,37 @@ void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
     layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
 }
 
-void FailedPaymentPanel::Tell(bool isUnknown) {
+void FailedPaymentPanel::Tell(const PaidResult& result) {
+    const bool isUnknown = result.outcome == PaidOutcome::NoAnswer;
     titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
-    bodyText->SetText(Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed"));
+    bodyText->SetText(isUnknown || result.reason.empty()
+                          ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
+                          : PaidNotices::RefusalInWords(result.reason));
 }
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {
     layout.Required("messageText", &InsufficientFundsPanel::messageText);
+    layout.Required("costSummary", &InsufficientFundsPanel::costSummary);
 }
 
-void InsufficientFundsPanel::Init(const std::string& currency) {
-    message = currency == GamesparksCurrencyHelper::kTicketCode ? "lbl_insufficient_funds_tickets" : DEFAULT_MESSAGE;
+void InsufficientFundsPanel::Init(const std::string& shortCurrency, int cost) {
+    message =
+        shortCurrency == GamesparksCurrencyHelper::kTicketCode ? "lbl_insufficient_funds_tickets" : DEFAULT_MESSAGE;
+    currency = shortCurrency;
+    price = cost;
     ShowMessage();  // A window that is still closing is not enabled anew.
+}
+
+void InsufficientFundsPanel::OnDisable() {
+    message = DEFAULT_MESSAGE;
+    price = 0;
 }
 
 void InsufficientFundsPanel::ShowMessage() {
     messageText->SetText(Localization::GetString(message));
+    // The balance as it is when the panel shows.
+    costSummary->Show(price > 0 ? std::vector{CostSummary::PriceIn(currency, price)}
+                                : std::vector<CostSummary::Price>{});
 }
 
 }  // namespace zelto

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/layout/Fields.h"
+#include "server/PaidActions.h"
 
 namespace zelto {
 
@@ -18,10 +19,12 @@ public:
 
     static void Describe(Fields<PaymentQuestionPanel>& layout);
 
-    /// Opens the window.
-    void Ask(Action proceed, Action cancel);
+    /// Opens the window. `walkAway` (may be empty) is run after `cancel` only when the player presses cancel.
+    void Ask(Action proceed, Action cancel, Action walkAway = {});
     /// Says what going on costs, where the panel has room for it.
     void ShowPrice(const std::string& currency, int amount);
+    /// Closes the window without an answer: the question has lost its point.
+    void Withdraw();
 
 protected:
     void OnButtonOkClicked();
@@ -34,7 +37,7 @@ private:
     void Answer(Action action);
     const std::string& PanelName() const;
 
-    Action onProceed, onCancel;
+    Action onProceed, onCancel, onWalkAway;
     Ref<CostSummary> costSummary;
 };
 
@@ -63,9 +66,9 @@ class FailedPaymentPanel final : public PaymentQuestionPanel {
 public:
     static void Describe(Fields<FailedPaymentPanel>& layout);
 
-    /// Tells, until the next call, that the purchase failed, or that its outcome is not known for want of a
-    /// connection: then it may have been made, and trying again makes it at most once.
-    void Tell(bool isUnknown);
+    /// Tells, until the next call, why the purchase was not made, in the service's own words, or that its outcome is
+    /// not known for want of a connection: then it may have been made, and trying again makes it at most once.
+    void Tell(const PaidResult& result);
 
 private:
     Ref<Label> titleText, bodyText;
@@ -76,18 +79,23 @@ class InsufficientFundsPanel final : public Component {
 public:
     static void Describe(Fields<InsufficientFundsPanel>& layout);
 
-    /// Chooses the message of the next showing, by the currency that is short.
-    void Init(const std::string& currency);
+    /// Chooses the message of the next showing, by the currency that is short. With a `cost` above 0 the panel also
+    /// says what it costs and what the player holds.
+    void Init(const std::string& shortCurrency, int cost = 0);
 
 private:
     static constexpr const char* DEFAULT_MESSAGE = "lbl_insufficient_funds";
 
     void OnEnable() override { ShowMessage(); }
-    void OnDisable() override { message = DEFAULT_MESSAGE; }
+    void OnDisable() override;
 
     void ShowMessage();
 
     Ref<Label> messageText;
+    Ref<CostSummary> costSummary;
+    /// The price of the next showing, none when 0.
+    std::string currency;
+    int price = 0;
     /// A string key.
     std::string message = DEFAULT_MESSAGE;
 };

@@ -1,5 +1,6 @@
 #include "app/lobby/store/ShopPurchase.h"
 
+#include "app/flow/PaidNotices.h"
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
@@ -15,6 +16,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto::ShopPurchase {
@@ -31,40 +33,98 @@ struct Order {
     std::function<void()> prepare;
     /// Shows the reply's "purchasedItem"; what it books is booked once the purchase is known to be made. May be empty.
     std::function<void(const Json&)> deliver;
+    /// Whether the item is a box, whose window shows what it held.
+    bool isBox = false;
 
     void HideSpinner() const {
         if (spinner) spinner->SetActive(false);
     }
 };
 
+Json ActionOf(const Json& product) {
+    return Json::Object({{"itemRef", product["itemRef"].AsString()}});
+}
+
 Task<> OnTryPurchase(Order order);
 
 /// Has the panel ask whether to send the order. In a scene without that panel the order lapses.
-void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order) {
+void Ask(const Ref<PaymentQuestionPanel>& panel, const Order& order, std::function<void()> walkAway = {}) {
     if (!panel) return;
     panel->ShowPrice(order.product["inputType"].AsString(), order.product["inputAmt"].AsInt());
-    panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); });
+    panel->Ask([order] { OnTryPurchase(order); }, [order] { order.HideSpinner(); }, std::move(walkAway));
+}
+
+/// Tells what the purchase brought: by its box window, and before that, when it was not this press that made it, by
+/// a message that says so.
+void Deliver(const Order& order, const Json& item, bool isEarlier) {
+    order.HideSpinner();
+    const auto deliver = [order, item] {
+        if (order.deliver) order.deliver(item);
+    };
+    if (!isEarlier || !QXL_WindowManager::Inited()) return deliver();
+    if (order.isBox) return MessagePanel::Show("lbl_earlier_purchase", "dsc_box_held", deliver);
+    deliver();
+    const Json output = item["output"];
+    MessagePanel::Show("lbl_earlier_purchase",
+                       Format(Localization::GetString("dsc_purchase_got"),
+                              AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+}
+
+/// The purchase, unknown a moment ago, has been learnt: the "no connection" panel that is still up gives way to it.
+void TellLearnt(const Order& order, const Ref<FailedPaymentPanel>& panel, const PaidResult& result) {
+    if (!panel || !Windows::IsOpen(panel->GetComponent<QXL_BaseWindow>()->NameWindow())) return;
+    panel->Withdraw();
+    if (!result.IsDone()) {
+        panel->Tell(result);
+        return Ask(panel, order);
+    }
+    Deliver(order, result.reply["purchasedItem"], false);
+    if (order.isBox) return;
+    const Json output = result.reply["purchasedItem"]["output"];
+    MessagePanel::Show("lbl_purchase_made",
+                       Format(Localization::GetString("dsc_purchase_got"),
+                              AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+}
+
+/// Its outcome is not known. Trying again sends the same purchase; cancelling walks away from it, so that nothing is
+/// sent for it unless the item is pressed again.
+void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) {
+    if (!panel) return;
+    PaidNotices::WhenSettled(*panel, kPurchaseRoad, ActionOf(order.product),
+                             [order, panel](const PaidResult& result) { TellLearnt(order, panel, result); });
+    Ask(panel, order, [order, panel] {
+        if (panel) PaidNotices::StopWaiting(*panel);
+        PaidActions::I().Leave(kPurchaseRoad, ActionOf(order.product));
+    });
 }
 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
     const PaidResult result = co_await Purchase(order.product);
-    if (result.IsDone()) {
+    if (result.IsDone()) co_return Deliver(order, result.reply["purchasedItem"], result.isEarlier);
+    if (!QXL_WindowManager::Inited()) co_return;
+    if (result.outcome == PaidOutcome::NotKept) {
         order.HideSpinner();
-        if (order.deliver) order.deliver(result.reply["purchasedItem"]);
-    } else if (QXL_WindowManager::Inited()) {
-        const auto panel = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanel);
-        if (panel) panel->Tell(result.outcome == PaidOutcome::NoAnswer);
-        Ask(panel, order);
+        co_return PaidNotices::TellNotKept();
     }
+    const auto panel = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanel);
+    if (panel) panel->Tell(result);
+    result.outcome == PaidOutcome::NoAnswer ? AskAfterNoAnswer(panel, order) : Ask(panel, order);
+}
+
+bool IsPending(const Json& product) {
+    const Json purchase = ActionOf(product);
+    return PaidActions::I().IsPending(kPurchaseRoad, [&](const Json& action) { return action == purchase; });
 }
 
 /// Answers whether to go on to the confirmation. A player who is short of the price is told so.
 bool Begin(const Json& product, Node& spinner, std::string_view sound) {
     if (spinner.IsActive()) return false;
     const std::string currency = product["inputType"].AsString();
-    if (!GamesparksConfigUpdater::I().UserHaveCurrency(currency, product["inputAmt"].AsInt())) {
-        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency);
+    const int price = product["inputAmt"].AsInt();
+    // A purchase that waits for its outcome may have been paid already: it is taken up whatever the balance.
+    if (!IsPending(product) && !GamesparksConfigUpdater::I().UserHaveCurrency(currency, price)) {
+        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency, price);
         Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
         return false;
     }
@@ -143,7 +203,7 @@ void AddRoads() {
 }
 
 Task<PaidResult> Purchase(Json product) {
-    return PaidActions::I().Carry(kPurchaseRoad, Json::Object({{"itemRef", product["itemRef"].AsString()}}));
+    return PaidActions::I().Carry(kPurchaseRoad, ActionOf(product));
 }
 
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {
@@ -183,7 +243,8 @@ void BuyBox(const Json& product, const Ref<Node>& spinner, const Ref<PrizeAppear
     Ask(panel, {.product = product,
                 .spinner = spinner,
                 .prepare = [] { BackpackPrizeUtils::I().CacheUserInventory(); },
-                .deliver = deliver});
+                .deliver = deliver,
+                .isBox = true});
 }
 
 }  // namespace zelto::ShopPurchase

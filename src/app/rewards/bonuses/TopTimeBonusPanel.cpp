@@ -1,4 +1,5 @@
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
+#include "app/flow/PaidNotices.h"
 
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
@@ -14,7 +15,6 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
-#include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
@@ -57,7 +57,12 @@ void BookClaim(const Json&, const PaidResult& result) {
 Task<> Claim() {
     const PaidResult result = co_await PaidActions::I().Carry(kClaimRoad, Json::Object());
     if (result.IsDone()) ClaimTimeBonusPanel::Show(result.reply.Dump());
-    if (result.outcome == PaidOutcome::NoAnswer) MessagePanel::ShowFailure("dsc_no_connection");
+    if (result.outcome == PaidOutcome::NoAnswer) {
+        PaidNotices::TellUnknown(kClaimRoad, Json::Object(), [](const PaidResult& late) {
+            if (late.IsDone()) ClaimTimeBonusPanel::Show(late.reply.Dump());
+        });
+    }
+    if (result.outcome == PaidOutcome::NotKept) PaidNotices::TellNotKept();
     TimeBonusCollectorController::I().HandleBonusClaim();
 }
 

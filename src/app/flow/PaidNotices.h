@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "server/PaidActions.h"
+
+/// What the player is told of a paid action whose outcome is not what was hoped for, and of one that is learnt late.
+namespace zelto::PaidNotices {
+
+using OnLearnt = std::function<void(const PaidResult& result)>;
+
+/// Calls `onLearnt` once with the outcome of that action, should it be learnt (done or refused) while `owner` lives
+/// and before the next call for the same owner.
+void WhenSettled(const Tracked& owner, std::string kind, Json action, OnLearnt onLearnt);
+/// Forgets what `WhenSettled` waits for on behalf of `owner`.
+void StopWaiting(const Tracked& owner);
+
+/// Says that the outcome is not known for want of a connection. Should it be learnt while the message is still up,
+/// the message gives way to `onLearnt`, which tells what happened; when that is empty the message just closes.
+void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
+/// Says that the device has no room to keep the action, so nothing was sent and nothing was paid.
+void TellNotKept();
+/// The currency of a refusal for want of it, such as "soft_currency_1"; empty for any other.
+std::string ShortCurrency(const std::string& reason);
+/// A refusal of the service in the player's words: a reason that it is known to give, or else its own sentence.
+std::string RefusalInWords(const std::string& reason);
+
+}  // namespace zelto::PaidNotices

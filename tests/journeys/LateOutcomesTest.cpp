@@ -1,0 +1,252 @@
+#include <filesystem>
+#include "app/flow/PlayManager.h"
+
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "server/ConnectionProxy.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+// With the server stopped, the player waits one time-out for each paid press, sees that the app waits, and may close
+// the window meanwhile. An outcome that is learnt while "no connection" is still said takes its place.
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+
+constexpr double kTimeout = 5;
+constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+
+class LateOutcomesTest : public JourneyTest {
+protected:
+    LateOutcomesTest() {
+        AllowError("response with errors");  // The events that found no server.
+        ServeTinyGame(1200);
+        LaunchToLobby();
+    }
+
+    /// Every request is held, the reachability probe's too, until `StartServer`: the server is stopped.
+    void StopServer() { server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways}); }
+
+    /// Once the app has seen that it is offline, which it learns from the probe; its return is then seen too.
+    void StartServer() {
+        WaitUntil([] { return !ConnectionProxy::I().Connected(); }, "the app to see that it is offline");
+        server.ClearFaults();
+    }
+
+    /// Seconds of the app's clock until the window opens.
+    double SecondsUntilWindow(const std::string& name) {
+        const double start = TestClock().Seconds();
+        WaitForWindow(name);
+        return TestClock().Seconds() - start;
+    }
+
+    void Buy(const std::string& tile, const char* button = "btn_payment_buy") {
+        ui.Tap(tile);
+        ui.Tap(button);
+    }
+};
+
+/// A paid kind of run whose entry is a cloud event.
+struct EventRun {
+    const char* name;
+    PlayTypes type;
+    const char* id;
+    int tokens;  ///< Its entry's cost.
+};
+
+void PrintTo(const EventRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class StoppedServerEntryTest : public LateOutcomesTest, public testing::WithParamInterface<EventRun> {};
+
+TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThrough) {
+    const EventRun& run = GetParam();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("playButton");
+    RunFor(1);
+    EXPECT_TRUE(ui.Shows("lbl_waiting_server"));
+    EXPECT_FALSE(ui.CanTap("playButton"));
+    EXPECT_TRUE(ui.CanTap("exitButton"));
+    Snapshot(std::string("PrePlay-waiting-") + run.name);
+
+    EXPECT_LT(SecondsUntilWindow("MessagePanel") + 1, kTimeout * 1.5) << "one time-out, not two";
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    // The held entry is carried out once the server is back, and the app learns it on reconnecting.
+    StartServer();
+    WaitForText("Your entry went through.\nPress play to start your run.");
+    Snapshot(std::string("MessagePanel-entry-made-") + run.name);
+    ui.Tap("MessagePanel/btn_ok");
+    PlayRun();
+    RunFor(3);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens) << "the run took the entry made";
+}
+
+TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheEntryIsKeptForTheNextRun) {
+    const EventRun& run = GetParam();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("playButton");
+    RunFor(1);
+    ui.Tap("exitButton");
+    WaitForLobby();
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "nothing is said of a window that was left";
+
+    server.ClearFaults();
+    Settle();
+    OpenPlayScene(run.type, run.id);
+    PlayRun();
+    RunFor(3);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens) << "paid once, by the entry kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest,
+                         testing::Values(EventRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1", 10},
+                                         EventRun{"Stage", PlayTypes::Arcade, "1", 5}),
+                         [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
+
+TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode), lives = server.Balance(player.id, kExtraLifeCode);
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    Buy("1 LIFE");
+    EXPECT_LT(SecondsUntilWindow("FailedPaymentPanel"), kTimeout * 1.5);
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+
+    StartServer();
+    WaitForText("Your purchase went through");
+    ui.Settle();
+    EXPECT_TRUE(ui.Shows("You got 1 life."));
+    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanel"));
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    Snapshot("MessagePanel-purchase-learnt-late");
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
+    EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), lives + 1);
+}
+
+TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) {
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    Buy("1 LIFE");
+    WaitForWindow("FailedPaymentPanel");
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 3) << "nothing is sent at the start for a purchase walked away from";
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+
+    ui.Tap("TabBar/btn_tab_store");
+    Buy("1 LIFE");
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
+    const auto requests = server.Requests(kPurchase);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(Json::Parse(requests.back().body)["requestId"], Json::Parse(requests.front().body)["requestId"])
+        << "the press takes up the same purchase";
+}
+
+TEST_F(LateOutcomesTest, ACancelledPurchaseThatLandedShowsInTheStoreAtTheNextReadOfThePlayerState) {
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    Buy("1 LIFE");
+    WaitForWindow("FailedPaymentPanel");
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    server.ClearFaults();  // The purchase lands after all.
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
+
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(gems - 4));
+    EXPECT_EQ(server.Count(kPurchase), 1) << "nothing more is sent for it";
+}
+
+TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
+    server.SetBalance(player.id, kTicketCode, 1200);
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    ui.Tap("TabBar/btn_tab_store");
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForWindow("FailedPaymentPanel");
+    Windows::Close("FailedPaymentPanel");  // As leaving the scene would: the purchase stays the app's to settle.
+    ui.Settle();
+
+    StartServer();
+    WaitUntil([&] { return server.Balance(player.id, kTicketCode) == 700 && server.Count(kPurchase) == 2; },
+              "the box to be settled on reconnecting");
+    Settle();
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForText("Your earlier purchase went through");
+    EXPECT_TRUE(ui.Shows("dsc_box_held"));
+    Snapshot("MessagePanel-earlier-box");
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForWindow("ClaimMysteryBoxPanel");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+}
+
+TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {
+    const std::filesystem::path pending = Service<Folders>().data / "pending.json";
+    std::filesystem::remove(pending);
+    std::filesystem::create_directory(pending);  // Unwritable, as a full disk would leave it.
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    Buy("1 LIFE");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("dsc_action_not_kept"));
+    Snapshot("MessagePanel-not-kept");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+}
+
+TEST_F(LateOutcomesTest, APracticeSubmissionLearntLateIsOfficialAndCostsNoMoreLives) {
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    PlayRun(1200);
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("sendPracticeLikeoOfficialButton");
+    ui.Tap("Submit");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+
+    StartServer();
+    WaitForWindow("SuccessSubmitScore");
+    EXPECT_TRUE(ui.Shows("lbl_score_submitted"));
+    Settle();
+    EXPECT_THAT(StoredScores(), testing::ElementsAre(1200));
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_TRUE(ui.Shows("btn_use_my_practice_score1_already")) << "no offer to pay for it again";
+    ui.Tap("btn_score_thanks");
+    WaitForWindow("NowWhatScreen");
+}
+
+}  // namespace
+}  // namespace zelto
