@@ -612,8 +612,7 @@ private:
     static constexpr float kRunScore = 1200;
 };
 
-// Enabled once a pre-play window answers within one time-out and can be closed while it waits.
-TEST(FaultTest, DISABLED_AnEntryToAStoppedServerIsAnsweredWithinOneTimeOut) {
+TEST(FaultTest, AnEntryToAStoppedServerIsAnsweredWithinOneTimeOut) {
     for (const EntryOf& run : {EntryOf{PlayTypes::Official, "cloud-hopper-1", "POST /api/scores"},
                                EntryOf{PlayTypes::ArcadeTournament_Official, "brick-marathon-1", "PLAY_TOURNAMENT"},
                                EntryOf{PlayTypes::Arcade, "1", "PLAY_ARCADE_GAME_4"}}) {
