@@ -17,6 +17,8 @@ void MessagePanel::Describe(Fields<MessagePanel>& layout) {
     layout.Required("titleText", &MessagePanel::titleText);
     layout.Required("messageText", &MessagePanel::messageText);
     layout.Required("commitText", &MessagePanel::commitText);
+    layout.Optional("failureIcon", &MessagePanel::failureIcon);
+    layout.Optional("newsIcon", &MessagePanel::newsIcon);
     layout.Handler("OnButtonOKClick", &MessagePanel::OnButtonOKClick);
 }
 
@@ -25,6 +27,16 @@ MessagePanel::Content& MessagePanel::Pending() {
 }
 
 void MessagePanel::Show(std::string title, std::string message, std::function<void()> onOKClick) {
+    Pending().isNews = false;
+    Present(std::move(title), std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::ShowNews(std::string title, std::string message, std::function<void()> onOKClick) {
+    Pending().isNews = true;
+    Present(std::move(title), std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::Present(std::string title, std::string message, std::function<void()> onOKClick) {
     Content& content = Pending();
     content.title = std::move(title);
     content.message = std::move(message);
@@ -57,6 +69,10 @@ void MessagePanel::ShowPending() {
     titleText->SetText(Localization::GetString(content.title));
     messageText->SetText(Localization::GetString(content.message));
     commitText->SetText(Localization::GetString(content.commit));
+    if (failureIcon && newsIcon) {
+        failureIcon->SetActive(!content.isNews);
+        newsIcon->SetActive(content.isNews);
+    }
     panel->SetHeight(std::clamp(messageText->PreferredHeight(), kLeastHeight, kGreatestHeight));
 }
 
