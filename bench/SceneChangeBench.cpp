@@ -34,6 +34,10 @@ constexpr int kRelaunches = 2;
 constexpr int kJourneys = 5;
 /// The milliseconds that each stamped wait is prescribed to last.
 const std::map<std::string, double> kPrescribed = {{"splash", 500}, {"lobby", 1000}, {"pre-play", 1000}};
+/// What the sandbox adds to each request for a start on a slow network, as a phone's round trip would.
+constexpr auto kSlowNetwork = std::chrono::milliseconds(100);
+/// A request sent this soon after an answer is taken to have waited for it.
+constexpr double kLinkMs = 34;
 
 /// The real app against its sandbox, run in one of two ways. Paced, as its window runs it: frames at the target frame
 /// rate drawn into an offscreen window, replies taken whenever they come, and the clock following real time, so that a
@@ -80,6 +84,49 @@ public:
         }
         measured.own = end - from - measured.waits;
         return measured;
+    }
+
+    /// The longest chain of requests from `from` on, each sent on the answer of the one before, counting only the
+    /// links that were waited for outside the prescribed waits: the rounds of the network that the player waits out.
+    int DependentRounds(double from) const {
+        struct Flight {
+            double sent, answered = -1;
+            int depth = 0;
+        };
+        std::vector<Flight> flights;
+        std::vector<std::pair<double, double>> waits;
+        std::map<std::string, double> begun;
+        std::map<std::string, std::vector<std::size_t>> unanswered;  // By address, oldest first.
+        for (const Stamped& stamp : stamps) {
+            if (stamp.at < from) continue;
+            if (stamp.step == Trace::Step::WaitBegun) begun[stamp.what] = stamp.at;
+            if (stamp.step == Trace::Step::WaitEnded) waits.emplace_back(begun[stamp.what], stamp.at);
+            if (stamp.step == Trace::Step::Sent) {
+                unanswered[stamp.what].push_back(flights.size());
+                flights.push_back({stamp.at});
+            }
+            if (stamp.step == Trace::Step::Answered && !unanswered[stamp.what].empty()) {
+                flights[unanswered[stamp.what].front()].answered = stamp.at;
+                unanswered[stamp.what].erase(unanswered[stamp.what].begin());
+            }
+        }
+        const auto hidden = [&waits](const Flight& flight) {
+            return std::ranges::any_of(
+                waits, [&](const auto& wait) { return wait.first <= flight.sent && flight.answered <= wait.second; });
+        };
+        int rounds = 0;
+        for (Flight& flight : flights) {
+            if (flight.answered < 0) continue;
+            const Flight* cause = nullptr;
+            for (const Flight& earlier : flights) {
+                const bool links = earlier.answered >= 0 && earlier.answered <= flight.sent &&
+                                   flight.sent - earlier.answered <= kLinkMs;
+                if (links && (!cause || earlier.answered > cause->answered)) cause = &earlier;
+            }
+            flight.depth = (cause ? cause->depth : 0) + (hidden(flight) ? 0 : 1);
+            rounds = std::max(rounds, flight.depth);
+        }
+        return rounds;
     }
 
     double LastPress() const {
@@ -156,6 +203,9 @@ public:
         }
     }
 
+    /// Each request takes `kSlowNetwork` from here on.
+    void SlowNetwork() { server.SetLatency(kSlowNetwork); }
+
     void Forget() {
         stamps.clear();
         ForgetLog();
@@ -216,6 +266,7 @@ private:
 struct Figures {
     std::vector<double> own, waits;
     double onClock = 0;
+    std::vector<double> rounds;
 };
 
 /// Walks the journey `kJourneys` times, each in an app of its own, once for all the benchmarks that report it.
@@ -243,6 +294,23 @@ const std::map<std::string, Figures>& Journeys() {
     return figures;
 }
 
+/// Cold starts of `kJourneys` new devices against a sandbox that holds every request `kSlowNetwork`.
+const Figures& SlowStarts() {
+    static const Figures figures = [] {
+        Figures walked;
+        for (int journey = 0; journey < kJourneys; ++journey) {
+            PacedApp app;
+            app.SlowNetwork();
+            const PacedApp::Measured measured = app.Start();
+            walked.own.push_back(measured.own);
+            walked.waits.push_back(measured.waits);
+            walked.rounds.push_back(app.DependentRounds(0));
+        }
+        return walked;
+    }();
+    return figures;
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
@@ -256,6 +324,19 @@ void Change(benchmark::State& state, const std::string& change) {
     state.counters["max_ms"] = std::ranges::max(figures.own);
     state.counters["waits_ms"] = Median(figures.waits);
     state.counters["clock_ms"] = figures.onClock;
+}
+
+/// The slow start beside the local one: `beyond_local_ms` is what the slower network costs, in rounds of its
+/// latency at most three.
+void SlowStart(benchmark::State& state) {
+    const Figures& figures = SlowStarts();
+    const double own = Median(figures.own);
+    for (auto _ : state) state.SetIterationTime(own / 1000);
+    state.counters["own_ms"] = own;
+    state.counters["max_ms"] = std::ranges::max(figures.own);
+    state.counters["waits_ms"] = Median(figures.waits);
+    state.counters["beyond_local_ms"] = own - Median(Journeys().at("cold_start").own);
+    state.counters["rounds"] = Median(figures.rounds);
 }
 
 /// Resident bytes of the process.
@@ -304,6 +385,10 @@ void RegisterChanges() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("changes/cold_start_slow_network", SlowStart)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memory/passes", Passes)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 

@@ -209,6 +209,10 @@ void Sandbox::Inject(Fault fault) {
     parts->interceptor.Inject(std::move(fault));
 }
 
+void Sandbox::SetLatency(std::chrono::milliseconds latency) {
+    parts->interceptor.SetLatency(latency);
+}
+
 void Sandbox::ClearFaults() {
     parts->interceptor.ClearFaults();
 }

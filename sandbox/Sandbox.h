@@ -87,6 +87,8 @@ public:
     std::string SmsCode(const std::string& phone) const;
 
     void Inject(Fault fault);
+    /// Holds every request this long before answering it, as a server across a phone's network would; 0 by default.
+    void SetLatency(std::chrono::milliseconds latency);
     /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
     Holding Held() const;

@@ -35,11 +35,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     commandLine.add_option("--data-dir", options.dataDir, "Folder for the database and settings.json")
         ->capture_default_str();
+    int latency = 0;
+    commandLine.add_option("--latency", latency, "Milliseconds that every request is held before its answer")
+        ->check(CLI::Range(0, 10000));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         const sigset_t endingSignals = BlockEndingSignals();
-        const sandbox::Sandbox server(options);
+        sandbox::Sandbox server(options);
+        server.SetLatency(std::chrono::milliseconds(latency));
         Say(fmt::format("The sandbox is listening on {}; the app's settings are in {}.", server.Url(),
                         (options.dataDir / "settings.json").string()));
         Say("Sign in with any phone number: its code will appear here.");

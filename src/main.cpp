@@ -65,6 +65,7 @@ void Run(const Options& options) {
     Provide(std::make_unique<Desktop>());
     CheckServerSettings();
     Service<Activity>().CheckSettings();
+    Service<Settings>().WarnOfUnreadKeys();
     Service<Activity>().SetLaunchLink(options.link);
     if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
 

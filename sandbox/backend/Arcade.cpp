@@ -144,7 +144,10 @@ Json PlayArcadeGame(Player& player, const Json& attributes) {
                          player.Balance(cost.at("currency")) >= cost.at("amount");
     if (allowed) {
         player.Pay(cost.at("currency"), cost.at("amount"));
-        player.OpenEntry(kArcadeEntries, {{"for", stage.ref}, {"ticketMultiplier", tier->at("ticketMultiplier")}});
+        player.OpenEntry(
+            kArcadeEntries,
+            {{"for", stage.ref}, {"betTier", tier->at("betTier")}, {"ticketMultiplier", tier->at("ticketMultiplier")}},
+            OptionalTextAttribute(attributes, kRequestIdAttribute));
     }
     return {{"success", allowed}, {"userInfos", player.UserInfos()}};
 }
@@ -154,7 +157,7 @@ Json SendScore(Player& player, const Json& attributes) {
     Require(ProgressIn(player, stage), "no paid entry");
     const int score = IntegerAttribute(attributes, "SCORE");
     Require(CanReach(FindSampleGame(stage.config.at("wexorID")), score), "no run of the game makes that score");
-    const Json entry = player.TakeEntry(kArcadeEntries, stage.ref);
+    const Json entry = player.TakeEntry(kArcadeEntries, stage.ref, OptionalTextAttribute(attributes, kEntryAttribute));
     BoardOf(player.world, stage).Record(player, score);
 
     const auto perksBefore = player.Perks();

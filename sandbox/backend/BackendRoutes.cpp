@@ -16,6 +16,8 @@ struct Exchange {
     World& world;
     Json body;
     Json session;  ///< "checked" is the user whose token passed; "player" is the one signed in.
+    /// Set when the reply is the first answer to an event, given again for a repeat of its id: when that was.
+    std::string repeatOf = {};
 };
 
 Json Errors(const std::string& details) {
@@ -38,7 +40,7 @@ std::string PlayerId(const Json& session) {
 }
 
 Json Authenticate(Exchange& exchange) {
-    auto& [world, body, session] = exchange;
+    auto& [world, body, session, repeatOf] = exchange;
     const std::string userId = body.at("userName");
     const auto user = UserOfToken(world, body.at("scriptData").at("TOKEN"));
     const bool passed = user && user->at("_id") == userId;
@@ -59,7 +61,7 @@ Json Authenticate(Exchange& exchange) {
 }
 
 Json Register(Exchange& exchange) {
-    auto& [world, body, session] = exchange;
+    auto& [world, body, session, repeatOf] = exchange;
     const std::string userId = body.at("userName");
     Require(session.contains("checked") && session.at("checked") == userId, "UNAUTHORISED");
     session.erase("checked");
@@ -91,7 +93,9 @@ Json Register(Exchange& exchange) {
 Json RunEventOf(World& world, const std::string& playerId, const Json& body) {
     auto player = Player::Load(world, playerId);
     if (!player) player.emplace(Player::Create(world, playerId, true));
-    return {{"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()))}};
+    const std::string requestId = body.value("requestId", Json()).is_string() ? body.at("requestId") : "";
+    return {
+        {"scriptData", RunEvent(*player, body.at("eventKey"), body.value("attributes", Json::object()), requestId)}};
 }
 
 /// The first reply to an event, for a repeat: with the player's state as it is now, since an older one would put back
@@ -108,18 +112,20 @@ Json AsOfNow(World& world, const std::string& playerId, Json reply) {
 
 /// An event with a request id is carried out once per player and id; a repeat gets the first reply, a refusal too.
 Json HandleEvent(Exchange& exchange) {
-    auto& [world, body, session] = exchange;
+    auto& [world, body, session, repeatOf] = exchange;
     const std::string playerId = PlayerId(session);
     const std::string requestId = body.contains("requestId") ? TextAttribute(body, "requestId") : "";
     if (requestId.empty()) return RunEventOf(world, playerId, body);
 
     const Json request = {{"eventKey", body.at("eventKey")}, {"attributes", body.value("attributes", Json::object())}};
-    return AnswerOnce(
+    Answer answer = AnswerOnce(
         world, playerId, requestId, request, [&] { return RunEventOf(world, playerId, body); },
         [](const Refusal& refusal) {
             return Json{{"errors", Errors(refusal.what())}};
         },
         [&](Json first) { return AsOfNow(world, playerId, std::move(first)); });
+    repeatOf = answer.repeatOf;
+    return answer.reply;
 }
 
 Json Poll(Exchange& exchange) {
@@ -139,7 +145,9 @@ Reply Answer(const Call& call) {
     } catch (const Refusal& refusal) {
         reply = {{"errors", Errors(refusal.what())}};
     }
-    return JsonReply(reply);
+    Reply answer = JsonReply(reply);
+    answer.repeatOf = exchange.repeatOf;
+    return answer;
 }
 
 constexpr Route kRoutes[] = {

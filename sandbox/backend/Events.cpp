@@ -67,11 +67,14 @@ constexpr CloudEvent kEvents[] = {
 
 }  // namespace
 
-Json RunEvent(Player& player, const std::string& key, const Json& attributes) {
+Json RunEvent(Player& player, const std::string& key, const Json& attributes, const std::string& requestId) {
     const auto event = std::ranges::find(kEvents, key, &CloudEvent::key);
     Require(event != std::end(kEvents), "unknown event");
-    if (event->effect == Effect::Reads) return event->run(player, attributes);
-    const Json reply = event->run(player, attributes);
+    Json given = attributes.is_object() ? attributes : Json::object();
+    given.erase(kRequestIdAttribute);
+    if (!requestId.empty()) given[kRequestIdAttribute] = requestId;
+    if (event->effect == Effect::Reads) return event->run(player, given);
+    const Json reply = event->run(player, given);
     player.Save();
     return reply;
 }
@@ -87,6 +90,10 @@ std::string TextAttribute(const Json& attributes, const std::string& name) {
     const auto value = attributes.find(name);
     Require(value != attributes.end() && value->is_string(), name + " must be a text");
     return *value;
+}
+
+std::string OptionalTextAttribute(const Json& attributes, const std::string& name) {
+    return attributes.contains(name) ? TextAttribute(attributes, name) : "";
 }
 
 }  // namespace sandbox

@@ -5,11 +5,21 @@
 namespace sandbox {
 
 /// Runs a cloud event for the player and returns its script data. Throws a `Refusal` for the reply's errors.
-Json RunEvent(Player& player, const std::string& key, const Json& attributes);
+/// `requestId` is the id that the client may send the event again with; empty when it gave none.
+Json RunEvent(Player& player, const std::string& key, const Json& attributes, const std::string& requestId = "");
+
+/// Where an event finds the id of the request that carries it, among its attributes; absent without one. The sandbox
+/// puts it there: a client's attribute of that name is dropped.
+inline constexpr const char* kRequestIdAttribute = "@requestId";
+/// A score's attribute that names the entry it belongs to by the id of the request that paid for the entry. A score
+/// without it takes the oldest open entry of its stage or tournament, as clients that do not name it expect.
+inline constexpr const char* kEntryAttribute = "ENTRY_REQUEST_ID";
 
 /// An attribute that must be a 32-bit whole number, or a text.
 int IntegerAttribute(const Json& attributes, const std::string& name);
 std::string TextAttribute(const Json& attributes, const std::string& name);
+/// A text attribute that may be absent, which reads as empty.
+std::string OptionalTextAttribute(const Json& attributes, const std::string& name);
 
 // Arcade.cpp
 Json PlayArcadeGame(Player& player, const Json& attributes);

@@ -51,14 +51,19 @@ Player Player::Create(World& world, const std::string& id, bool guest) {
     return player;
 }
 
-void Player::OpenEntry(const char* kind, Json entry) {
-    record[kind].push_back(std::move(entry));
+void Player::OpenEntry(const char* kind, Json entry, const std::string& requestId) {
+    if (!requestId.empty()) entry["requestId"] = requestId;
+    Json& open = record[kind];
+    open.push_back(std::move(entry));
+    if (open.size() > kMostOpenEntries) open.erase(open.begin());
 }
 
-Json Player::TakeEntry(const char* kind, const std::string& what) {
+Json Player::TakeEntry(const char* kind, const std::string& what, const std::string& requestId) {
     if (!record.contains(kind)) record[kind] = Json::array();
     Json& open = record.at(kind);
-    const auto entry = std::ranges::find_if(open, [&](const Json& each) { return each.at("for") == what; });
+    const auto entry = std::ranges::find_if(open, [&](const Json& each) {
+        return each.at("for") == what && (requestId.empty() || each.value("requestId", "") == requestId);
+    });
     Require(entry != open.end(), "no paid entry");
     Json taken = std::move(*entry);
     open.erase(entry);

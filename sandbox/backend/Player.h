@@ -34,10 +34,14 @@ public:
     /// The perks of the prize sets that are complete.
     std::vector<std::string> Perks() const;
 
-    /// Keeps a paid entry open until a score takes it. `entry` names what it is for in its member "for".
-    void OpenEntry(const char* kind, Json entry);
-    /// Takes the oldest open entry of that kind for `what`, or refuses when none is open.
-    Json TakeEntry(const char* kind, const std::string& what);
+    /// The open entries of a kind that are kept; beyond them the oldest lapses, as one left unused for long does.
+    static constexpr std::size_t kMostOpenEntries = 16;
+    /// Keeps a paid entry open until a score takes it. `entry` names what it is for in its member "for";
+    /// `requestId`, the id of the request that paid for it, may be empty.
+    void OpenEntry(const char* kind, Json entry, const std::string& requestId);
+    /// Takes the open entry of that kind for `what` that the request `requestId` paid for, or with no id the oldest;
+    /// refuses when there is none.
+    Json TakeEntry(const char* kind, const std::string& what, const std::string& requestId = "");
 
     int Level() const { return record.at("userInfos").at("xpInfos").at("level"); }
     /// Returns the rewards of the levels reached, which are still to be granted.

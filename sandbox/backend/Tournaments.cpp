@@ -124,7 +124,8 @@ Json PlayTournament(Player& player, const Json& attributes) {
     Require(!player.IsGuest(), "guests cannot enter tournaments");
     Require(tournament.at("phase") == "running", "the tournament has ended");
     for (const Json& cost : tournament.at("cost")) player.Pay(cost.at("currency"), cost.at("amount"));
-    player.OpenEntry(kTournamentEntries, {{"for", tournament.at("_id")}});
+    player.OpenEntry(kTournamentEntries, {{"for", tournament.at("_id")}},
+                     OptionalTextAttribute(attributes, kRequestIdAttribute));
     return {{"userInfos", player.UserInfos()}};
 }
 
@@ -132,7 +133,7 @@ Json SendTournamentScore(Player& player, const Json& attributes) {
     const Json tournament = FindTournament(player.world, attributes);
     Require(tournament.at("phase") != "settled", "the tournament has ended");
     const int score = RunScore(tournament, attributes);
-    player.TakeEntry(kTournamentEntries, tournament.at("_id"));
+    player.TakeEntry(kTournamentEntries, tournament.at("_id"), OptionalTextAttribute(attributes, kEntryAttribute));
     Board board = BoardOf(player.world, tournament);
     const int place = board.PlaceWith(player, score);
     board.Record(player, score);

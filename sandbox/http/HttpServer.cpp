@@ -42,6 +42,7 @@ Request Read(const httplib::Request& received) {
 
 void Write(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
+    if (!reply.repeatOf.empty()) response.set_header("Repeat", reply.repeatOf);
     if (reply.cut) {
         response.set_content_provider(1, reply.contentType, [](size_t, size_t, httplib::DataSink&) { return false; });
     } else if (!reply.body.empty()) {

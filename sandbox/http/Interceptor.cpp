@@ -1,5 +1,7 @@
 #include "sandbox/http/Interceptor.h"
 
+#include <thread>
+
 namespace sandbox {
 
 Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& answer) {
@@ -12,8 +14,11 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
         ++holding.unfinished;
         cleared.wait(lock, [this, round = holding.round] { return holding.round != round; });
     }
+    const std::chrono::milliseconds delay = latency;
     lock.unlock();
     const Finish finish{isHeld ? this : nullptr};
+    // On the worker of this request alone, so that requests side by side are held side by side.
+    if (delay.count() > 0) std::this_thread::sleep_for(delay);
 
     if (!fault) return answer(request);
     switch (fault->kind) {
@@ -44,6 +49,11 @@ std::optional<Fault> Interceptor::Strike(const Request& request) {
 void Interceptor::Inject(Fault fault) {
     const std::lock_guard lock(mutex);
     faults.push_back(std::move(fault));
+}
+
+void Interceptor::SetLatency(std::chrono::milliseconds delay) {
+    const std::lock_guard lock(mutex);
+    latency = delay;
 }
 
 Interceptor::Finish::~Finish() {

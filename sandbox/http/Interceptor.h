@@ -18,6 +18,8 @@ public:
     Reply Handle(const Request& request, const HttpServer::Handler& answer);
 
     void Inject(Fault fault);
+    /// Holds every request this long before it is answered, as a distant server would.
+    void SetLatency(std::chrono::milliseconds latency);
     /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
     Holding Held() const;
@@ -43,6 +45,7 @@ private:
     Holding holding;
     std::vector<Fault> faults;
     std::vector<Request> requests;
+    std::chrono::milliseconds latency{0};
 };
 
 }  // namespace sandbox

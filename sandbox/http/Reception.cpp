@@ -47,6 +47,46 @@ std::vector<std::string_view> HeaderValues(std::string_view head, std::string_vi
     return values;
 }
 
+/// Whether each field line of `head` is a name, a colon and a value. A name is a token, so that whitespace before the
+/// colon, or a line folded onto the one before, is refused rather than read in one of two ways.
+bool FieldsAreWellFormed(std::string_view head) {
+    constexpr std::string_view kTokenMarks = "!#$%&'*+-.^_`|~";
+    const auto isTokenCharacter = [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || kTokenMarks.find(c) != std::string_view::npos;
+    };
+    for (size_t start = head.find(kLineEnd); start != std::string_view::npos;) {
+        start += kLineEnd.size();
+        const size_t end = head.find(kLineEnd, start);
+        if (end == std::string_view::npos) break;
+        const std::string_view line = head.substr(start, end - start);
+        const size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string_view::npos ||
+            !std::ranges::all_of(line.substr(0, colon), isTokenCharacter))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+/// The length that the "Content-Length" lines agree on, 0 without one; nothing when one is no number or two differ,
+/// since the end of the request would then be a guess.
+std::optional<size_t> ContentLength(std::string_view head) {
+    std::optional<size_t> agreed;
+    for (const std::string_view line : HeaderValues(head, "Content-Length")) {
+        for (size_t start = 0; start <= line.size();) {
+            const size_t comma = std::min(line.find(',', start), line.size());
+            const std::string_view text = Trimmed(line.substr(start, comma - start));
+            size_t length = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+            if (agreed && *agreed != length) return std::nullopt;
+            agreed = length;
+            start = comma + 1;
+        }
+    }
+    return agreed.value_or(0);
+}
+
 /// Whether a chunked body that begins at `at` has ended, and where.
 std::optional<size_t> ChunkedEnd(std::string_view bytes, size_t at, Verdict& verdict) {
     for (;;) {
@@ -78,6 +118,7 @@ Verdict Judge(std::string_view bytes, size_t largestBody, size_t& size) {
     if (headEnd > kLargestHead) return Verdict::HeadTooLarge;
     const std::string_view head = bytes.substr(0, headEnd + kLineEnd.size());
     const size_t bodyStart = headEnd + kHeadEnd.size();
+    if (!FieldsAreWellFormed(head)) return Verdict::Malformed;
 
     const auto encodings = HeaderValues(head, "Transfer-Encoding");
     if (!encodings.empty()) {
@@ -88,15 +129,10 @@ Verdict Judge(std::string_view bytes, size_t largestBody, size_t& size) {
         if (verdict == Verdict::Incomplete && bytes.size() - bodyStart > largestBody) return Verdict::BodyTooLarge;
         return end ? Verdict::Complete : verdict;
     }
-    const auto lengths = HeaderValues(head, "Content-Length");
-    size_t length = 0;
-    if (!lengths.empty()) {
-        const std::string_view text = lengths.front();
-        if (std::from_chars(text.data(), text.data() + text.size(), length).ptr != text.data() + text.size())
-            return Verdict::Malformed;
-    }
-    if (length > largestBody) return Verdict::BodyTooLarge;
-    size = bodyStart + length;
+    const auto length = ContentLength(head);
+    if (!length) return Verdict::Malformed;
+    if (*length > largestBody) return Verdict::BodyTooLarge;
+    size = bodyStart + *length;
     return bytes.size() >= size ? Verdict::Complete : Verdict::Incomplete;
 }
 

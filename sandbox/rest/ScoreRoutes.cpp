@@ -109,7 +109,7 @@ Reply PostScore(const Call& call) {
     for (const auto& [name, value] : call.request.fields) {
         if (name != "_access_token" && name != "_score_signature" && name != "request_id") request[name] = value;
     }
-    const Json reply = AnswerOnce(
+    const auto [reply, repeatOf] = AnswerOnce(
         call.world, "POST /api/scores\n" + user.at("_id").get<std::string>(), requestId, request,
         [&] { return remembered(CarryOutPost(call)); },
         [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); },
@@ -119,7 +119,7 @@ Reply PostScore(const Call& call) {
             if (now) first["body"] = now->dump();
             return first;
         });
-    return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
+    return {.status = reply.at("status").get<int>(), .body = reply.at("body").get<std::string>(), .repeatOf = repeatOf};
 }
 
 Reply FinishEntry(const Call& call) {

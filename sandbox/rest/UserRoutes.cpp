@@ -152,11 +152,11 @@ Reply UseReferralCode(const Call& call) {
     const std::string requestId = call.Field("request_id");
     if (requestId.empty()) return CarryOutReferralCode(call);
     const auto remembered = [](const Reply& reply) { return Json{{"status", reply.status}, {"body", reply.body}}; };
-    const Json reply = AnswerOnce(
+    const auto [reply, repeatOf] = AnswerOnce(
         call.world, "POST /api/meta/referral_code\n" + call.User().at("_id").get<std::string>(), requestId,
         {{"referral_code", call.Field("referral_code")}}, [&] { return remembered(CarryOutReferralCode(call)); },
         [&](const Refusal& refusal) { return remembered(ErrorReply(refusal.what(), refusal.status)); });
-    return {reply.at("status").get<int>(), reply.at("body").get<std::string>()};
+    return {.status = reply.at("status").get<int>(), .body = reply.at("body").get<std::string>(), .repeatOf = repeatOf};
 }
 
 Reply Follow(const Call& call) {

@@ -10,14 +10,15 @@ constexpr std::chrono::hours kForgetEvery{1};
 
 }  // namespace
 
-Json AnswerOnce(World& world, const std::string& scope, const std::string& requestId, const Json& request,
-                const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused,
-                const std::function<Json(Json first)>& repeated) {
+Answer AnswerOnce(World& world, const std::string& scope, const std::string& requestId, const Json& request,
+                  const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused,
+                  const std::function<Json(Json first)>& repeated) {
     const std::string memoryId = Sha256(scope + '\n' + requestId);
     const std::string asked = Sha256(request.dump());
     if (const auto memory = world.store.Get(kAnswers, memoryId)) {
         if (memory->value("request", asked) != asked) throw ReusedId();
-        return repeated ? repeated(memory->at("reply")) : memory->at("reply");
+        const std::string firstAt = memory->value("created_at", "earlier");
+        return {repeated ? repeated(memory->at("reply")) : memory->at("reply"), firstAt};
     }
     Json reply;
     try {
@@ -27,7 +28,7 @@ Json AnswerOnce(World& world, const std::string& scope, const std::string& reque
     }
     world.store.Put(kAnswers,
                     {{"_id", memoryId}, {"created_at", world.NowText()}, {"request", asked}, {"reply", reply}});
-    return reply;
+    return {reply, ""};
 }
 
 void ForgetOldAnswers(World& world) {

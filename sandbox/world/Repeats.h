@@ -21,9 +21,14 @@ public:
 /// `request` is what the request asks for: the same id with another one throws `ReusedId`.
 /// `carryOut` runs in a transaction of its own, and `refused` turns a refusal of it into the answer. `repeated`, when
 /// given, brings the first answer up to date for a repeat, so that it shows what has changed since.
-Json AnswerOnce(World& world, const std::string& scope, const std::string& requestId, const Json& request,
-                const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused,
-                const std::function<Json(Json first)>& repeated = {});
+struct Answer {
+    Json reply;
+    /// For a repeat, when the first answer was given; empty for a first. Clients are told it (`Reply::repeatOf`).
+    std::string repeatOf;
+};
+Answer AnswerOnce(World& world, const std::string& scope, const std::string& requestId, const Json& request,
+                  const std::function<Json()>& carryOut, const std::function<Json(const Refusal&)>& refused,
+                  const std::function<Json(Json first)>& repeated = {});
 
 /// Forgets the answers older than `kRequestMemory`, at most once an hour.
 void ForgetOldAnswers(World& world);

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "sandbox/core/Crypto.h"
@@ -52,15 +55,32 @@ Json Addresses(const std::string& url) {
     return addresses;
 }
 
-/// Made for the owner alone before SQLite opens it, since SQLite gives its journals the database's permissions.
+/// Why nothing can be made in `folder`, as the system says it of the folder or of its nearest existing parent.
+std::string WhyNotWritable(std::filesystem::path folder) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    folder = fs::absolute(folder, ignored);
+    while (!fs::exists(folder, ignored) && folder.has_relative_path()) folder = folder.parent_path();
+    if (!fs::is_directory(folder, ignored)) return std::strerror(ENOTDIR);
+    return access(folder.c_str(), W_OK) != 0 ? std::strerror(errno) : "the system gives no reason";
+}
+
+/// Made for the owner alone before SQLite opens it, since SQLite gives its journals the database's permissions. The
+/// folder must take new files, the journals among them: a start on one that cannot says so, and why.
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
     namespace fs = std::filesystem;
     if (dataDir.empty()) return {};
+    if (!zelto::Files::CreateFolder(dataDir) || access(dataDir.c_str(), W_OK) != 0) {
+        throw std::runtime_error(
+            fmt::format("{}: the data folder cannot be written: {}", dataDir.string(), WhyNotWritable(dataDir)));
+    }
     const fs::path file = dataDir / "sandbox.db";
-    if (!zelto::Files::CreateFolder(dataDir)) throw std::runtime_error("cannot make " + dataDir.string());
-    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) close(made);
-    std::error_code absent;  // The store says why it cannot open the file.
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, absent);
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0)
+        throw std::runtime_error(fmt::format("{}: cannot be written: {}", file.string(), std::strerror(errno)));
+    close(made);
+    std::error_code ignored;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
     return file;
 }
 

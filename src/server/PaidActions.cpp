@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
@@ -24,9 +25,22 @@ constexpr double kQuickShare = 0.1;
 /// How long an outcome learnt in the background answers the player's next try of the same action, which otherwise
 /// would be another action: the player was told that the outcome was not known, and tries again to learn it.
 constexpr double kUnseenOutcomeSeconds = 300;
+/// The settled outcomes kept for tries that waited for another try of the same action.
+constexpr std::size_t kOutcomesKept = 16;
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
+}
+
+/// What keeps a record of "pending.json" from being a pending action; empty when nothing does.
+std::string FlawOf(const std::optional<Json>& record) {
+    if (!record) return "is cut off or cannot be parsed";
+    if (!record->IsObject()) return "is no object";
+    for (const char* member : {"id", "kind", "user"}) {
+        if (!(*record)[member].IsText()) return fmt::format("has no text \"{}\"", member);
+    }
+    if (!(*record)["action"].HasValue()) return "has no \"action\"";
+    return {};
 }
 
 bool IsPlayerSignedIn() {
@@ -46,25 +60,41 @@ private:
     std::string id;
 };
 
+std::int64_t UnixSeconds(UtcTime time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+/// When a kept action was first carried. One kept by an earlier version, which did not say, counts from now.
+UtcTime CarriedAt(const Json& kept) {
+    if (!kept["carriedAt"].IsNumber()) return Service<Clock>().Utc();
+    return UtcTime(std::chrono::seconds(kept["carriedAt"].AsLong()));
+}
+
 }  // namespace
 
 PaidResult AsPaidResult(const GSDataResponse& reply) {
-    if (reply.success) return {.outcome = PaidOutcome::Done, .reply = Json::Parse(reply.json)};
+    if (reply.success)
+        return {.outcome = PaidOutcome::Done, .reply = Json::Parse(reply.json), .isEarlier = reply.isRepeat};
     if (!reply.answered) return {};
     const Json errors = Json::Parse(reply.errorsJson);
     const std::string details = errors["DETAILS"].AsString();
-    return {.outcome = PaidOutcome::Refused, .reason = details.empty() ? reply.errorsJson : details};
+    return {.outcome = PaidOutcome::Refused,
+            .reason = details.empty() ? reply.errorsJson : details,
+            .isEarlier = reply.isRepeat};
 }
 
 PaidResult AsPaidResult(const HTTPReply& reply) {
     if (Succeeded(reply)) {
         const Json record = reply->DataAsJson();
-        if (record.IsObject() && !record.IsEmpty()) return {.outcome = PaidOutcome::Done, .reply = record};
+        if (record.IsObject() && !record.IsEmpty())
+            return {.outcome = PaidOutcome::Done, .reply = record, .isEarlier = reply->IsRepeat()};
         return {};
     }
     if (!IsRefused(reply)) return {};
     const std::string error = reply->DataAsJson()["error"].AsString();
-    return {.outcome = PaidOutcome::Refused, .reason = error.empty() ? ErrorText(reply) : error};
+    return {.outcome = PaidOutcome::Refused,
+            .reason = error.empty() ? ErrorText(reply) : error,
+            .isEarlier = reply->IsRepeat()};
 }
 
 void PaidActions::DoAwake() {
@@ -79,16 +109,23 @@ void PaidActions::AddRoad(std::string kind, PaidRoad road) {
 }
 
 Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
-    RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
-    bool isEarlier = true;
+    const PaidRoad& road = RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
     Entry* kept = Find(kind, action);
+    if (kept && IsPastHorizon(*kept) && !road.lookUp && !carrying.contains(kept->id)) {
+        GiveUpForgotten(kept->id);  // This press is another action.
+        kept = nullptr;
+    }
+    const bool wasPending = kept != nullptr;
     if (!kept) {
         if (auto unseen = TakeUnseenOutcome(kind, action)) co_return *unseen;
-        isEarlier = false;
-        entries.push_back(
-            {.kind = kind, .action = action.Clone(), .id = NewRequestId(), .user = UserData::I().UserHref()});
+        entries.push_back({.kind = kind,
+                           .action = action.Clone(),
+                           .id = NewRequestId(),
+                           .user = UserData::I().UserHref(),
+                           .carriedAt = Service<Clock>().Utc()});
         if (!Save()) {
             entries.pop_back();
+            Log::Warning("[PaidActions]: a {} action is not sent, as the device cannot keep it", kind);
             co_return PaidResult{.outcome = PaidOutcome::NotKept};
         }
         kept = &entries.back();
@@ -99,32 +136,41 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
     const std::string id = kept->id;
     if (carrying.contains(id)) {
         co_await Until([this, id] { return !carrying.contains(id); });  // Another try of it is on its way.
-        if (!FindId(id)) co_return outcomes.contains(id) ? outcomes.at(id) : PaidResult{};
+        if (!FindId(id)) {
+            const auto settled = std::ranges::find(outcomes, id, &std::pair<std::string, PaidResult>::first);
+            co_return settled == outcomes.end() ? PaidResult{} : settled->second;
+        }
     }
     const Entry entry = *FindId(id);
     PaidResult result;
     {
         const Carrying guard(carrying, id);
-        result = co_await Try(entry, isEarlier);
+        result = co_await Try(entry);
     }
+    // A repeat of a try of this press is its own outcome; one of a press before it is that earlier one's.
+    result.isEarlier = result.isEarlier && wasPending;
     Conclude(entry, result, false);
     co_return result;
 }
 
-Task<PaidResult> PaidActions::Try(Entry entry, bool isEarlier) {
+Task<PaidResult> PaidActions::Try(Entry entry) {
     const PaidRoad road = RoadOf(entry.kind);
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        bool isToSend = true;
-        if (road.lookUp && (isEarlier || attempt > 0)) {
-            result = co_await road.lookUp(entry.action, entry.id);
-            isToSend = result.outcome == PaidOutcome::Refused;  // Not carried out: it is safe to send it now.
-        }
-        if (isToSend) result = co_await road.send(entry.action, entry.id);
+        result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }
     co_return result;
+}
+
+Task<PaidResult> PaidActions::TryOnce(Entry entry, PaidRoad road) {
+    if (road.lookUp && IsPastHorizon(entry)) {
+        PaidResult found = co_await road.lookUp(entry.action, entry.id);
+        // Not carried out, so sending it cannot carry it out twice; until that is known, nothing is sent.
+        if (found.outcome != PaidOutcome::Refused) co_return found;
+    }
+    co_return co_await road.send(entry.action, entry.id);
 }
 
 Task<> PaidActions::TryAgain(std::string id) {
@@ -132,22 +178,45 @@ Task<> PaidActions::TryAgain(std::string id) {
     if (!kept || carrying.contains(id) || !roads.contains(kept->kind)) co_return;
     const Entry entry = *kept;
     const PaidRoad road = RoadOf(entry.kind);
+    if (IsPastHorizon(entry) && !road.lookUp) co_return GiveUpForgotten(id);
     PaidResult result;
     {
         const Carrying guard(carrying, id);
-        result =
-            road.lookUp ? co_await road.lookUp(entry.action, entry.id) : co_await road.send(entry.action, entry.id);
+        result = co_await TryOnce(entry, road);
     }
     Conclude(entry, result, true);
 }
 
+bool PaidActions::IsPastHorizon(const Entry& entry) {
+    return Service<Clock>().Utc() - entry.carriedAt > kResendHorizon;
+}
+
+void PaidActions::GiveUpForgotten(const std::string& id) {
+    const Entry* kept = FindId(id);
+    if (!kept) return;
+    const auto age = std::chrono::duration_cast<std::chrono::hours>(Service<Clock>().Utc() - kept->carriedAt);
+    Log::Warning(
+        "[PaidActions]: a {} action first carried {} hours ago is given up: the service may have forgotten its "
+        "id, so that sending it again could carry it out twice",
+        kept->kind, age.count());
+    toldUnknown.erase(id);
+    std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
+    Save();
+}
+
 Task<> PaidActions::ResolvePending() {
     if (!IsPlayerSignedIn()) co_return;
-    std::vector<std::string> ids;
+    std::vector<std::string> ids, forgotten;
     for (const Entry& entry : entries) {
-        if (entry.user == UserData::I().UserHref() && !entry.isLeft && roads.contains(entry.kind))
+        if (entry.user != UserData::I().UserHref() || !roads.contains(entry.kind)) continue;
+        // A left one is only sent when it is carried again, which after the horizon would be another action.
+        if (!entry.isLeft) {
             ids.push_back(entry.id);
+        } else if (IsPastHorizon(entry) && !RoadOf(entry.kind).lookUp) {
+            forgotten.push_back(entry.id);
+        }
     }
+    for (const std::string& id : forgotten) GiveUpForgotten(id);
     for (const std::string& id : ids) TryAgain(id);
     co_await Until(
         [this, ids] { return std::ranges::none_of(ids, [this](auto& id) { return carrying.contains(id); }); });
@@ -168,9 +237,11 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     const bool wasUnanswered = kept ? kept->wasUnanswered : entry.wasUnanswered;
     std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
     Save();
-    outcomes.insert_or_assign(entry.id, result);
-    if (isUnseen && toldUnknown.contains(entry.id))
+    KeepOutcome(entry.id, result);
+    if (isUnseen && toldUnknown.contains(entry.id)) {
+        ForgetOldUnseenOutcomes();
         unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
+    }
     toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
     if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
@@ -178,10 +249,20 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
 }
 
-std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, const Json& action) {
+void PaidActions::KeepOutcome(const std::string& id, const PaidResult& result) {
+    std::erase_if(outcomes, [&](const auto& outcome) { return outcome.first == id; });
+    if (outcomes.size() >= kOutcomesKept) outcomes.erase(outcomes.begin());
+    outcomes.emplace_back(id, result);
+}
+
+void PaidActions::ForgetOldUnseenOutcomes() {
     const double now = Service<Clock>().Seconds();
     std::erase_if(unseenOutcomes,
                   [now](const UnseenOutcome& unseen) { return unseen.seconds + kUnseenOutcomeSeconds < now; });
+}
+
+std::optional<PaidResult> PaidActions::TakeUnseenOutcome(std::string_view kind, const Json& action) {
+    ForgetOldUnseenOutcomes();
     const auto found = std::ranges::find_if(unseenOutcomes, [&](const UnseenOutcome& unseen) {
         return unseen.entry.kind == kind && unseen.entry.user == UserData::I().UserHref() &&
                unseen.entry.action == action;
@@ -205,11 +286,14 @@ bool PaidActions::IsPending(std::string_view kind, const std::function<bool(cons
     return std::ranges::any_of(Pending(kind), matches);
 }
 
-void PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
-    if (user.empty() || FindId(requestId)) return;
-    entries.push_back(
-        {.kind = std::move(kind), .action = action.Clone(), .id = std::move(requestId), .user = std::move(user)});
-    Save();
+bool PaidActions::Adopt(std::string kind, Json action, std::string requestId, std::string user) {
+    if (user.empty() || FindId(requestId)) return true;
+    entries.push_back({.kind = std::move(kind),
+                       .action = action.Clone(),
+                       .id = std::move(requestId),
+                       .user = std::move(user),
+                       .carriedAt = Service<Clock>().Utc()});
+    return Save();  // Unkept, it is still carried in this run.
 }
 
 void PaidActions::Leave(std::string_view kind, const Json& action) {
@@ -224,6 +308,7 @@ void PaidActions::Drop(std::string_view kind, const std::function<bool(const Jso
     const auto erased = std::erase_if(entries, [&](const Entry& entry) {
         if (entry.kind != kind || !matches(entry.action)) return false;
         Log::Info("[PaidActions]: a {} action is given up: {}", kind, why);
+        toldUnknown.erase(entry.id);
         return true;
     });
     if (erased > 0) Save();
@@ -266,35 +351,48 @@ Task<> PaidActions::ReadPlayerStateNow() {
 
 void PaidActions::Load() {
     if (file.empty()) return;
-    for (const Json& kept : Json::Parse(Files::ReadText(file).value_or(""))["actions"].Items()) {
-        if (!kept["id"].IsText() || !kept["kind"].IsText() || !kept["action"].HasValue()) continue;
-        if (kept["user"].AsString().empty()) {
+    Files::RemoveDrafts(file.parent_path());
+    KeptRecords kept = KeptRecords::Read(file, "actions", "id");
+    for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
+        if (const std::string flaw = FlawOf(record); !flaw.empty()) {
+            Log::Warning("[PaidActions]: record {} of {} {}; it is left out", number, file.string(), flaw);
+            if (kept.damage.empty()) kept.damage = "a record that is not a pending action";
+        } else if (const Json& action = *record; action["user"].AsString().empty()) {
             // A guest's session ended with the run that made it; no later session can repeat its actions.
-            Log::Info("[PaidActions]: a guest's {} action of an earlier run is given up", kept["kind"].AsString());
-            continue;
+            Log::Info("[PaidActions]: a guest's {} action of an earlier run is given up", action["kind"].AsString());
+        } else {
+            entries.push_back({.kind = action["kind"].AsString(),
+                               .action = action["action"],
+                               .id = action["id"].AsString(),
+                               .user = action["user"].AsString(),
+                               .wasUnanswered = action["wasUnanswered"].AsBool(),
+                               .isLeft = action["isLeft"].AsBool(),
+                               .carriedAt = CarriedAt(action)});
         }
-        entries.push_back({.kind = kept["kind"].AsString(),
-                           .action = kept["action"],
-                           .id = kept["id"].AsString(),
-                           .user = kept["user"].AsString(),
-                           .wasUnanswered = kept["wasUnanswered"].AsBool(),
-                           .isLeft = kept["isLeft"].AsBool()});
+        ++number;
     }
+    if (kept.damage.empty()) return;
+    const std::optional<std::filesystem::path> aside = KeptRecords::SetAside(file, kept.damage);
+    // Where the actions taken from it cannot be kept, it stays for the next start to take them again.
+    std::error_code ignored;
+    if (aside && !Save()) std::filesystem::rename(*aside, file, ignored);
 }
 
 bool PaidActions::Save() const {
     if (file.empty()) return true;
     std::vector<Json> kept;
     for (const Entry& entry : entries) {
+        // The id goes last: a record whose id reached the disk whole holds all the rest.
         kept.push_back(Json::Object({{"kind", entry.kind},
-                                     {"action", entry.action},
-                                     {"id", entry.id},
                                      {"user", entry.user},
                                      {"wasUnanswered", entry.wasUnanswered},
-                                     {"isLeft", entry.isLeft}}));
+                                     {"isLeft", entry.isLeft},
+                                     {"carriedAt", UnixSeconds(entry.carriedAt)},
+                                     {"action", entry.action},
+                                     {"id", entry.id}}));
     }
-    if (Files::WriteText(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
-    Log::Warning("[PaidActions]: cannot write {}; the pending actions are kept until the app ends", file.string());
+    if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
+    Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "foundation/GlobalSingletonBehaviour.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Task.h"
@@ -33,7 +35,8 @@ struct PaidResult {
     /// When refused: the service's reason, as it gave it.
     std::string reason;
     /// The outcome is that of an earlier try of the same action, learnt late (in this run or in an earlier one): the
-    /// player is told that an earlier press went through, not that this one did.
+    /// player is told that an earlier press went through, not that this one did. A reply sets it when the service says
+    /// that it answers a repeat of the id; `Carry` keeps it only for an action that was pending before its call.
     bool isEarlier = false;
 
     bool IsDone() const { return outcome == PaidOutcome::Done; }
@@ -49,24 +52,33 @@ PaidResult AsPaidResult(const HTTPReply& reply);
 struct PaidRoad {
     /// Sends `action` with `requestId`, which is the same on every try of that action, also after a restart.
     std::function<Task<PaidResult>(Json action, std::string requestId)> send;
-    /// For a service that cannot answer a repeat of an id: whether the action was carried out (done, with the
-    /// proof), was not (refused), or is still unknown. Empty where sending the same id again is the look-up.
+    /// For an id that the service may have forgotten (`kResendHorizon`): whether the action was carried out (done,
+    /// with the proof), was not (refused), or is still unknown. Within the horizon sending the same id again is the
+    /// look-up. A road without one gives such an action up.
     std::function<Task<PaidResult>(Json action, std::string requestId)> lookUp;
     /// What the app books once the outcome is known, whoever sent it and in whichever run of the app. May be empty.
     std::function<void(const Json& action, const PaidResult& result)> settled;
 };
 
+/// How long after an action was first carried its id is sent again: well within the service's memory of ids (two
+/// days), measured on the wall clock across restarts. After it the road's look-up resolves the action, or it is given
+/// up.
+inline constexpr std::chrono::hours kResendHorizon{24};
+
 /// The one road of every action that spends or grants: purchases, boxes, the time bonus, the three kinds of entry, the
 /// practice submission, referral codes, score events and the official final score. `PaidActions::I()`.
 ///
-/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only,
-/// atomically) before its first try. Without an answer it looks the outcome up or sends the same id again, and keeps
-/// the action until the outcome is known; then it settles it, and after any unknown outcome it reads the player state,
-/// so that what the app shows agrees with the server. Until then the same action (the same kind and the same
-/// `action` JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id.
-/// Pending actions of the signed-in player are resolved at start-up, on reconnection and before the same action is
-/// carried again. When that learns the outcome of an action whose player was told in this run that it is not known,
-/// the player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
+/// `Carry` makes the action's request id and writes the action to "pending.json" in the data folder (owner-only, as a
+/// database writes: a synced draft renamed over the file) before its first try; where that cannot be written, nothing
+/// is sent. A "pending.json" that cannot be read whole is set aside beside itself, and the actions still whole in it
+/// are taken over. Without an answer it sends the same id again, and keeps the action until an answer to that id (done
+/// or refused) or a look-up that finds the proof settles it; a look-up that finds nothing never gives an action up
+/// while its request may still land. Then it settles it, and after any unknown outcome it reads the player state, so
+/// that what the app shows agrees with the server. Until then the same action (the same kind and the same `action`
+/// JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id. Pending
+/// actions of the signed-in player are resolved at start-up, on reconnection and before the same action is carried
+/// again. When that learns the outcome of an action whose player was told in this run that it is not known, the
+/// player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
     /// Names the road of a kind of action, such as "purchase" or "stageScore". Each kind is added once, at start-up,
@@ -84,11 +96,11 @@ public:
     /// Sends each pending action of the signed-in player again, and completes once none is on its way.
     Task<> ResolvePending();
     /// Takes over an action that an earlier version of the app kept elsewhere, with its request id and its player,
-    /// unless it is pending already.
-    void Adopt(std::string kind, Json action, std::string requestId, std::string user);
+    /// unless it is pending already. Answers false when the device could not keep it: then its old place must stay.
+    bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
-    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent for
-    /// it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
+    /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
+    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
     void Leave(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
@@ -114,24 +126,35 @@ private:
         bool wasUnanswered = false;
         /// The player walked away from it: it is sent again only when carried again.
         bool isLeft = false;
+        /// When it was first carried, on the wall clock.
+        UtcTime carriedAt;
     };
 
     /// The pending entry of that kind and action of the signed-in player, or null.
     Entry* Find(std::string_view kind, const Json& action);
     Entry* FindId(const std::string& id);
     const PaidRoad& RoadOf(const std::string& kind) const;
-    /// Tries until an answer comes, while the first try's failure was quick; a pending action is looked up first.
-    Task<PaidResult> Try(Entry entry, bool isEarlier);
-    /// One try of a pending action in the background; a look-up that finds it not carried out gives it up.
+    /// Tries until an answer comes, while the first try's failure was quick.
+    Task<PaidResult> Try(Entry entry);
+    /// Sends the action's id; past the horizon, looks it up first and sends it only when that finds it not carried out.
+    static Task<PaidResult> TryOnce(Entry entry, PaidRoad road);
+    /// One try of a pending action in the background.
     Task<> TryAgain(std::string id);
+    /// Whether the service may have forgotten the action's id, so that sending it again could carry it out twice.
+    static bool IsPastHorizon(const Entry& entry);
+    /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line.
+    void GiveUpForgotten(const std::string& id);
     /// `isUnseen` when nobody carrying it awaits the outcome.
     void Conclude(const Entry& entry, const PaidResult& result, bool isUnseen);
     /// The outcome of that action of the signed-in player that was learnt in the background a short while ago, which
     /// is then handed out; none otherwise.
     std::optional<PaidResult> TakeUnseenOutcome(std::string_view kind, const Json& action);
+    void ForgetOldUnseenOutcomes();
+    void KeepOutcome(const std::string& id, const PaidResult& result);
     /// Reads the player state in the background, once more if it is asked for again meanwhile.
     void ReadPlayerState();
     Task<> ReadPlayerStateNow();
+    /// Takes over "pending.json", after removing the drafts of writes that a dying process left.
     void Load();
     /// Answers whether the pending actions are kept on the device.
     bool Save() const;
@@ -141,8 +164,9 @@ private:
     std::vector<Entry> entries;
     /// Ids of the actions on their way.
     std::set<std::string> carrying;
-    /// How each action settled in this run, by id, for the tries that waited for another.
-    std::map<std::string, PaidResult> outcomes;
+    /// How the latest actions settled, oldest first, for the tries that waited for another. A few are enough: a
+    /// waiting try takes its outcome in the frame in which it settles.
+    std::vector<std::pair<std::string, PaidResult>> outcomes;
     /// Ids of the actions whose player was told in this run that the outcome is not known.
     std::set<std::string> toldUnknown;
     /// Outcomes of those that were learnt in the background, so that a player who tries again is told that one.

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Format.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "server/ConnectionProxy.h"
@@ -45,7 +46,7 @@ GSDataResponse AsResponse(const PaidResult& result) {
         case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
         case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
         case PaidOutcome::NoAnswer: break;
-        case PaidOutcome::NotKept: return {.errorsJson = "not kept"};
+        case PaidOutcome::NotKept: return {.errorsJson = ScoreOutbox::kNotKept};
     }
     return {.errorsJson = "no answer"};
 }
@@ -72,14 +73,18 @@ Task<PaidResult> PatchEntry(Json score, std::string) {
     co_return AsEntryResult(reply, score);
 }
 
-/// How many times each score has been sent in this run of the app, by request id.
+/// How many times each of the latest scores has been sent in this run of the app, by request id.
 struct ScoreAttempts {
     std::map<std::string, int, std::less<>> byId;
 };
+/// More than are ever on their way at once; the count of a score forgotten starts again, in the log only.
+constexpr std::size_t kMostCountedScores = 32;
 
 /// Before each send of a score event.
 void LogAttempt(const std::string& requestId) {
-    Log::Info("Sending scores attempt: {}", Service<ScoreAttempts>().byId[requestId]++);
+    auto& byId = Service<ScoreAttempts>().byId;
+    if (byId.size() >= kMostCountedScores && !byId.contains(requestId)) byId.clear();
+    Log::Info("Sending scores attempt: {}", byId[requestId]++);
 }
 
 /// Each failure is logged and reported.
@@ -96,13 +101,27 @@ Task<PaidResult> SendStage(Json score, std::string requestId) {
     co_return Reported(co_await GamesparksManager::I().SendScoreM4(
         score["missionVersion"].AsInt(), 0, score["stageRef"].AsString(), score["score"].AsInt(),
         score["nbrOfCommon"].AsInt(), score["nbrOfRare"].AsInt(), score["nbrOfEpic"].AsInt(),
-        score["nbrOfLegendary"].AsInt(), requestId));
+        score["nbrOfLegendary"].AsInt(), score["entry"].AsString(), requestId));
 }
 
 Task<PaidResult> SendTournament(Json score, std::string requestId) {
     LogAttempt(requestId);
     co_return Reported(co_await GamesparksManager::I().SendTournamentScore(
-        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(), requestId));
+        score["tournamentRef"].AsString(), score["score"].AsInt(), score["missionVersion"].AsInt(),
+        score["entry"].AsString(), requestId));
+}
+
+/// How the road sends a score.
+auto SendOf(std::string_view road) -> Task<PaidResult> (*)(Json, std::string) {
+    if (road == RoadOf(ScoreOutbox::kEntry)) return PatchEntry;
+    return road == RoadOf(ScoreOutbox::kStage) ? SendStage : SendTournament;
+}
+
+std::string KindOf(std::string_view road) {
+    for (const auto& [kind, scoreRoad] : kRoads) {
+        if (road == scoreRoad) return kind;
+    }
+    return {};
 }
 
 }  // namespace
@@ -122,18 +141,31 @@ void ScoreOutbox::AdoptOutbox() {
     const auto& folder = Service<Folders>().data;
     if (folder.empty()) return;
     const std::filesystem::path file = folder / "outbox.json";
-    const std::optional<std::string> text = Files::ReadText(file);
-    if (!text) return;
-    for (Json score : Json::Parse(*text)["scores"].Items()) {
+    KeptRecords kept = KeptRecords::Read(file, "scores");
+    if (kept.records.empty() && kept.damage.empty()) return;
+    bool isTakenOver = true;
+    for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
+        const Json score = record ? *record : Json();
         const std::string id = score["id"].AsString(), user = score["user"].AsString();
         const std::string road = RoadOf(score["kind"].AsString());
-        if (id.empty() || road.empty()) continue;
-        for (const char* member : {"id", "user", "kind"}) score.Remove(member);
-        if (!score.Has("scoreId")) score.Set("run", id);
-        PaidActions::I().Adopt(road, score, id, user);
+        if (!score.IsObject() || id.empty() || road.empty()) {
+            Log::Warning("[ScoreOutbox]: record {} of {} is not a score; it is left out", number, file.string());
+            if (kept.damage.empty()) kept.damage = "a record that is not a score";
+        } else {
+            Json action = score.Clone();
+            for (const char* member : {"id", "user", "kind"}) action.Remove(member);
+            if (!action.Has("scoreId")) action.Set("run", id);
+            isTakenOver = PaidActions::I().Adopt(road, action, id, user) && isTakenOver;
+        }
+        ++number;
     }
-    std::error_code error;
-    if (std::filesystem::exists(folder / "pending.json", error)) std::filesystem::remove(file, error);
+    if (!isTakenOver) return;  // It stays for the next start, which takes over what is still missing.
+    std::error_code ignored;
+    if (!kept.damage.empty()) {
+        KeptRecords::SetAside(file, kept.damage);
+    } else {
+        std::filesystem::remove(file, ignored);
+    }
 }
 
 Task<GSDataResponse> ScoreOutbox::SendEntryScore(std::string scoreId, std::string gameUrl, float value) {
@@ -149,6 +181,7 @@ Task<GSDataResponse> ScoreOutbox::SendStageScore(StageScore score) {
                                                   {"nbrOfEpic", score.nbrOfEpic},
                                                   {"nbrOfLegendary", score.nbrOfLegendary},
                                                   {"missionVersion", score.missionVersion},
+                                                  {"entry", score.entryId},
                                                   {"run", NewRequestId()}}));
 }
 
@@ -158,6 +191,7 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
         co_return co_await FirstTry(RoadOf(kTournament), Json::Object({{"tournamentRef", score.tournamentRef},
                                                                        {"score", score.score},
                                                                        {"missionVersion", score.missionVersion},
+                                                                       {"entry", score.entryId},
                                                                        {"run", NewRequestId()}}));
     }
     // Every attempt carries the same request id, so that the backend answers it once.
@@ -175,7 +209,16 @@ Task<GSDataResponse> ScoreOutbox::SendTournamentScore(TournamentScore score) {
 Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
     const std::string run = RunOf(score);
     firstTries.insert(run);
-    const PaidResult result = co_await PaidActions::I().Carry(road, score);
+    PaidResult result = co_await PaidActions::I().Carry(road, score);
+    if (result.outcome == PaidOutcome::NotKept) {
+        // The run is over and paid for: the score is sent once all the same, and is lost only without an answer.
+        result = co_await SendOf(road)(score, NewRequestId());
+        if (result.outcome == PaidOutcome::NoAnswer) {
+            result.outcome = PaidOutcome::NotKept;
+        } else {
+            Settled(KindOf(road), score, result);
+        }
+    }
     firstTries.erase(run);
     co_return AsResponse(result);
 }

@@ -16,7 +16,8 @@ namespace zelto {
 /// tournament runs. Each is a paid action of its own (`PaidActions`, whose "pending.json" keeps it until a server
 /// takes it or refuses it), sent again whenever the connection comes back, whenever the player signs in to the backend
 /// (so at every start), and after another score got through. Scores that an earlier version kept in "outbox.json" are
-/// taken over at the start.
+/// taken over at the start; the file goes once they all are kept, and a damaged one is set aside. A score that the
+/// device cannot keep is sent once all the same, and is not promised to the player as kept.
 ///
 /// A score goes out only for the player who made it, and never twice: an entry's change is idempotent, and a score
 /// event carries the request id of its run through every repeat.
@@ -31,11 +32,14 @@ public:
         std::string stageRef;
         int score = 0, nbrOfCommon = 0, nbrOfRare = 0, nbrOfEpic = 0, nbrOfLegendary = 0;
         int missionVersion = 0;
+        /// The request id of the run's entry, which the backend takes for the score; empty for its oldest.
+        std::string entryId;
     };
     struct TournamentScore {
         std::string tournamentRef;
         int score = 0;
         int missionVersion = 0;
+        std::string entryId;  ///< As a stage score's; a practice score has none.
         /// A practice score only asks for the tier it would reach, and is not kept.
         bool isOfficial = true;
     };
@@ -55,8 +59,13 @@ public:
     Task<> SendWaitingScores();
     /// Whether scores of the signed-in player wait to be sent.
     bool HasWaitingScores() const;
-    /// Whether a first try leaves the score to the outbox: no server answered it.
-    static bool IsLeftWaiting(const GSDataResponse& reply) { return !reply.success && !reply.answered; }
+    /// The errors of a reply to a score that no server answered and that the device could not keep either (its data
+    /// folder is full or unwritable): it is lost.
+    static constexpr const char* kNotKept = "not kept";
+    /// Whether a first try leaves the score to the outbox: no server answered it, and it is kept to be sent later.
+    static bool IsLeftWaiting(const GSDataResponse& reply) {
+        return !reply.success && !reply.answered && reply.errorsJson != kNotKept;
+    }
 
     /// The kind and the reply of a kept score that got through after its first
     /// try. The player state of a stage's reply has been published by then.
@@ -70,7 +79,7 @@ private:
     Task<GSDataResponse> FirstTry(std::string road, Json score);
     /// Books what a score's outcome means, whichever try learnt it.
     void Settled(const std::string& kind, const Json& score, const PaidResult& result);
-    /// Takes over the scores of "outbox.json".
+    /// Takes over the scores of "outbox.json" that are whole in it.
     void AdoptOutbox();
 
     /// The runs whose first try is on its way: an outcome learnt otherwise is a late delivery.

@@ -1,7 +1,12 @@
 #include "server/ServerSettings.h"
 
+#include <fmt/core.h>
+
+#include <cstdint>
+
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Strings.h"
 #include "platform/net/Url.h"
 
 namespace zelto {
@@ -35,6 +40,29 @@ constexpr std::string_view kTextKeys[] = {
     "devVerificationSecret",
 };
 
+/// Seconds. Beyond the most, a request that no server answers would keep its screen waiting for good.
+constexpr double kShortestTimeout = 1, kLongestTimeout = 600;
+
+/// Whole numbers, written as numbers or as text, and the range of each.
+struct WholeNumberKey {
+    std::string_view key;
+    std::int64_t least, most;
+    std::string_view problem;
+};
+
+constexpr WholeNumberKey kWholeNumberKeys[] = {
+    {"guestPhoneLowest", 0, INT64_MAX, "must be a national phone number, written in digits"},
+    {"guestPhoneHighest", 0, INT64_MAX, "must be a national phone number, written in digits"},
+    {"guestVerifyCode", 0, 9999, "must be a code of up to four digits, which the code field takes"},
+};
+
+void CheckWholeNumber(const Settings& settings, const WholeNumberKey& key) {
+    const Json value = settings.Get(key.key);
+    if (!value.HasValue()) return;
+    const auto number = Strings::ParseLong(value.AsString());
+    if (!number || *number < key.least || *number > key.most) settings.Fail(key.key, key.problem);
+}
+
 }  // namespace
 
 void CheckServerSettings() {
@@ -42,9 +70,12 @@ void CheckServerSettings() {
     for (const std::string_view key : kRequiredKeys) settings.RequiredText(key);
     for (const std::string_view key : kTextKeys) settings.Text(key);
     // Read with every request, where a wrong kind would fail each of them as if no server answered.
-    if (settings.Has("requestTimeout") && !(settings.Number("requestTimeout") > 0)) {
-        settings.Fail("requestTimeout", "must be a number of seconds above 0");
+    if (const double timeout = settings.Number("requestTimeout", kShortestTimeout);
+        !(timeout >= kShortestTimeout && timeout <= kLongestTimeout)) {
+        settings.Fail("requestTimeout",
+                      fmt::format("must be a number of seconds from {} to {}", kShortestTimeout, kLongestTimeout));
     }
+    for (const WholeNumberKey& key : kWholeNumberKeys) CheckWholeNumber(settings, key);
     for (const std::string_view key : kAddressKeys) {
         const auto url = Url::Parse(settings.Text(key));
         if (settings.Has(key) && !(url && url->IsSecure())) {

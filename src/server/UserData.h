@@ -136,7 +136,11 @@ public:
     bool isNewUser = false;                 ///< The sign-in under way has made a new account.
     bool needShowBoomNotification = false;  ///< Extra lives were added; the lobby celebrates and clears this.
     std::string currentScoreId;             ///< The entry record of the official run under way.
-    int currentBetTier = 0;
+    int currentBetTier = 0;                 ///< Chosen for the next stage run.
+    /// The entry of the stage or tournament run under way, by the request id that paid for it, which its score names;
+    /// empty for an entry that an earlier version kept without it.
+    std::string currentEntryId;
+    int currentRunBetTier = 0;  ///< The bet tier that the stage run under way was paid at.
     std::shared_ptr<Sprite> lastGameCover;
     std::string gameHistoryJson;       ///< The reply that lists the user's scores; the catalogue shares it.
     std::string leaderboardMonthJson;  ///< The reply that lists the month's best players; the catalogue shares it.

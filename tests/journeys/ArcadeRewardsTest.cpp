@@ -291,6 +291,29 @@ TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsA
     EXPECT_EQ(ui.Text("BetCost"), "5");
 }
 
+TEST_F(ArcadeRewardsTest, AfterALevelUpTheScoreWindowOffersTheNewTierAndShowsTheBetThatWasPaid) {
+    LaunchWith(0, R"({"xpInfos": {"level": 1, "nbrOfXpsInThatLevel": 20}})");
+    OpenStage("1");
+    EXPECT_EQ(ui.Text("BetLocked"), "A higher bet opens at level 2");
+    EXPECT_FALSE(ui.CanTap("BetUp"));
+    PlayOpenStage();
+    EXPECT_EQ(ui.Text("paidBetText"), "Bet 5 · Win 1.0x");
+    ClaimLevel();
+    EXPECT_FALSE(ui.Shows("BetLocked")) << "the run reached level 2";
+    ui.Tap("BetUp");
+    EXPECT_EQ(ui.Text("BetCost"), "10");
+    const int tokens = TopBar::Find()->Tokens();
+    PlayAgain();
+    EXPECT_EQ(TopBar::Find()->Tokens(), tokens - 10);
+    EXPECT_EQ(ui.Text("ticketsValue"), "80");
+    EXPECT_EQ(ui.Text("paidBetText"), "Bet 10 · Win 2.0x");
+    // The next run's bet starts at tier 1 again, as in the stage view.
+    EXPECT_EQ(ui.Text("BetWin"), "1.0x");
+    EXPECT_TRUE(ui.CanTap("BetUp"));
+    WaitForQuests();
+    Snapshot("ArcadeScoreScreen-paid-bet");
+}
+
 TEST_F(ArcadeRewardsTest, ACompletedSetLeadsToTheBackpackWhichOffersNoBoxInThePlayScene) {
     LaunchWith(8, R"({"userInventoryInfos": {"prizes": [{"item": "prize_sun", "amount": 1},
                                                         {"item": "prize_rainbow", "amount": 1}]}})");

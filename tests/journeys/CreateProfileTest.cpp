@@ -73,6 +73,11 @@ TEST_F(CreateProfileTest, OnlyANameThatTheServerAcceptedIsKept) {
     Dismiss("dsc_username_error", "btn_use_another_one");
 
     server.Inject({.pattern = "/api/scores", .times = Fault::kAlways});  // The user cannot be reloaded.
+    ui.Type("userNameText", "Bamboo");
+    EXPECT_EQ(ui.Text("nameRuleText"), "Names are kept in lower case: bamboo");
+    Snapshot("CreateProfileScreen-capitals");
+    ui.Type("userNameText", "bamboo");
+    EXPECT_TRUE(ui.Shows("dsc_name_rule"));
     Finish("Bamboo");
     ui.Get<InputField>("userNameText").SetText("edited");
     WaitUntil([] { return !Windows::IsOpen("AltLogInScreen"); }, "the sign-in to close");

@@ -8,6 +8,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Selectable.h"
+#include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -44,9 +45,19 @@ enum class Disturbance {
     /// Carried out after the client gave up, but before the player's next try.
     LateFirst,
     Rubbish,
-    /// The app is killed while the server carries the request out, and started again.
+    /// The app is killed while the server holds the request, and started again; the request is carried out before
+    /// the app starts,
     Restart,
+    /// once it has started and resolved what it kept,
+    RestartLandsAfterStartUp,
+    /// or once the player has pressed again.
+    RestartLandsAfterNextPress,
 };
+
+bool IsRestart(Disturbance disturbance) {
+    return disturbance == Disturbance::Restart || disturbance == Disturbance::RestartLandsAfterStartUp ||
+           disturbance == Disturbance::RestartLandsAfterNextPress;
+}
 
 /// The sandbox's fault that acts it out; the walk does the rest.
 Fault::Kind FaultFor(Disturbance disturbance) {
@@ -72,7 +83,7 @@ public:
         Begin();
 
         const double start = TestClock().Seconds();
-        bool isDisturbed = !fault || (disturbance != Disturbance::Restart && disturbance != Disturbance::LateFirst);
+        bool isDisturbed = !fault || (!IsRestart(disturbance) && disturbance != Disturbance::LateFirst);
         while (!HasArrived()) {
             const double elapsed = TestClock().Seconds() - start;
             if (elapsed > kHangSeconds) server.ClearFaults();
@@ -99,6 +110,8 @@ protected:
         Begin();
     }
     virtual void Step() = 0;
+    /// Notes what the player has seen before the app is killed.
+    virtual void BeforeKill() {}
     virtual bool HasArrived() = 0;
     virtual void Check() = 0;
 
@@ -145,11 +158,16 @@ private:
             server.ClearFaults();
             return true;
         }
-        RestartRuntime();      // The reply, when it comes, finds nobody.
-        server.ClearFaults();  // Carried out while the app is away.
+        BeforeKill();
+        RestartRuntime();                                               // The reply, when it comes, finds nobody.
+        if (disturbance == Disturbance::Restart) server.ClearFaults();  // Carried out while the app is away.
         ShortenTimeOut();
         Launch();
-        Resume();
+        if (disturbance == Disturbance::RestartLandsAfterStartUp) {
+            Settle();
+            server.ClearFaults();
+        }
+        Resume();  // Otherwise it lands when the walk no longer waits for it.
         return true;
     }
 
@@ -231,6 +249,10 @@ protected:
             ui.TapAt(Ui::CentreOf((*lowest)->GetNode()));
     }
     bool HasArrived() override { return hasRun && IsInLobby(); }
+    /// A run that the kill cut short is spent, as a run left in any other way is: the player pays for another.
+    void BeforeKill() override {
+        if (PlayManager::I().IsRunned()) ++runsCutShort;
+    }
     /// A run that was played before the app was killed is over; one that was not is still to play.
     void Resume() override {
         WaitForLobby();
@@ -252,7 +274,11 @@ protected:
     Json BoardRows() const { return server.Documents("board_rows", "player=" + player.id); }
 
     static constexpr float kRunScore = 1200;
+    /// Each paid run: the one that the player got to the end of, and those cut short.
+    int Runs() const { return 1 + runsCutShort; }
+
     int presses = 0;
+    int runsCutShort = 0;
     bool hasRun = false;
     int livesBefore = 0, tokensBefore = 0, ticketsBefore = 0;
 };
@@ -265,10 +291,12 @@ class OfficialRunRoad : public RunRoad {
             server.Documents("scores", "user.href=" + player.href + "&wexor.href=/wexors/cloud-hopper-1");
         std::vector<int> values;
         for (const Json& record : records.Items()) values.push_back(record["value"].AsInt());
-        EXPECT_THAT(values, testing::UnorderedElementsAre(10, static_cast<int>(kRunScore)))
-            << "The run's score is on the board once, and no entry is left without its score";
+        std::vector<int> expected = {10, static_cast<int>(kRunScore)};
+        expected.insert(expected.end(), runsCutShort, -1);
+        EXPECT_THAT(values, testing::UnorderedElementsAreArray(expected))
+            << "The run's score is on the board once, and no entry but that of a run cut short is left without one";
         EXPECT_LE(server.Count("POST /api/scores"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - 1) << "The one run that was played is paid for once";
+        EXPECT_EQ(Balance(kExtraLifeCode), livesBefore - Runs()) << "Each run that was played is paid for once";
         ExpectBalancesOfServer("after the run");
     }
 };
@@ -277,7 +305,7 @@ class ArcadeRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::Arcade, "1"); }
     void Check() override {
         EXPECT_LE(server.Count("PLAY_ARCADE_GAME_4"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), 1) << "The one run that was played is paid for once";
+        EXPECT_EQ(Actions("PLAY_ARCADE_GAME_4"), Runs()) << "Each run that was played is paid for once";
         WaitForTheScore();
         EXPECT_EQ(Actions("SEND_SCORE_4"), 1) << "Its score is sent as one action";
         const Json rows = BoardRows();
@@ -292,14 +320,14 @@ class TournamentRunRoad : public RunRoad {
     void Begin() override { OpenPlayScene(PlayTypes::ArcadeTournament_Official, kTournament); }
     void Check() override {
         EXPECT_LE(server.Count("PLAY_TOURNAMENT"), 3 * presses);  // With the quick tries again of each press.
-        EXPECT_EQ(Actions("PLAY_TOURNAMENT"), 1);
+        EXPECT_EQ(Actions("PLAY_TOURNAMENT"), Runs());
         WaitForTheScore();
         const Json rows = BoardRows();
         ASSERT_EQ(rows.Size(), 1u) << "The score is on the tournament's board";
         EXPECT_EQ(rows[0]["score"].AsInt(), kRunScore) << "The one run counts once";
         const Json cost = server.Document("tournaments", kTournament)["cost"];
-        EXPECT_EQ(Balance(kTokenCode), tokensBefore - cost[0]["amount"].AsInt()) << "The run is paid for once";
-        EXPECT_EQ(Balance(kTicketCode), ticketsBefore - cost[1]["amount"].AsInt());
+        EXPECT_EQ(Balance(kTokenCode), tokensBefore - Runs() * cost[0]["amount"].AsInt()) << "Each run is paid once";
+        EXPECT_EQ(Balance(kTicketCode), ticketsBefore - Runs() * cost[1]["amount"].AsInt());
         ExpectBalancesOfServer("after the run");
     }
 
@@ -453,6 +481,146 @@ class ReferralRoad : public Road {
     int livesBefore = 0;
 };
 
+/// A store item whose purchase finds no connection three times, so that the player cancels it.
+struct LeftItem {
+    const char* tile;
+    const char* buy;
+    const char* currency;
+    int price;
+};
+
+/// Cancel after "no connection" leaves the purchase: nothing is sent for it after a restart, until the player presses
+/// the same item again, which is then the same purchase.
+class LeftPurchaseWalk : public SignInJourneyTest {
+public:
+    void Walk(const LeftItem& item) {
+        AllowError("");  // The failures are logged.
+        StoreSignedInPlayer();
+        server.SetBalance(player.id, item.currency, item.price + 100);
+        LaunchToLobby();
+        const int before = server.Balance(player.id, item.currency);
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+        ui.Tap("TabBar/btn_tab_store");
+        Press(item);
+        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        EXPECT_EQ(server.Count(kPurchase), 3);
+        ui.Tap("btn_payment_cancel");
+        ui.Settle();
+
+        Relaunch();
+        WaitForLobby();
+        RunFor(10);  // Past the next check of the connection, too.
+        Settle();
+        EXPECT_EQ(server.Count(kPurchase), 3) << "nothing is sent for a purchase that the player walked away from";
+        EXPECT_EQ(server.Balance(player.id, item.currency), before);
+        ExpectWalletOfServer("after the restart");
+
+        ui.Tap("TabBar/btn_tab_store");
+        Press(item);
+        WaitUntil([&] { return server.Balance(player.id, item.currency) == before - item.price; }, "the purchase");
+        Settle();
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(kPurchase)) {
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        }
+        EXPECT_EQ(ids.size(), 1u) << "pressed again, it is the same purchase";
+        for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+                << currency;
+        }
+        TearDown();
+    }
+
+private:
+    void TestBody() override {}
+    void Press(const LeftItem& item) {
+        ui.Tap(item.tile);
+        WaitUntil([&] { return ui.CanTap(item.buy); }, item.buy);
+        ui.Tap(item.buy);
+    }
+
+    static constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+};
+
+TEST(FaultTest, APurchaseLeftAfterNoConnectionIsSentOnlyWhenPressedAgain) {
+    for (const LeftItem& item : {LeftItem{"50 TOKENS", "btn_payment_buy", kGemCode, 5},
+                                 LeftItem{"500 TICKETS", "btn_payment_trade", kTicketCode, 500}}) {
+        SCOPED_TRACE(item.tile);
+        LeftPurchaseWalk().Walk(item);
+    }
+}
+
+/// A kind of paid run, as its pre-play window is reached.
+struct EntryOf {
+    PlayTypes type;
+    const char* id;
+    const char* entry;  ///< The request that pays.
+};
+
+/// With the server stopped, the press of Play is answered within one time-out, and the window can be closed while it
+/// waits. Once the server is back, the run is paid for once and the balances are the server's.
+class StoppedServerEntryWalk : public SignInJourneyTest {
+public:
+    void Walk(const EntryOf& run) {
+        AllowError("");  // The failures are logged.
+        ServeTinyGame(kRunScore, 1);
+        StoreSignedInPlayer();
+        server.AddScore(player.id, "/wexors/cloud-hopper-1", 10);  // So that the official run costs a life.
+        LaunchToLobby();
+        const int livesBefore = server.Balance(player.id, kExtraLifeCode);
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        Service<Settings>().Set("requestTimeout", kTimeOut);
+        server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+        const double start = TestClock().Seconds();
+        ui.Tap("playButton");
+        RunFor(1);
+        EXPECT_TRUE(ui.CanTap("exitButton")) << "the window can be closed while it waits";
+        WaitUntil([&] { return Windows::IsOpen("MessagePanel"); }, "no connection", 3 * kTimeOut);
+        EXPECT_LE(TestClock().Seconds() - start, kTimeOut + 1) << "one time-out";
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Tap("exitButton");
+        WaitForLobby();
+
+        server.ClearFaults();
+        Settle();
+        OpenPlayScene(run.type, run.id);
+        PlayRun();
+        RunFor(3);
+        Settle();
+        if (run.type == PlayTypes::Official) {
+            EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), livesBefore - 1) << "the run is paid for once";
+        } else {
+            std::set<std::string> ids;
+            for (const sandbox::Request& request : server.Requests(run.entry)) {
+                ids.insert(Json::Parse(request.body)["requestId"].AsString());
+            }
+            EXPECT_EQ(ids.size(), 1u) << "the run is paid for once";
+        }
+        for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+                << currency;
+        }
+        EXPECT_EQ(UserData::I().CurrentUser().extraLives, server.Balance(player.id, kExtraLifeCode));
+        TearDown();
+    }
+
+private:
+    void TestBody() override {}
+
+    static constexpr double kTimeOut = 5;
+    static constexpr float kRunScore = 1200;
+};
+
+TEST(FaultTest, AnEntryToAStoppedServerIsAnsweredWithinOneTimeOut) {
+    for (const EntryOf& run : {EntryOf{PlayTypes::Official, "cloud-hopper-1", "POST /api/scores"},
+                               EntryOf{PlayTypes::ArcadeTournament_Official, "brick-marathon-1", "PLAY_TOURNAMENT"},
+                               EntryOf{PlayTypes::Arcade, "1", "PLAY_ARCADE_GAME_4"}}) {
+        SCOPED_TRACE(static_cast<int>(run.type));
+        StoppedServerEntryWalk().Walk(run);
+    }
+}
+
 /// The first few of the requests that change something, which are the ones that matter most.
 std::vector<Fault> Sample(std::vector<Fault> faults) {
     std::erase_if(faults, [](const Fault& fault) {
@@ -528,14 +696,104 @@ std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
         case Disturbance::Late: return "ComesLate";
         case Disturbance::LateFirst: return "ComesLateBeforeTheRetry";
         case Disturbance::Restart: return "Restarts";
+        case Disturbance::RestartLandsAfterStartUp: return "RestartsAndLandsAfterStartUp";
+        case Disturbance::RestartLandsAfterNextPress: return "RestartsAndLandsAfterTheNextPress";
         default: return "Rubbish";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
                          testing::Values(Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
-                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart),
+                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart,
+                                         Disturbance::RestartLandsAfterStartUp,
+                                         Disturbance::RestartLandsAfterNextPress),
                          NameOf);
+
+/// A tier switch after a restart: the reply of a stage entry at bet tier 1 comes after the app was killed, so the entry
+/// is the player's, kept for the next run at that tier, and a run at tier 2 in between pays for its own. Each score
+/// takes its own run's entry, so each run is rewarded at its own tier.
+class FaultSweepTierSwitch : public SignInJourneyTest {
+protected:
+    static constexpr double kTimeoutSeconds = 5;
+
+    void SetUp() override {
+        SignInJourneyTest::SetUp();
+        ServeTinyGame(1200);
+        StoreSignedInPlayer();
+        server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+        LaunchToLobby();
+    }
+
+    void OpenStageAt(int tier) {
+        WaitUntil([this] { return GetOutOfTheWay(); }, "the lobby");
+        OpenStage("1");
+        for (int step = 1; step < tier; ++step) ui.Tap("BetUp");
+        ui.Tap("StageViewScreen/playButton");
+    }
+
+    /// Plays the run of the stage opened at its tier, and answers the tickets that its score window shows.
+    std::string PlayAndLeave() {
+        StartRun();
+        FinishRun();
+        WaitForWindow(WindowNames::kArcadeScoreScreen);
+        WaitUntil([this] { return ui.Text("ticketsValue") != "…"; }, "the tickets");
+        const std::string tickets = ui.Text("ticketsValue");
+        paidBets.push_back(ui.Text("paidBetText"));
+        ui.Tap("ArcadeScoreScreen/exitButton");
+        WaitForLobby();
+        return tickets;
+    }
+
+    /// Whether the lobby is in view, after the pop-overs that a level shows in it have been dismissed.
+    bool GetOutOfTheWay() {
+        if (ui.CanTap("btn_got_it")) ui.Tap("btn_got_it");
+        return !Windows::IsOpen(WindowNames::kUnlockTokenCollectorPopOver) && ui.CanTap("ArcadeTab/STAGE 1");
+    }
+
+    std::size_t EntryActions() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests("PLAY_ARCADE_GAME_4"))
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        return ids.size();
+    }
+
+    std::vector<std::string> paidBets;
+};
+
+TEST_F(FaultSweepTierSwitch, EachRunAfterARestartIsRewardedAtItsOwnTier) {
+    AllowError("");  // The held entry's failure may be logged.
+    const int tokens = server.Balance(player.id, kTokenCode);
+    Service<Settings>().Set("requestTimeout", kTimeoutSeconds);
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Fault::Kind::Late});
+    OpenStageAt(1);
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartRuntime();      // The reply, when it comes, finds nobody.
+    server.ClearFaults();  // Carried out while the app is away.
+    Service<Settings>().Set("requestTimeout", kTimeoutSeconds);
+    Launch();
+    WaitForLobby();
+    WaitUntil([] { return PaidActions::I().Pending("stageEntry").empty(); }, "the entry's outcome");
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 5);
+
+    OpenStageAt(2);
+    EXPECT_EQ(PlayAndLeave(), "80") << "the run at tier 2 on an entry of its own";
+    OpenStageAt(1);
+    EXPECT_EQ(PlayAndLeave(), "40") << "the run at tier 1 on the entry kept for it";
+    EXPECT_THAT(paidBets, testing::ElementsAre("Bet 10 · Win 2.0x", "Bet 5 · Win 1.0x"));
+
+    EXPECT_EQ(EntryActions(), 2u) << "one entry for each run";
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 5 - 10);
+    EXPECT_TRUE(server.Document("players", player.id)["arcadeEntries"].IsEmpty()) << "each score took its run's entry";
+    WaitUntil([] { return !ScoreOutbox::I().HasWaitingScores(); }, "the scores to be sent");
+    Settle();
+    for (const char* currency : {kTokenCode, kTicketCode, kGemCode}) {
+        EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(currency), server.Balance(player.id, currency))
+            << currency;
+    }
+    ExpectWalletOfServer("after the runs");
+}
 
 }  // namespace
 }  // namespace zelto

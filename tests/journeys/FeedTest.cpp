@@ -77,7 +77,8 @@ TEST_F(FeedTest, ShowsEachCompetitionOnceAsATileOfItsKind) {
     SnapshotAt(0, "FeedTab-end");
 
     Pick("brick-storm-1");
-    EXPECT_THAT(ui.Text("Tile"), testing::MatchesRegex("Brick Storm 26:5. Left \\$100 in prizes Practice Compete"));
+    EXPECT_THAT(ui.Text("Tile"),
+                testing::MatchesRegex("Brick Storm 26:5. Left \\$100 in prizes Practice Compete First run is free"));
     Pick("promo-1");
     EXPECT_THAT(ui.Text("Tile"),
                 testing::MatchesRegex("29:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
@@ -106,7 +107,8 @@ TEST_F(FeedTest, AnEndedCompetitionOffersOnlyARefreshUntilItsNextRoundTakesItsPl
     WaitUntil([] { return Feed().HeaderSprite("/wexors/cloud-hopper-2") != nullptr; }, "the next round");
     EXPECT_THAT(Names(), ElementsAreArray(kSeededFeed));
     Pick("cloud-hopper-2");
-    EXPECT_THAT(ui.Text("Tile"), testing::MatchesRegex("Cloud Hopper 11:5. Left .* Practice Compete"));
+    EXPECT_THAT(ui.Text("Tile"),
+                testing::MatchesRegex("Cloud Hopper 11:5. Left .* Practice Compete First run is free"));
 }
 
 TEST_F(FeedTest, ARefreshStartsTheAppAfreshAndAPracticeRunTakesItsTilesKindAndCover) {
@@ -194,32 +196,36 @@ TEST_F(FeedTest, ACoverMayArriveAfterItsTileOrItsSceneIsGone) {
     EXPECT_EQ(Names()[1], "Left behind");
 }
 
-TEST_F(FeedTest, AfterTheFreeRunTilesAskForLivesOrLeadToTheStore) {
+TEST_F(FeedTest, EveryTileSaysWhatItsNextRunCostsAndLeadsToTheStoreWithoutLives) {
     StoreSignedInPlayer();
     for (const char* url : {"/wexors/cloud-hopper-1", "/wexors/tower-topple-1"}) server.AddScore(player.id, url, 10);
     LaunchToFeed();
-    Pick("tower-topple-1");
-    EXPECT_THAT(ui.Text("Tile"), HasSubstr("Try again Costs 1 life"));
+    // Tiles of every kind, played and not.
+    const std::vector<std::pair<std::string, std::string>> cases{{"tower-topple-1", "Try again Costs 1 life"},
+                                                                 {"cloud-hopper-1", "Try again Costs 1 life"},
+                                                                 {"brick-storm-1", "Compete First run is free"},
+                                                                 {"star-sprint-1", "Compete First run is free"}};
+    for (const auto& [id, button] : cases) {
+        Pick(id);
+        EXPECT_EQ(ui.Text("Tile/competitionPlayButton"), button) << id;
+    }
     SnapshotAt(0.2f, "FeedTab-after-run");
 
     server.SetBalance(player.id, "hard_currency_2", 0);
     LobbyScreen::Find()->UpdateExtraLives();
     Settle();
     EXPECT_EQ(ui.Text("GetMore"), "0");
-    EXPECT_THAT(ui.Text("Tile"), HasSubstr("No lives left"));
+    for (const char* id : {"tower-topple-1", "cloud-hopper-1"}) {
+        Pick(id);
+        EXPECT_EQ(ui.Text("Tile/competitionPlayButton"), "No lives left Get an extra life") << id;
+    }
     SnapshotAt(0.2f, "FeedTab-no-lives");
     ui.Tap("Tile/competitionPlayButton");
     EXPECT_TRUE(ui.Shows("StoreTab"));
-
-    ui.Tap("TabBar/btn_tab_compete");
-    Pick("brick-storm-1");
-    EXPECT_TRUE(ui.Shows("Tile/Compete"));
-    Pick("cloud-hopper-1");
-    EXPECT_FALSE(ui.Shows("Tile/Compete"));
-    ui.Tap("Tile/Get lives");
-    EXPECT_TRUE(ui.Shows("StoreTab"));
     ui.Tap("StoreTab/closeButton");
     EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kFeedTab);  // Though there are tournaments too.
+    Pick("brick-storm-1");
+    EXPECT_EQ(ui.Text("Tile/competitionPlayButton"), "Compete First run is free");
 }
 
 TEST_F(FeedTest, APromotionOpensItsAddressAndNeverKeepsItsSpinner) {
@@ -267,6 +273,7 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     EXPECT_EQ(Service<Preferences>().GetString("customEnvironment"), "friends");
     EXPECT_THAT(Names(), ElementsAre("Friends Cup"));
     EXPECT_TRUE(ui.Shows("privateGameBlock/friends"));
+    EXPECT_TRUE(ui.Shows("privateGameBlock/dsc_private_game_leave"));
     Snapshot("FeedTab-private");
 
     ui.Tap("privateGameBlock/Leave");
@@ -277,7 +284,8 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
     EXPECT_TRUE(ui.Shows("LobbyScreen/lbl_tagline"));
     WaitForLobby();
-    ui.Tap("TabBar/btn_tab_compete");
+    // Back where the public competitions are.
+    EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kFeedTab);
     EXPECT_FALSE(ui.Shows("privateGameBlock"));
     EXPECT_THAT(Names(), ElementsAreArray(kSeededFeed));
 }

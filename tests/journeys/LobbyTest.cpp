@@ -152,8 +152,7 @@ TEST_F(LobbyTest, AnUnverifiedPlayerLooksAroundButIsAskedToVerifyBeforeCompeting
     ReturnToLobby();
     EXPECT_EQ(Tab(), LobbyScreen::kFeedTab);
     Snapshot("FeedTab-unverified");
-    expectAskedToVerify({"competitionPlayButton", "competitionUnverified", "Players", "TopBar/Tokens"},
-                        LobbyScreen::kFeedTab);
+    expectAskedToVerify({"competitionUnverified", "Players", "TopBar/Tokens"}, LobbyScreen::kFeedTab);
     ui.Tap("unverifiedUserNotification/Verify");
     WaitForWindow("AltLogInScreen");
     EXPECT_FALSE(Windows::IsOpen(WindowNames::kLobbyScreen));

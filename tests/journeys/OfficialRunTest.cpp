@@ -186,7 +186,7 @@ TEST_F(OfficialRunTest, AnEntryWhoseReplyIsLostIsFoundAndPaidOnce) {
     WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run of the entry that was made");
     FinishRun(400);
     WaitForScore();
-    EXPECT_EQ(server.Count(kEntry), 2);
+    EXPECT_EQ(server.Count(kEntry), 3) << "the lost one's id is sent again, and answered as a repeat";
     EXPECT_EQ(Lives(), 4);
     EXPECT_THAT(StoredScores(), ElementsAre(400, 2350));
 }

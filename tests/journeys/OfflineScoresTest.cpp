@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "app/flow/PlayManager.h"
 #include "app/lobby/TopBar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -256,12 +257,28 @@ TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNex
     EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
 }
 
-TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsStillSentLater) {
+TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsSentOnceButNotPromisedAsKept) {
+    OpenPlayScene(PlayTypes::Official, kGame);
+    StartRun();
+    std::filesystem::remove(PendingFile());
     std::filesystem::create_directories(PendingFile());  // No file can take its place.
-    PlayOffline(PlayTypes::Official, kGame, "GameScoreScreen");
-    BringServerBack();
-    WaitForProbe();
+    FinishRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
     EXPECT_THAT(StoredScores(), ElementsAre(2350));
+    EXPECT_FALSE(ui.Shows(kWaitingNote));
+    EXPECT_EQ(server.Count(kScoreUpdate), 1);
+    EXPECT_EQ(UserData::I().currentScoreId, "");
+}
+
+TEST_F(OfflineScoresTest, AnEntryThatCannotBeWrittenDownIsNotSent) {
+    std::filesystem::create_directories(PendingFile());  // No file can take its place.
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    Settle();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_THAT(StoredScores(), testing::IsEmpty()) << "nothing is paid for what the device cannot keep";
 }
 
 TEST_F(OfflineScoresTest, AStageScoreWhoseReplyWasLostIsPaidOnce) {

@@ -93,6 +93,20 @@ TEST_F(PlayersTest, APlayerIsFoundOnTheServerFollowedAndSeenOnTheBoard) {
     EXPECT_TRUE(ui.Shows("followersContainer/" + handle));
 }
 
+TEST_F(PlayersTest, TheListHoldsTheOthersAndATapOnOneShowsTheirProfile) {
+    OpenPlayers();
+    Tap("players/btn_see_more");
+    // The player is the newest on the server's list, whose first page this is.
+    EXPECT_THAT(NamesIn("players"), testing::Not(testing::Contains(player.handle)));
+
+    const std::string handle = server.Document("users", "r140")["handle"].AsString();
+    Search(handle);
+    Tap("players/" + handle);
+    WaitForWindow("UserProfilePanel");
+    EXPECT_TRUE(ui.Shows("UserProfilePanel/" + handle));
+    Snapshot("PlayersScreen-profile");
+}
+
 TEST_F(PlayersTest, MorePlayersLoadInPlaceAndNoneIsListedTwice) {
     server.Inject({.pattern = "/api/users?", .kind = Fault::Kind::Hang, .times = 2});
     OpenPlayers();
@@ -101,15 +115,15 @@ TEST_F(PlayersTest, MorePlayersLoadInPlaceAndNoneIsListedTwice) {
     server.ClearFaults();
     Settle();
     Tap("players/btn_see_more");
-    EXPECT_EQ(NamesIn("players").size(), 20);
+    EXPECT_EQ(NamesIn("players").size(), 19);  // A page of 20, without the player.
 
     Tap("btn_load_more");
     const float scrolled = ui.Get<ScrollView>("allScroll").Content()->AnchoredPosition().y;
     Snapshot("PlayersScreen-players");
     EXPECT_GT(scrolled, 1000);
     const Names names = NamesIn("players");
-    ASSERT_EQ(names.size(), 40);
-    EXPECT_EQ(names[20], server.Document("users", "r20")["handle"].AsString());
+    ASSERT_EQ(names.size(), 39);
+    EXPECT_EQ(names[19], server.Document("users", "r20")["handle"].AsString());
 
     Search("PIXEL");
     EXPECT_EQ(NamesIn("players").size(), 3);

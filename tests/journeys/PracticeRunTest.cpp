@@ -72,7 +72,7 @@ TEST_F(PracticeRunTest, ItIsFreeSendsNothingAndCanBeRepeated) {
     EXPECT_THAT(startedFrom, ElementsAre("main_screen", "score_screen", "score_screen"));
 }
 
-TEST_F(PracticeRunTest, TheScoreWindowTakesNoTapWhileItOpensThoughItsButtonsLookReady) {
+TEST_F(PracticeRunTest, TheScoreWindowTakesATapOnceDrawnInFullAndNoneBeforeThoughItsButtonsLookReady) {
     LaunchToLobby();
     OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
     PlayRun();
@@ -82,7 +82,16 @@ TEST_F(PracticeRunTest, TheScoreWindowTakesNoTapWhileItOpensThoughItsButtonsLook
     ui.TapAt(Ui::CentreOf(ui.Get("Practice again")));
     RunFor(1);
     EXPECT_TRUE(Windows::IsOpen("GameScoreScreen")) << "A tap in the opening started another run";
-    ui.Tap("Practice again");
+
+    ui.Tap("Leave");
+    WaitForLobby();
+    OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
+    PlayRun();
+    const auto& again = *QXL_WindowManager::I().GetWindow("GameScoreScreen");
+    WaitUntil([&] { return again.IsShownInFull(); }, "the score window drawn in full");
+    EXPECT_EQ(again.State(), QXL_WindowStates::Opening) << "The last frames of its clip are still to run";
+    RunFrame();
+    ui.TapAt(Ui::CentreOf(ui.Get("Practice again")));
     WaitUntil([] { return PlayManager::I().IsRunned(); }, "the next run");
 }
 

@@ -38,6 +38,7 @@ TEST_F(ProfileTest, NameEmailPictureAndFrameAreStillThereAfterARestart) {
     PickPicture("userAvatar", "fox");
     WaitForClosed("ImagePickerScreen");
     ui.Type("userNameText", "QuickSilver");
+    EXPECT_EQ(ui.Text("nameRuleText"), "Names are kept in lower case: quicksilver");
     ui.Type("paymentEmailText", "Quick@Example.com");
     Snapshot("SettingsScreen");
     ui.Tap("SettingsScreen/Save");
@@ -237,7 +238,7 @@ TEST_F(ProfileTest, AReferralCodeUsedLateIsDoneAndWithoutAConnectionThePlayerIsT
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
-    EXPECT_EQ(server.Count("meta/referral_code"), 4) << "three quick tries and the late one; the rest are look-ups";
+    EXPECT_EQ(server.Count("meta/referral_code"), 5) << "three quick tries, the late one and its repeat";
 }
 
 TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextStart) {
@@ -255,7 +256,7 @@ TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextSt
     server.ClearFaults();
     WaitForLobby();
     Settle();
-    EXPECT_EQ(server.Count("meta/referral_code"), 1) << "start-up looked it up";
+    EXPECT_EQ(server.Count("meta/referral_code"), 2) << "start-up sent its id again, and was answered as a repeat";
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
     EXPECT_EQ(ui.Text("extraLivesText"), "6");
 }

@@ -3,6 +3,7 @@
 #include "app/flow/PlayManager.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "server/UserData.h"
@@ -104,7 +105,7 @@ TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_EQ(PendingActions(), 1u);
 
-    // At the start the entry is sent again, or looked up and found not made.
+    // At the start the entry is sent again with its id, which the server answers with the entry it made, if it did.
     RestartWithServerBack();
     EXPECT_GE(server.Balance(player.id, run.currency), before - run.cost);
     EXPECT_EQ(PendingActions(), 0u);
@@ -136,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped" : "CarriedOutLate");
     });
+
+TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTold) {
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", 2);
+    server.Inject({.pattern = "PLAY_TOURNAMENT", .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    ExpectMessage("dsc_no_connection");
+    RestartWithServerBack();  // The entry was made: it is kept for the next run of the tournament.
+    EXPECT_EQ(PendingActions(), 0u);
+    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 1u);
+
+    server.Patch("tournaments", "sky-cup-1", R"({"phase": "ended"})");
+    Relaunch();
+    WaitForLobby();
+    ExpectMessage("dsc_entry_closed", "entry-closed");
+    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 0u);
+    EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(testing::HasSubstr("closed before a run used it")));
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_FALSE(ui.Shows("dsc_entry_closed")) << "told once";
+}
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     server.Inject({.pattern = kScoreUpdate, .times = Fault::kAlways});

@@ -122,11 +122,13 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     ui.Tap("500 TICKETS");
     WaitForWindow(kInsufficientFundsPanel);
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds_tickets"));
+    EXPECT_EQ(ui.Text("InsufficientFundsPanel/costSummary"), Format("Costs 500 · you have {0}", Balance(kTicketCode)));
     Snapshot("InsufficientFundsPanel");
     ui.Tap("btn_ok");
     ui.Tap("1 LIFE");
     WaitForWindow(kInsufficientFundsPanel);
     EXPECT_TRUE(ui.Shows("lbl_insufficient_funds"));
+    EXPECT_EQ(ui.Text("InsufficientFundsPanel/costSummary"), "Costs 4 · you have 0");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
     EXPECT_EQ(server.Count(kPurchase), 2);
     EXPECT_THAT(Transactions("RS_purchase"),

@@ -3,6 +3,7 @@
 #include "app/lobby/TopBar.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/TimeBonusCollectorController.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Notifications.h"
 #include "server/UserData.h"
@@ -182,7 +183,7 @@ TEST_F(TimeBonusTest, IsOfferedOnlyOnceTheFirstNewLevelHasUnlockedItWhichIsAnnou
     ui.Tap("StageViewScreen/Back");
     WaitForWindow(kUnlockTokenCollectorPopOver);
     Snapshot(kUnlockTokenCollectorPopOver);
-    EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("every 1 h"));
+    EXPECT_THAT(ui.Text("UnlockTokenCollectorPopOver/descriptionText"), HasSubstr("again in 1 h"));
     ui.Tap("btn_got_it");
     ui.Settle();
     EXPECT_TRUE(ui.CanTap("ClaimTimeBonus"));
@@ -195,6 +196,21 @@ TEST_F(TimeBonusTest, IsOfferedOnlyOnceTheFirstNewLevelHasUnlockedItWhichIsAnnou
     ui.Tap("btn_got_it");
     ui.Settle();
     EXPECT_FALSE(Windows::IsOpen(kExplanationXPPanel));
+}
+
+TEST_F(TimeBonusTest, ALevelReachedSinceTheLastStartIsAnnouncedAtTheNextStartAndNoLater) {
+    StoreSignedInPlayer();
+    Service<Preferences>().SetInt("lastArcadeLevel", 1);
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+    LaunchToLobby();
+    WaitForWindow(kUnlockTokenCollectorPopOver);
+    ui.Tap("btn_got_it");
+    ui.Settle();
+
+    Relaunch();
+    WaitForLobby();
+    ShowArcadeAgain();
+    EXPECT_FALSE(Windows::IsOpen(kUnlockTokenCollectorPopOver));
 }
 
 }  // namespace

@@ -57,6 +57,30 @@ TEST_F(ArcadeTest, EachPaidRunTakesOneScoreAndARepeatOfItsIdNone) {
     EXPECT_EQ(Balance(kTickets), tickets);
 }
 
+TEST_F(ArcadeTest, AScoreTakesTheEntryItNamesAndPaysAtThatEntrysTier) {
+    server->Patch("players", ann.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+    const auto enter = [&](int tier, const std::string& id) {
+        return Event("PLAY_ARCADE_GAME_4", {{"STAGE_REF", "1"}, {"BET_TIER", tier}}, id).at("success").get<bool>();
+    };
+    const auto score = [&](const std::string& entry, const std::string& id) {
+        const Json none = {{"NbrOfCommon", 0}, {"NbrOfRare", 0}, {"NbrOfEpic", 0}, {"NbrOfLegendary", 0}};
+        return Event("SEND_SCORE_4",
+                     {{"STAGE_REF", "1"}, {"SCORE", 10}, {"COLLECTABLES", none}, {"ENTRY_REQUEST_ID", entry}}, id);
+    };
+    ASSERT_TRUE(enter(1, "entry-1"));
+    ASSERT_TRUE(enter(2, "entry-2"));
+    ASSERT_TRUE(enter(2, "entry-2")) << "a repeat";
+    EXPECT_EQ(Balance(kTokens), 60 - 5 - 10);
+
+    EXPECT_EQ(score("entry-2", "run-2")["ticketsReward"], 80) << "the newer entry, at its own tier";
+    EXPECT_EQ(score("entry-2", "run-3")["errors"]["DETAILS"], "no paid entry") << "its entry is used";
+    EXPECT_EQ(score("entry-1", "run-1")["ticketsReward"], 40);
+
+    ASSERT_TRUE(Enter("1", 2));
+    ASSERT_TRUE(Enter("1"));
+    EXPECT_EQ(Score("1")["ticketsReward"], 80) << "a score that names no entry takes the oldest";
+}
+
 TEST_F(ArcadeTest, AScoreNoRunCanMakeIsRefusedAndLeavesTheEntryOpen) {
     ASSERT_TRUE(Enter("1"));
     for (const int score : {-1'000'000'000, -1, 4501}) EXPECT_TRUE(Score("1", 0, score).contains("errors")) << score;

@@ -229,6 +229,19 @@ TEST_F(BackendTest, EachPaidEntryTakesOneScoreInAnyOrder) {
     EXPECT_EQ(Balance(kTickets), 0);
 }
 
+TEST_F(BackendTest, AScoreTakesTheTournamentEntryItNames) {
+    const auto score = [&](const std::string& entry, const std::string& id) {
+        return Failed(Event("SEND_TOURNAMENT_SCORE",
+                            {{"TOURNAMENT_REF", "sky-cup-1"}, {"SCORE", 300}, {"ENTRY_REQUEST_ID", entry}}, id));
+    };
+    for (const char* id : {"entry-1", "entry-2"})
+        ASSERT_FALSE(Failed(Event("PLAY_TOURNAMENT", {{"TOURNAMENT_REF", "sky-cup-1"}}, id)));
+    EXPECT_FALSE(score("entry-2", "run-2"));
+    EXPECT_TRUE(score("entry-2", "run-3")) << "its entry is used, though another is open";
+    EXPECT_TRUE(score("entry-3", "run-3")) << "no such entry";
+    EXPECT_FALSE(score("entry-1", "run-1"));
+}
+
 TEST_F(BackendTest, AnEntryOfSeveralCostsIsPaidWholeOrNotAtAll) {
     server->SetBalance(ann.id, kTickets, 24);
     EXPECT_TRUE(Failed(Tournament("PLAY_TOURNAMENT", "brick-marathon-1")));

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -47,6 +48,17 @@ protected:
         return connection;
     }
 
+    /// The first line of the sandbox's answer to `request`, sent as it stands; empty without one.
+    std::string StatusLine(const std::string& request) const {
+        const int connection = Connection(request);
+        pollfd reply{.fd = connection, .events = POLLIN};
+        char text[256] = "";
+        if (connection >= 0 && poll(&reply, 1, 3000) == 1) (void)recv(connection, text, sizeof text - 1, 0);
+        close(connection);
+        const std::string_view answer = text;
+        return std::string(answer.substr(0, answer.find("\r\n")));
+    }
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zelto-sandbox-" + RandomText(kHexDigits, 16));
 };
@@ -76,6 +88,28 @@ TEST_F(HostingTest, StateSurvivesARestartOnAnotherPort) {
     EXPECT_EQ(Get("/storage/ann.png").text, "portrait");
     EXPECT_EQ(Event("GET_CONFIGS_AND_INFOS_4")["userInfos"]["currencyInfos"][kTokens], 110);
     EXPECT_EQ(server->Find("scores"), scores);
+}
+
+TEST_F(HostingTest, AStartOnAFolderThatCannotBeWrittenNamesItAndWhy) {
+    namespace fs = std::filesystem;
+    const fs::path readOnly = folder / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream(folder / "file") << "not a folder";
+    const bool deniable = access(readOnly.c_str(), W_OK) != 0;  // Not so for root.
+
+    const std::pair<fs::path, std::string_view> starts[] = {
+        {folder / "file" / "data", "Not a directory"},
+        {readOnly, "Permission denied"},
+        {readOnly / "data", "Permission denied"},
+    };
+    for (const auto& [dataDir, cause] : starts) {
+        if (cause == "Permission denied" && !deniable) continue;
+        EXPECT_THAT([&] { Sandbox({.dataDir = dataDir}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr(dataDir.string() + ": the data folder cannot be written"),
+                                       testing::HasSubstr(cause))));
+    }
 }
 
 TEST_F(HostingTest, FaultsStrikeTheChosenRequests) {
@@ -164,6 +198,21 @@ TEST_F(HostingTest, FiveHundredTricklingClientsHoldNoWorkerAndAreCutAtTheDeadlin
         close(connection);
     }
     EXPECT_EQ(refused, 500);
+}
+
+TEST_F(HostingTest, ARequestThatCouldBeReadInTwoWaysIsRefused) {
+    constexpr std::string_view kOk = "HTTP/1.1 200 OK", kRefused = "HTTP/1.1 400 Bad Request";
+    const std::pair<std::string_view, std::string_view> requests[] = {
+        {"Host: x\r\n\r\n", kOk},
+        {"Host: x\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello", kOk},
+        {"Host: x\r\nContent-Length: 5\r\nContent-Length: 50\r\n\r\nhello", kRefused},
+        {"Host: x\r\nContent-Length: 5, 50\r\n\r\nhello", kRefused},
+        {"Host : x\r\n\r\n", kRefused},
+        {"Host: x\r\nAccept: one,\r\n two\r\n\r\n", kRefused},
+    };
+    for (const auto& [rest, status] : requests) {
+        EXPECT_EQ(StatusLine("GET /probe HTTP/1.1\r\n" + std::string(rest)), status) << rest;
+    }
 }
 
 TEST_F(HostingTest, SimultaneousPurchasesNeverOverdraw) {

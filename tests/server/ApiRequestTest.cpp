@@ -105,6 +105,8 @@ TEST_F(ApiRequestTest, SignInAndProfileCalls) {
     EXPECT_EQ(Sent(VerifyPhoneNumberAsync("+1555")),
               "POST meta/payfone_auth | phone_number=+1555&access_token=TOKEN&user_id=me");
     EXPECT_EQ(Sent(SetReferralAsync("Bob")), "POST meta/referral_code | referral_code=Bob&" + token);
+    EXPECT_EQ(Sent(SetReferralAsync("Bob", "r1")),
+              "POST meta/referral_code | referral_code=Bob&" + token + "&request_id=r1");
     EXPECT_EQ(Sent(GoogleSignup("t")), "POST meta/login/oauth?token=t&client=competition_side&provider=google");
     EXPECT_EQ(Sent(WexorUser("/users/u")), "GET users/u?" + token);
     EXPECT_EQ(Sent(ChangeHandleAsync("Ann", "")), "POST users/me | handle=ann&" + token);

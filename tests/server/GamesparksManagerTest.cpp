@@ -102,9 +102,14 @@ TEST_F(GamesparksManagerTest, EventsCarryTheirKeysAndAttributes) {
     EXPECT_EQ(Sent(backend.GetConfigsAndInfosM4(1, 2, 3, 4)),
               R"(GET_CONFIGS_AND_INFOS_4 {"BONUS_TIMER_VERSION_AB":1,"MISSION_VERSION_AB":2,)"
               R"("SHOP_VERSION_AB":3,"PERK_VERSION_AB":4})");
-    EXPECT_EQ(Sent(backend.SendScoreM4(1, 2, "s", 12, 3, 4, 5, 6, "r")),
+    EXPECT_EQ(Sent(backend.SendScoreM4(1, 2, "s", 12, 3, 4, 5, 6, "", "r")),
               R"(SEND_SCORE_4@r {"SCORE":12,"STAGE_REF":"s","MISSION_VERSION_AB":1,"COLLECTABLES":)"
               R"({"NbrOfCommon":3,"NbrOfRare":4,"NbrOfEpic":5,"NbrOfLegendary":6},"PERK_VERSION_AB":2})");
+    // A score names its run's entry after the attributes that every backend reads.
+    EXPECT_EQ(Sent(backend.SendScoreM4(1, 2, "s", 12, 3, 4, 5, 6, "e", "r")),
+              R"(SEND_SCORE_4@r {"SCORE":12,"STAGE_REF":"s","MISSION_VERSION_AB":1,"COLLECTABLES":)"
+              R"({"NbrOfCommon":3,"NbrOfRare":4,"NbrOfEpic":5,"NbrOfLegendary":6},"PERK_VERSION_AB":2,)"
+              R"("ENTRY_REQUEST_ID":"e"})");
     EXPECT_EQ(Sent(backend.PlayArcadeGameM4(1, "s", 2, "r")),
               R"(PLAY_ARCADE_GAME_4@r {"STAGE_REF":"s","MISSION_VERSION_AB":1,"BET_TIER":2})");
     EXPECT_EQ(Sent(backend.GetLeaderboard("s")), R"(GET_LEADERBOARD_4 {"STAGE_REF":"s"})");
@@ -117,8 +122,9 @@ TEST_F(GamesparksManagerTest, EventsCarryTheirKeysAndAttributes) {
     EXPECT_EQ(Sent(backend.GetTournamentsAndBanners()), "GET_TOURNAMENTS_AND_BANNERS {}");
     EXPECT_EQ(Sent(backend.PlayTournament("t", 1, "r")),
               R"(PLAY_TOURNAMENT@r {"TOURNAMENT_REF":"t","MISSION_VERSION_AB":1})");
-    EXPECT_EQ(Sent(backend.SendTournamentScore("t", 9, 1, "r")),
-              R"(SEND_TOURNAMENT_SCORE@r {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
+    EXPECT_EQ(Sent(backend.SendTournamentScore("t", 9, 1, "e", "r")),
+              R"(SEND_TOURNAMENT_SCORE@r {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1,)"
+              R"("ENTRY_REQUEST_ID":"e"})");
     EXPECT_EQ(Sent(backend.SendPracticeScore("t", 9, 1, "r")),
               R"(SEND_PRACTICE_SCORE@r {"TOURNAMENT_REF":"t","SCORE":9,"MISSION_VERSION_AB":1})");
     EXPECT_EQ(Sent(backend.SendTestMessageToSelf("hi")), R"(MSG_TEST {"MSG_TEXT":"hi"})");

@@ -11,6 +11,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
 
 namespace zelto {
@@ -50,6 +51,7 @@ protected:
     PaidActionsTest() {
         AllowError("response with errors");
         account = SignIn("ann");
+        script = {};
         AddRoads();
     }
 
@@ -58,7 +60,6 @@ protected:
             "purchase", {.send = SendPurchase, .settled = [this](const Json& action, const PaidResult& result) {
                              settled.push_back(action["itemRef"].AsString() + " " + OutcomeName(result));
                          }});
-        script = {};
         PaidActions::I().AddRoad("scripted", {.send = [](Json, std::string id) { return Scripted("send", id); },
                                               .lookUp = [](Json, std::string id) { return Scripted("look", id); }});
     }
@@ -178,6 +179,78 @@ TEST_F(PaidActionsTest, AnActionWithoutAnAnswerIsKeptAcrossARestartAndCarriedOut
     EXPECT_THAT(Files::ReadText(File()).value_or(""), testing::Not(HasSubstr(id)));
 }
 
+TEST_F(PaidActionsTest, AnAnswerToTheIdOfAnEarlierPressSaysSo) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply});
+    const PaidResult quick = Buy();
+    EXPECT_TRUE(quick.IsDone());
+    EXPECT_FALSE(quick.isEarlier) << "the repeat of a try of the same press is that press's outcome";
+
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    server.ClearFaults();  // The original lands.
+    Settle();
+    const PaidResult again = Buy();
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_TRUE(again.isEarlier) << "the press before it went through";
+    EXPECT_EQ(Gems(), gems - 10);
+    EXPECT_EQ(PurchaseIds().size(), 2);
+}
+
+TEST_F(PaidActionsTest, AnActionThatFindsNoRoomIsNotSentAndWhatWasKeptStays) {
+    Service<Settings>().Set("requestTimeout", 5);
+    Settle();
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    const std::string kept = Files::ReadText(File()).value();
+    server.ClearFaults();
+    server.ForgetRequests();
+    {
+        AllowError("Cannot");  // The preferences cannot be written either.
+        const FullDisk full;
+        EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "not kept");
+        EXPECT_EQ(server.Count(kPurchase), 0);
+        EXPECT_THAT(Logged(LogLevel::Warning),
+                    testing::Contains(HasSubstr("is not sent, as the device cannot keep it")));
+        EXPECT_EQ(OutcomeName(Buy()), "done") << "what was kept is still carried";
+        EXPECT_EQ(Files::ReadText(File()), kept) << "and its settling, unwritten, leaves the file as it was";
+    }
+    EXPECT_EQ(Gems(), gems - 5);
+    Restart();
+    EXPECT_EQ(server.Count(kPurchase), 2) << "the kept one is sent again with its id, and answered as a repeat";
+    EXPECT_EQ(PurchaseIds().size(), 1);
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".draft")) << entry;
+    }
+}
+
+TEST_F(PaidActionsTest, ALeftActionIsSentOnlyWhenItIsCarriedAgainAndThenWithItsId) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    const std::set<std::string> ids = PurchaseIds();
+    PaidActions::I().Leave("purchase", Json::Object({{"itemRef", kTokens}}));
+    server.ClearFaults();
+    server.ForgetRequests();
+
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), 0) << "neither the start nor a resolution sends it";
+    EXPECT_EQ(PaidActions::I().Pending("purchase").size(), 1u) << "its id is kept";
+    EXPECT_TRUE(settled.empty());
+
+    const PaidResult again = Buy();
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_TRUE(again.isEarlier) << "the press that was left went through";
+    EXPECT_EQ(PurchaseIds(), ids);
+    EXPECT_EQ(Gems(), gems - 5);
+}
+
 TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
     const Json tokens = Json::Object({{"itemRef", kTokens}});
@@ -195,36 +268,75 @@ TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsN
     EXPECT_EQ(settled.size(), 2);
 }
 
-TEST_F(PaidActionsTest, APendingActionIsLookedUpBeforeItIsSentAgain) {
+TEST_F(PaidActionsTest, WithoutAnAnswerTheSameIdIsSentAgainUntilItIsAnswered) {
     const Json action = Json::Object({{"stage", "1"}, {"tier", 2}});
     const auto carry = [&](Json what) { return OutcomeName(Await(PaidActions::I().Carry("scripted", what))); };
 
     Service<Settings>().Set("requestTimeout", 5);
-    script.outcomes = {PaidOutcome::NoAnswer};
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::NoAnswer};
     EXPECT_EQ(carry(action), "no answer");
+    Await(PaidActions::I().ResolvePending());  // In the background, as at the next start.
     script.outcomes = {PaidOutcome::Done};
     EXPECT_EQ(carry(action), "done");
-    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::Refused, PaidOutcome::Done};
-    EXPECT_EQ(carry(action), "no answer");
-    EXPECT_EQ(carry(action), "done") << "not found, so sent again";
-    script.outcomes = {PaidOutcome::NoAnswer};
+    script.outcomes = {PaidOutcome::Refused};
+    EXPECT_EQ(carry(action), "refused: no") << "a settled action is not carried again";
+    script.outcomes = {PaidOutcome::NoAnswer, PaidOutcome::NoAnswer};
     EXPECT_EQ(carry(action), "no answer");
     EXPECT_EQ(carry(Json::Object({{"stage", "1"}, {"tier", 3}})), "no answer") << "another tier is another action";
 
-    ASSERT_EQ(script.calls.size(), 7);
+    ASSERT_EQ(script.calls.size(), 6);
     const auto id = [&](int call) { return script.calls.at(call).substr(5); };
-    EXPECT_EQ(script.calls[0], "send " + id(0));
-    EXPECT_EQ(script.calls[1], "look " + id(0));
-    EXPECT_EQ(script.calls[2], "send " + id(2));
-    EXPECT_NE(id(2), id(0)) << "a settled action is not carried again";
-    EXPECT_EQ(script.calls[3], "look " + id(2));
-    EXPECT_EQ(script.calls[4], "send " + id(2));
-    EXPECT_NE(id(5), id(6));
+    for (int call : {0, 1, 2}) EXPECT_EQ(script.calls[call], "send " + id(0)) << "nothing looked up, nothing given up";
+    EXPECT_EQ(script.calls[3], "send " + id(3));
+    EXPECT_NE(id(3), id(0));
+    EXPECT_EQ(script.calls[4], "send " + id(4));
+    EXPECT_NE(id(5), id(4));
 
     PaidActions::I().Drop(
         "scripted", [](const Json& what) { return what["tier"].AsInt() == 3; }, "the stage closed");
     EXPECT_EQ(PaidActions::I().Pending("scripted").size(), 1);
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(HasSubstr("given up: the stage closed")));
+}
+
+TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+    const int gems = Gems();
+    const Json remembered = Json::Object({{"stage", "1"}});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("scripted", remembered))), "no answer");
+    EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "no answer");
+    PaidActions::I().Leave("purchase", Json::Object({{"itemRef", "shopPurchase_011"}}));
+    EXPECT_EQ(Gems(), gems - 15) << "the purchases were carried out; their replies were lost";
+    const std::size_t sent = server.Count(kPurchase);
+    script = {};
+
+    TestClock().SetUtc(TestClock().Utc() + kResendHorizon - std::chrono::minutes(1));
+    Restart();                                 // Just within the horizon, across a restart: the same id once more.
+    Await(PaidActions::I().ResolvePending());  // Until the scripted road has answered.
+    const std::size_t sentWithin = server.Count(kPurchase);
+    EXPECT_GT(sentWithin, sent);
+    EXPECT_EQ(PurchaseIds().size(), 2);
+    ASSERT_EQ(script.calls.size(), 1);
+    EXPECT_EQ(script.calls[0].substr(0, 4), "send");
+
+    TestClock().SetUtc(TestClock().Utc() + std::chrono::minutes(2));
+    script.outcomes = {PaidOutcome::Refused, PaidOutcome::Done};
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), sentWithin) << "the purchase has no look-up, so it is given up";
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(HasSubstr("a purchase action first carried 24 hours ago")));
+    ASSERT_EQ(script.calls.size(), 3) << "a look-up that finds it not carried out lets it be sent";
+    EXPECT_EQ(script.calls[1].substr(0, 4), "look");
+    EXPECT_EQ(script.calls[2].substr(0, 4), "send");
+    EXPECT_TRUE(PaidActions::I().Pending("scripted").empty());
+
+    server.ClearFaults();
+    EXPECT_TRUE(Buy().IsDone()) << "a press after it is another purchase";
+    EXPECT_EQ(PurchaseIds().size(), 3);
+    EXPECT_EQ(Gems(), gems - 20);
 }
 
 TEST_F(PaidActionsTest, AnOutcomeLearntInTheBackgroundAnswersTheNextTryOfThatAction) {

@@ -5,10 +5,13 @@
 #include "platform/core/Services.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
 
 namespace zelto {
 namespace {
+
+using testing::HasSubstr;
 
 class ScoreOutboxTest : public SandboxTest {
 protected:
@@ -41,6 +44,52 @@ TEST_F(ScoreOutboxTest, ScoresThatAnEarlierVersionKeptAreSentWithTheirIdsAndNotL
     EXPECT_EQ(server.Count("SEND_TOURNAMENT_SCORE"), 1) << "only the signed-in player's";
     EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores()) << "refused, as no entry was paid, and so dropped";
     EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(testing::HasSubstr("a tournament score was refused")));
+}
+
+TEST_F(ScoreOutboxTest, AnOutboxGoesOnlyOnceItsScoresAreKeptAndADamagedOneIsSetAside) {
+    AllowError("Cannot");  // The preferences on a full disk.
+    const std::string whole = R"({"scores": [
+        {"kind": "stage", "stageRef": "1", "score": 40, "id": "old-1", "user": "/users/ann"},
+        {"kind": "stage", "stageRef": "1", "score": 50, "id": "old-2", "user": "/users/ann"}]})";
+    const std::string cut = whole.substr(0, whole.find("old-2"));
+    ASSERT_TRUE(Files::WriteText(Folder() / "outbox.json", cut));
+    {
+        const FullDisk full;
+        RestartRuntime();
+        ScoreOutbox::Init();
+    }
+    EXPECT_EQ(Files::ReadText(Folder() / "outbox.json"), cut) << "nothing could be kept in its place";
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "outbox.json.damaged"));
+
+    RestartRuntime();
+    ScoreOutbox::Init();
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "outbox.json"));
+    EXPECT_EQ(Files::ReadText(Folder() / "outbox.json.damaged"), cut);
+    const std::string pending = Files::ReadText(Folder() / "pending.json").value_or("");
+    EXPECT_THAT(pending, HasSubstr("old-1"));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(HasSubstr("record 2 of " + (Folder() / "outbox.json").string() + " is not a score")));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                testing::Contains(HasSubstr("set aside as " + (Folder() / "outbox.json.damaged").string())));
+}
+
+TEST_F(ScoreOutboxTest, AScoreThatCannotBeKeptIsSentOnceAndNotPromised) {
+    AllowError("response with errors");
+    AllowError("Cannot");
+    SignIn("ann");
+    const ScoreOutbox::TournamentScore score{.tournamentRef = "sky-cup-1", .score = 40};
+    const FullDisk full;
+    server.Inject({.pattern = "SEND_TOURNAMENT_SCORE", .kind = sandbox::Fault::Kind::Drop});
+    const GSDataResponse lost = Await(ScoreOutbox::I().SendTournamentScore(score));
+    EXPECT_EQ(lost.errorsJson, ScoreOutbox::kNotKept);
+    EXPECT_FALSE(ScoreOutbox::IsLeftWaiting(lost));
+    EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores());
+    EXPECT_EQ(server.Count("SEND_TOURNAMENT_SCORE"), 1);
+
+    const GSDataResponse answered = Await(ScoreOutbox::I().SendTournamentScore(score));
+    EXPECT_TRUE(answered.answered) << "refused, as no entry was paid, but answered";
+    EXPECT_EQ(server.Count("SEND_TOURNAMENT_SCORE"), 2);
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("a tournament score was refused")));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/device/Activity.h"
 #include "support/RuntimeTest.h"
+#include "support/server/TestSandbox.h"
 
 namespace zelto {
 namespace {
@@ -17,11 +19,22 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
     }
     EXPECT_NO_THROW(CheckServerSettings());
 
-    for (const Json& timeout : {Json("8"), Json(0), Json(true)}) {
-        Service<Settings>().Set("requestTimeout", timeout);
-        EXPECT_THAT(&CheckServerSettings, names("requestTimeout")) << timeout.Dump();
+    const std::pair<const char*, Json> wrong[] = {
+        {"requestTimeout", Json("8")},           {"requestTimeout", Json(0)},     {"requestTimeout", Json(true)},
+        {"requestTimeout", Json(1e300)},         {"requestTimeout", Json(601)},   {"guestPhoneLowest", Json(true)},
+        {"guestPhoneHighest", Json("555-0109")}, {"guestPhoneHighest", Json(-1)}, {"guestVerifyCode", Json(12345)},
+        {"guestVerifyCode", Json("four")},
+    };
+    for (const auto& [key, value] : wrong) {
+        const Json right = Service<Settings>().Get(key);
+        Service<Settings>().Set(key, value);
+        EXPECT_THAT(&CheckServerSettings, names(key)) << value.Dump();
+        Service<Settings>().Set(key, right);
     }
     Service<Settings>().Set("requestTimeout", 8);
+    Service<Settings>().Set("guestPhoneLowest", "5550109000");
+    Service<Settings>().Set("guestPhoneHighest", 5550109999);
+    Service<Settings>().Set("guestVerifyCode", "0420");
     EXPECT_NO_THROW(CheckServerSettings());
 
     Service<Settings>().Set("supportEmail", Json::Array({}));
@@ -30,6 +43,14 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
 
     Service<Settings>().Set("verificationUrl", "http://example.com/");
     EXPECT_THAT(&CheckServerSettings, names("verificationUrl"));
+}
+
+TEST_F(ServerSettingsTest, TheSandboxsSettingsAreAllReadAtTheStart) {
+    Service<Settings>() = TestSandbox().AppSettings();
+    CheckServerSettings();
+    Service<Activity>().CheckSettings();
+    Service<Settings>().WarnOfUnreadKeys();
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/windows/Windows.h"
 
+#include "platform/scene/Time.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/InputField.h"
 #include "support/RuntimeTest.h"
@@ -101,6 +102,40 @@ TEST_F(WindowsTest, ThemeClipsEndHiddenWhicheverWayTheyClose) {
     }
 }
 
+/// Windows first shown in a scene of this frame rate.
+class WindowsAtFrameRateTest : public WindowsTest, public testing::WithParamInterface<int> {
+protected:
+    WindowsAtFrameRateTest() { Time::SetTargetFrameRate(GetParam()); }
+
+    /// Seconds of the clock until `done` holds.
+    double SecondsUntil(const std::function<bool()>& done) {
+        const double start = TestClock().Seconds();
+        EXPECT_TRUE(RunUntil(done, 1));
+        return TestClock().Seconds() - start;
+    }
+};
+
+TEST_P(WindowsAtFrameRateTest, ThemeClipsOpenInAQuarterOfASecondAndCloseQuicker) {
+    const double frame = 1.0 / GetParam();
+    for (const char* name : {"A", "B"}) {
+        QXL_BaseWindow& window = *QXL_WindowManager::I().GetWindow(name);
+        Windows::Open(name);
+        const double shown = SecondsUntil([&] { return window.IsShownInFull(); });
+        EXPECT_EQ(window.GetComponent<CanvasGroup>()->Alpha(), 1) << name;
+        const double opened = shown + SecondsUntil([&] { return window.State() == Open; });
+        EXPECT_GT(shown, 0.15) << name;
+        EXPECT_LE(opened, 0.25 + frame / 2) << name;
+        for (const bool inverted : {true, false}) {
+            window.Close(false, inverted);
+            EXPECT_LE(SecondsUntil([&] { return window.State() == Close; }), 0.15 + frame / 2) << name;
+            Windows::Open(name);
+            ui.Settle();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainAndPlayScenes, WindowsAtFrameRateTest, testing::Values(60, 30));
+
 TEST_F(WindowsTest, OneBackdropLiesRightUnderItsWindowAndTakesTheFocusAway) {
     for (int round = 0; round < 2; ++round) {
         Windows::Open("B");
@@ -159,6 +194,21 @@ TEST_F(WindowsTest, AMessageStaysWhileOpenAndIsReadAgainWhileClosing) {
     ui.Settle();
     EXPECT_THAT(notes, ElementsAre("first"));
     EXPECT_EQ(MessagePanel::Pending().message, "");
+}
+
+TEST_F(WindowsTest, ALostConnectionHasAPictureOfItsOwn) {
+    struct Case {
+        std::string message, picture, otherPicture;
+    };
+    for (const Case& shown :
+         {Case{"dsc_no_connection", "wifi_off", "error_outline"}, Case{"Lost", "error_outline", "wifi_off"}}) {
+        MessagePanel::ShowFailure(shown.message);
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows("MessagePanel/" + shown.picture)) << shown.message;
+        EXPECT_FALSE(ui.Shows("MessagePanel/" + shown.otherPicture)) << shown.message;
+        ui.Tap("OK");
+        ui.Settle();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
@@ -54,6 +56,12 @@ bool IsDomain(std::string_view text) {
 
 bool IsValidName(std::string_view name) {
     return name.size() >= kShortestName && name.size() <= kLongestName && IsWord(name, "_-.");
+}
+
+std::string NameRuleText(const std::string& typed) {
+    const std::string kept = Strings::ToLower(typed);
+    return kept == typed ? Localization::GetString("dsc_name_rule")
+                         : Format(Localization::GetString("dsc_name_lower_case"), kept);
 }
 
 bool IsValidEmail(std::string_view email) {

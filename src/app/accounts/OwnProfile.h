@@ -10,6 +10,9 @@ namespace zelto::OwnProfile {
 
 /// 3 to 30 characters, each a letter from a to z in either case, a digit, or one of "_-.".
 bool IsValidName(std::string_view name);
+/// What a name field says under it: the rule, or, once the player has typed a capital, that names are kept in lower
+/// case, with the name as it will be.
+std::string NameRuleText(const std::string& typed);
 
 /// Whether cash prizes can be sent to it: an ASCII address of at most 254 characters whose domain ends in 2 to 6
 /// letters.

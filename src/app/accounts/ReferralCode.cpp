@@ -9,15 +9,16 @@
 namespace zelto::ReferralCode {
 namespace {
 
-Task<PaidResult> Send(Json action, std::string) {
-    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SetReferralAsync(action["code"].AsString());
+Task<PaidResult> Send(Json action, std::string requestId) {
+    const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SetReferralAsync(action["code"].AsString(), requestId);
     if (reply) Log::Info("Referral code reply: {}", reply->DataAsText());
     PaidResult result = AsPaidResult(reply);
     if (result.outcome == PaidOutcome::Refused) result.reason = Strings::ToLower(result.reason);
     co_return result;
 }
 
-/// A player uses one code ever, so a used one is taken for this one: the code was checked when it was sent.
+/// For an id that the service may have forgotten. A player uses one code ever, so a used one is taken for this one:
+/// the code was checked when it was sent.
 Task<PaidResult> LookUp(Json, std::string) {
     const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::WexorUser(UserData::I().UserHref()).SendAsync();
     const Json record = Succeeded(reply) ? reply->DataAsJson() : Json();

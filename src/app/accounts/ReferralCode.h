@@ -15,8 +15,9 @@ inline constexpr const char* kRoad = "referral";
 inline constexpr const char* kAlreadyUsed = "referral was already used";
 inline constexpr const char* kIncorrect = "incorrect referral code";
 
-/// Adds the road of referral codes to `PaidActions`. A code whose reply did not come is looked up in the player's
-/// record, which tells whether a code has been used, because the service cannot answer a repeat.
+/// Adds the road of referral codes to `PaidActions`. A code whose reply did not come is sent again with its id, which
+/// the service answers with its first reply; once the id may be forgotten, the player's record tells whether a code
+/// has been used.
 void AddRoad();
 /// Uses the code exactly as given. Until its outcome is known, the same code is the same action. When refused, the
 /// reason is one of the above, in lower case, or another text of the service.

@@ -90,6 +90,8 @@ private:
     void UpdateUI();
     /// Says why the last run ended early, if it did; answers whether it did.
     static bool TellRunEnd();
+    /// Drops the kept entries that closed unused, and tells the player that they are not refunded.
+    static bool TellClosedEntries();
     void ShowExtraLives(int count);
     Task<> CheckUserExtraLifes(int previous);
     Task<> CheckUserWins();

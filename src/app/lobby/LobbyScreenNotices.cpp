@@ -1,5 +1,6 @@
 // The lobby's notices, and its choice of a pop-up.
 
+#include "app/competitions/play/EntryRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/links/DeepLinkScreenManager.h"
 #include "app/lobby/LobbyChecks.h"
@@ -31,7 +32,9 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || TellRunEnd() || LobbyChecks::CheckFiveGameBonus() || LobbyChecks::CheckRateUsPopup()) return;
+    if (linked || TellRunEnd() || TellClosedEntries() || LobbyChecks::CheckFiveGameBonus() ||
+        LobbyChecks::CheckRateUsPopup())
+        return;
     LobbyChecks::CheckBonuses(*this);
 }
 
@@ -39,6 +42,12 @@ bool LobbyScreen::TellRunEnd() {
     const std::string notice = std::exchange(TransitionManager::I().runEndNotice, "");
     if (!notice.empty()) MessagePanel::Show("lbl_run_ended", notice);
     return !notice.empty();
+}
+
+bool LobbyScreen::TellClosedEntries() {
+    if (EntryRoads::DropClosed() == 0) return false;
+    MessagePanel::Show("lbl_entry_closed", "dsc_entry_closed");
+    return true;
 }
 
 Task<> LobbyScreen::UpdateExtraLives() {

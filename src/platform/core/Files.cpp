@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/core/FileDescriptor.h"
 
@@ -45,6 +47,40 @@ bool CreateFolderOf(const std::filesystem::path& file) {
     return !file.has_parent_path() || CreateFolder(file.parent_path());
 }
 
+constexpr std::string_view kDraftPrefix = ".draft-";
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened && fsync(opened.Get()) == 0;
+}
+
+/// Writes a draft beside `file` and renames it over `file`; with `isSynced`, the draft reaches the disk first and the
+/// rename after.
+bool Replace(const std::filesystem::path& file, std::string_view content, bool isSynced) {
+    if (!CreateFolderOf(file)) return false;
+    std::string draftName = FolderOf(file) / (std::string(kDraftPrefix) + "XXXXXX");
+    bool isWritten = false;
+    {
+        const FileDescriptor draft(mkostemp(draftName.data(), O_CLOEXEC));
+        if (!draft) return false;
+        isWritten = WriteAll(draft, content) && (!isSynced || fsync(draft.Get()) == 0);
+    }
+    if (isWritten && std::rename(draftName.c_str(), file.c_str()) == 0) {
+        return !isSynced || SyncFolder(FolderOf(file));
+    }
+    unlink(draftName.c_str());
+    return false;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 }  // namespace
 
 std::optional<Bytes> Read(const std::filesystem::path& file) {
@@ -60,13 +96,36 @@ bool Write(const std::filesystem::path& file, ByteView content) {
 }
 
 bool WriteText(const std::filesystem::path& file, std::string_view content) {
-    if (!CreateFolderOf(file)) return false;
-    std::string draftName = file.parent_path() / ".draft-XXXXXX";
-    const FileDescriptor draft(mkostemp(draftName.data(), O_CLOEXEC));
-    if (!draft) return false;
-    if (WriteAll(draft, content) && std::rename(draftName.c_str(), file.c_str()) == 0) return true;
-    unlink(draftName.c_str());
-    return false;
+    return Replace(file, content, false);
+}
+
+bool Keep(const std::filesystem::path& file, std::string_view content) {
+    return Replace(file, content, true);
+}
+
+void RemoveDrafts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kDraftPrefix) && name.size() == kDraftPrefix.size() + 6 && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              std::initializer_list<std::string_view> companions) {
+    const auto isFree = [&](const std::string& name) {
+        return !Exists(name) && std::ranges::none_of(companions, [&](auto c) { return Exists(name + std::string(c)); });
+    };
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; !isFree(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
+    for (const std::string_view companion : companions) {
+        const std::string from = file.string() + std::string(companion);
+        if (Exists(from)) std::rename(from.c_str(), (aside + std::string(companion)).c_str());
+    }
+    return aside;
 }
 
 bool AppendLine(const std::filesystem::path& path, std::string_view line) {

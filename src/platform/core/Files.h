@@ -14,9 +14,22 @@ namespace zelto::Files {
 std::optional<Bytes> Read(const std::filesystem::path& file);
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-/// Replaces `file` in one step, so that it is whole whenever the process dies. Makes missing folders.
+/// Replaces `file` in one step, so that it is whole whenever the process dies. Makes missing folders. A write that
+/// fails, as on a full disk, leaves `file` as it was and no draft behind.
 bool Write(const std::filesystem::path& file, ByteView content);
 bool WriteText(const std::filesystem::path& file, std::string_view content);
+/// `WriteText` for what must not be lost: the draft reaches the disk before it takes the file's place, and the folder
+/// after, so that a power cut too leaves the old content or the new one, whole.
+bool Keep(const std::filesystem::path& file, std::string_view content);
+/// Removes the drafts that writes of the files in `folder` left when the process died before they were done. Call it
+/// before anything there is written.
+void RemoveDrafts(const std::filesystem::path& folder);
+
+/// Moves `file` (or folder) aside to `file` + ".damaged", or ".damaged-2" and so on where that is taken, so that no
+/// earlier one is replaced, and answers where it went. Each of `companions` that exists, such as "-wal", moves along
+/// with the same name + companion.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              std::initializer_list<std::string_view> companions = {});
 
 /// Appends `line` and a line break in one write. Makes the file and missing folders.
 bool AppendLine(const std::filesystem::path& file, std::string_view line);

@@ -1,5 +1,6 @@
 #include "platform/core/Preferences.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceFile.h"
@@ -13,13 +14,6 @@ T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
-}
-
-void SetAside(const std::string& path) {
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        std::error_code ignored;
-        std::filesystem::rename(path + companion, path + ".damaged" + companion, ignored);
-    }
 }
 
 }  // namespace
@@ -44,8 +38,9 @@ void Preferences::Open(const std::filesystem::path& path, bool setAsideIfDamaged
         file = std::move(opened);
     } catch (const PreferenceFile::Failure& failure) {
         if (failure.isDamage && setAsideIfDamaged) {
-            Log::Error("{0} is damaged ({1}) and was set aside as {0}.damaged", path.string(), failure.what());
-            SetAside(path);
+            const auto aside = Files::SetAside(path, {"-wal", "-shm"});
+            Log::Error("{} is damaged ({}) and was set aside as {}", path.string(), failure.what(),
+                       aside.value_or("nothing").string());
             return Open(path, false);
         }
         Log::Error("Cannot open {} ({}); changes of the preferences will not be kept", path.string(), failure.what());

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 namespace zelto {
@@ -19,6 +20,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
 }
 
 Json Settings::Get(std::string_view key) const {
+    readNames.emplace(key.substr(0, key.find('.')));
     Json value = root;
     for (const std::string& name : Strings::Split(key, '.')) value = value[name];
     return value;
@@ -67,6 +69,13 @@ void Settings::Set(std::string_view key, Json value) {
         parent = parent[names[index]];
     }
     parent.Set(names.back(), std::move(value));
+}
+
+void Settings::WarnOfUnreadKeys() const {
+    for (const auto& [name, value] : root.Members()) {
+        if (!readNames.contains(name))
+            Log::Warning("{}: \"{}\" is no setting of this app, so it has no effect", file.string(), name);
+    }
 }
 
 void Settings::Fail(std::string_view key, std::string_view problem) const {

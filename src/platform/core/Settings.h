@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ public:
 /// The settings file: `Service<Settings>()`, empty unless one was provided. docs/settings.md lists the keys.
 ///
 /// A key is a dotted path such as "device.language". An absent or null key reads as the fallback; a value of the wrong
-/// kind throws `SettingsError`.
+/// kind throws `SettingsError`. Read on the main thread only: it notes which keys are read.
 class Settings {
 public:
     Settings() = default;
@@ -46,7 +47,12 @@ public:
     /// Throws a `SettingsError` that reads "<file>: "<key>" <problem>".
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
 
+    /// Logs a warning that names each key of the file's top level that nothing has read yet: a misspelt one, most
+    /// likely. Called once the start has read every key that the app knows.
+    void WarnOfUnreadKeys() const;
+
 private:
+    mutable std::set<std::string, std::less<>> readNames;  ///< The first name of each key read.
     Json root;
     std::filesystem::path file = "settings";
 };

@@ -10,7 +10,7 @@
 namespace zelto {
 
 /// Keeps a data folder to one running app, and lets later starts hand their link to it.
-/// The lock ends with the process, however that ends.
+/// The lock ends with the process, however that ends; a start waits for one that is being taken down.
 class InstanceLock : public Tracked {
 public:
     /// Nothing while another app holds `folder`. Throws `std::runtime_error` if the folder cannot be used.

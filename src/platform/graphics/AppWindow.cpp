@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -37,6 +38,17 @@ glm::ivec2 FitToDisplay(Vec2 size, int display) {
     if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return size;
     const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / size;
     return glm::round(size * std::min({room.x, room.y, 1.0f}));
+}
+
+/// Where a window of `size` goes to turn about the centre of `frame`, moved as little as it takes to stay on the
+/// display.
+glm::ivec2 TurnedPlace(const SDL_Rect& frame, glm::ivec2 size, int display) {
+    glm::ivec2 place{frame.x + (frame.w - size.x) / 2, frame.y + (frame.h - size.y) / 2};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return place;
+    place.x = std::clamp(place.x, usable.x, std::max(usable.x, usable.x + usable.w - size.x));
+    place.y = std::clamp(place.y, usable.y, std::max(usable.y, usable.y + usable.h - size.y));
+    return place;
 }
 
 struct VideoSystem {
@@ -132,20 +144,32 @@ private:
         Screen::I().Resize(width, height);
     }
 
-    /// Turning back gives the window the size it had, though it may have had to shrink in between.
+    glm::ivec2 WindowPlace() const {
+        glm::ivec2 place;
+        SDL_GetWindowPosition(window.get(), &place.x, &place.y);
+        return place;
+    }
+
+    /// The window turns about its centre, where the player put it. Turning back gives it the size and the place it
+    /// had, unless the player has moved or resized it in between.
     void FollowOrientation() {
         const ScreenOrientation wanted = Screen::I().Orientation();
         if (std::exchange(orientation, wanted) == wanted) return;
         const glm::ivec2 size = WindowSize();
+        const glm::ivec2 place = WindowPlace();
         if ((size.x > size.y) != (wanted == ScreenOrientation::Landscape)) {
             const int display = SDL_GetWindowDisplayIndex(window.get());
-            const glm::ivec2 turned =
-                size == sizeAfterTurn ? sizeBeforeTurn : FitToDisplay(Vec2(size.y, size.x), display);
+            const bool untouched = size == sizeAfterTurn;
+            const glm::ivec2 turned = untouched ? sizeBeforeTurn : FitToDisplay(Vec2(size.y, size.x), display);
+            const glm::ivec2 turnedPlace = untouched && place == placeAfterTurn
+                                               ? placeBeforeTurn
+                                               : TurnedPlace({place.x, place.y, size.x, size.y}, turned, display);
             sizeBeforeTurn = size;
+            placeBeforeTurn = place;
             sizeAfterTurn = turned;
             SDL_SetWindowSize(window.get(), turned.x, turned.y);
-            SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            SDL_SetWindowPosition(window.get(), turnedPlace.x, turnedPlace.y);
+            placeAfterTurn = WindowPlace();
         }
         MeasureScreen();
         drawnRevision.reset();
@@ -164,7 +188,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     SdlInput devices;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
-    glm::ivec2 sizeBeforeTurn{0, 0}, sizeAfterTurn{0, 0};
+    glm::ivec2 sizeBeforeTurn{0, 0}, sizeAfterTurn{0, 0}, placeBeforeTurn{0, 0}, placeAfterTurn{0, 0};
     /// The state of the scene that the window shows, if it is known.
     std::optional<std::uint64_t> drawnRevision;
 };

@@ -152,7 +152,13 @@ void HttpExchange::SetHeaders() {
 std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, void* exchange) {
     const std::string_view line(data, size);
     static_cast<HttpExchange*>(exchange)->received += size;
-    if (line.starts_with("HTTP/")) static_cast<HttpExchange*>(exchange)->response->message = ReasonOf(line);
+    HttpResponse& response = *static_cast<HttpExchange*>(exchange)->response;
+    if (line.starts_with("HTTP/")) {
+        response.message = ReasonOf(line);
+        response.headers.clear();  // Those of an interim response, such as 100 Continue.
+    } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
+        response.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+    }
     return size;
 }
 
@@ -215,6 +221,12 @@ void HttpExchange::Stop() {
     curl_easy_cleanup(std::exchange(transfer, nullptr));
     curl_slist_free_all(std::exchange(headerLines, nullptr));
     curl_mime_free(std::exchange(multipart, nullptr));
+}
+
+std::string HttpResponse::Header(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        headers, [&](const auto& header) { return Strings::EqualsIgnoreCase(header.first, name); });
+    return found == headers.end() ? "" : found->second;
 }
 
 }  // namespace zelto

@@ -27,7 +27,7 @@ BackendReply Unwrap(const HTTPReply& response) {
     const Json errors = body["errors"];
     if (!scriptData.IsObject() && !errors.HasValue()) return TransportFailure("unreadable response");
 
-    BackendReply reply{.answered = true};
+    BackendReply reply{.answered = true, .isRepeat = response->IsRepeat()};
     if (scriptData.IsObject()) reply.scriptData = scriptData;
     if (errors.HasValue()) reply.errors = errors;
     return reply;

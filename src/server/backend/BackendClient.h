@@ -20,6 +20,8 @@ struct BackendReply {
     /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal, but a 408
     /// or a 429, which ask the client to wait, are no answer.
     bool answered = false;
+    /// The first answer to an earlier request with the same request id, given again.
+    bool isRepeat = false;
 };
 
 /// The backend's transport (docs/backend-transport.md): `Service<BackendClient>()`.

@@ -12,6 +12,8 @@ struct GSDataResponse {
     /// The backend replied, though perhaps with a refusal. Without a reply the outcome is not known: the backend may
     /// have carried the event out.
     bool answered = false;
+    /// The backend answered an earlier event with the same request id, and gave that answer again.
+    bool isRepeat = false;
 };
 
 }  // namespace zelto

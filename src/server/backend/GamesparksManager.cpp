@@ -17,7 +17,7 @@ BackendClient& Backend() {
 }
 
 GSDataResponse HandleDataResponse(const BackendReply& reply) {
-    GSDataResponse response{.success = !reply.errors, .answered = reply.answered};
+    GSDataResponse response{.success = !reply.errors, .answered = reply.answered, .isRepeat = reply.isRepeat};
     if (reply.scriptData) response.json = reply.scriptData->Dump();
     if (reply.errors) {
         response.errorsJson = reply.errors->Dump();
@@ -35,6 +35,13 @@ void ReportInitialBalance(const Json& scriptData) {
 
 Json TournamentScore(const std::string& tournamentRef, int score, int missionVersion) {
     return Json::Object({{"TOURNAMENT_REF", tournamentRef}, {"SCORE", score}, {"MISSION_VERSION_AB", missionVersion}});
+}
+
+/// A score names its run's entry in an attribute of its own, after those that every backend reads; without an entry
+/// the attributes stay as they are.
+Json NamingEntry(Json attributes, const std::string& entryRequestId) {
+    if (!entryRequestId.empty()) attributes.Set("ENTRY_REQUEST_ID", entryRequestId);
+    return attributes;
 }
 
 }  // namespace
@@ -105,7 +112,8 @@ Task<GSDataResponse> GamesparksManager::GetConfigsAndInfosM4(int bonusTimerTesti
 
 Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB,
                                                     std::string stageRef, int score, int nbrOfCommon, int nbrOfRare,
-                                                    int nbrOfEpic, int nbrOfLegendary, std::string requestId) {
+                                                    int nbrOfEpic, int nbrOfLegendary, std::string entryRequestId,
+                                                    std::string requestId) {
     const Json collectables = Json::Object({
         {"NbrOfCommon", nbrOfCommon},
         {"NbrOfRare", nbrOfRare},
@@ -119,7 +127,7 @@ Task<GSDataResponse> GamesparksManager::SendScoreM4(int missionTestingVersionAB,
         {"COLLECTABLES", collectables},
         {"PERK_VERSION_AB", perkTestingVersionAB},
     });
-    return SendEvent("SEND_SCORE_4", attributes, requestId);
+    return SendEvent("SEND_SCORE_4", NamingEntry(attributes, entryRequestId), requestId);
 }
 
 Task<GSDataResponse> GamesparksManager::PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier,
@@ -174,8 +182,10 @@ Task<GSDataResponse> GamesparksManager::PlayTournament(std::string tournamentRef
 }
 
 Task<GSDataResponse> GamesparksManager::SendTournamentScore(std::string tournamentRef, int score,
-                                                            int missionTestingVersionAB, std::string requestId) {
-    return SendEvent("SEND_TOURNAMENT_SCORE", TournamentScore(tournamentRef, score, missionTestingVersionAB),
+                                                            int missionTestingVersionAB, std::string entryRequestId,
+                                                            std::string requestId) {
+    return SendEvent("SEND_TOURNAMENT_SCORE",
+                     NamingEntry(TournamentScore(tournamentRef, score, missionTestingVersionAB), entryRequestId),
                      requestId);
 }
 

@@ -31,9 +31,11 @@ public:
     Task<GSDataResponse> UpdatePlayerProfileInfos(std::string displayName, std::string avatarUrl);
     Task<GSDataResponse> GetConfigsAndInfosM4(int bonusTimerTestingVersionAB, int missionTestingVersionAB,
                                               int shopTestingVersionAB, int perkVersionAB);
+    /// `entryRequestId` names the run's entry by the request id that paid for it; when empty, the backend takes its
+    /// oldest open entry of the stage.
     Task<GSDataResponse> SendScoreM4(int missionTestingVersionAB, int perkTestingVersionAB, std::string stageRef,
                                      int score, int nbrOfCommon, int nbrOfRare, int nbrOfEpic, int nbrOfLegendary,
-                                     std::string requestId);
+                                     std::string entryRequestId, std::string requestId);
     /// Pays for an arcade run and publishes the player state of the reply, also of a refusal.
     Task<GSDataResponse> PlayArcadeGameM4(int missionTestingVersionAB, std::string stageRef, int betTier,
                                           std::string requestId);
@@ -47,8 +49,9 @@ public:
     Task<GSDataResponse> GetTournamentsAndBanners();
     /// Pays for an official tournament run and publishes the player state of the reply.
     Task<GSDataResponse> PlayTournament(std::string tournamentRef, int missionTestingVersionAB, std::string requestId);
+    /// `entryRequestId` as for `SendScoreM4`.
     Task<GSDataResponse> SendTournamentScore(std::string tournamentRef, int score, int missionTestingVersionAB,
-                                             std::string requestId);
+                                             std::string entryRequestId, std::string requestId);
     Task<GSDataResponse> SendPracticeScore(std::string tournamentRef, int score, int missionTestingVersionAB,
                                            std::string requestId);
     Task<GSDataResponse> SendTestMessageToSelf(std::string bodyText);

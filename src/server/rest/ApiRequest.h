@@ -53,8 +53,6 @@ RestRequest GetTopLeaderboardScores(Game wexor, int limit = 10);
 /// Among the players whom `user`, an href, follows.
 RestRequest GetTopLeaderboardScoresByFollower(Game wexor, Text user, int limit = 10);
 RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit = 1);
-/// The user's newest entry record of the game that has no score yet.
-RestRequest GetUserOpenEntry(Game wexor, Text userHref);
 /// The user's newest 1000 scores; without `zeroPrizeInclude` only those that won a prize.
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
 /// Users by their earnings of thirty days.
@@ -75,7 +73,8 @@ Task<HTTPReply> UserLoginAsync(Text userName, Text userPass);
 /// Checks `userToken`, not the stored one. A success carries "user_href".
 RestRequest UserTestAuthentication(Text userToken);
 Task<HTTPReply> VerifyPhoneNumberAsync(Text phoneNumber);
-Task<HTTPReply> SetReferralAsync(Text referralCode);
+/// Repeats with the same `requestId` use no further code and get the first reply.
+Task<HTTPReply> SetReferralAsync(Text referralCode, Text requestId = "");
 RestRequest GoogleSignup(Text token);
 RestRequest FacebookSignup(Text token);
 

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view kGameHrefPrefix = "/wexors/";
 constexpr int kMaxUserScores = 1000;
-/// The value of an entry record until the run it pays for ends.
-constexpr int kNoScoreYet = -1;
 /// A score window waits for them, so they may not take as long as other requests.
 constexpr double kStatisticsTimeoutSeconds = 10;
 
@@ -66,18 +64,6 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit) {
         .Href("user.href", userHref)
         .Word("_sort", BestFirst(wexor))
         .Number("_limit", limit)
-        .Token()
-        .Get();
-}
-
-RestRequest GetUserOpenEntry(Game wexor, Text userHref) {
-    return ApiAddress("scores")
-        .Href("wexor.href", wexor.url)
-        .Href("user.href", userHref)
-        .Word("is_from_practice", "false")
-        .Number("value", kNoScoreYet)
-        .Word("_sort", "-created_at")
-        .Number("_limit", 1)
         .Token()
         .Get();
 }

@@ -53,8 +53,10 @@ Task<HTTPReply> VerifyPhoneNumberAsync(Text phoneNumber) {
         .SendAsync();
 }
 
-Task<HTTPReply> SetReferralAsync(Text referralCode) {
-    return ApiAddress("meta/referral_code").Post({{"referral_code", referralCode}, TokenField()}).SendAsync();
+Task<HTTPReply> SetReferralAsync(Text referralCode, Text requestId) {
+    HttpForm form{{"referral_code", referralCode}, TokenField()};
+    if (!requestId.empty()) form.push_back({"request_id", requestId});
+    return ApiAddress("meta/referral_code").Post(std::move(form)).SendAsync();
 }
 
 RestRequest GoogleSignup(Text token) {

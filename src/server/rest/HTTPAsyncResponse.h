@@ -24,6 +24,9 @@ public:
 
     const Bytes& Data() const { return response.body; }
     std::string DataAsText() const { return response.Text(); }
+    /// The answer is the first one to an earlier request with the same request id: its header "Repeat" says when that
+    /// was answered (docs/backend-transport.md).
+    bool IsRepeat() const { return !response.Header("Repeat").empty(); }
     /// An empty object when the body is no JSON.
     Json DataAsJson() const { return Json::Parse(AsText(response.body)); }
     /// The body as a PNG or JPEG picture, decoded once; null when it is none.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLeastHeight = 1000;
 constexpr float kGreatestHeight = 1600;
+/// The message that gets the picture of a lost connection, which every window that tells of one shows.
+constexpr char kNoConnection[] = "dsc_no_connection";
 
 }  // namespace
 
@@ -17,8 +19,9 @@ void MessagePanel::Describe(Fields<MessagePanel>& layout) {
     layout.Required("titleText", &MessagePanel::titleText);
     layout.Required("messageText", &MessagePanel::messageText);
     layout.Required("commitText", &MessagePanel::commitText);
-    layout.Optional("failureIcon", &MessagePanel::failureIcon);
-    layout.Optional("newsIcon", &MessagePanel::newsIcon);
+    layout.Required("failureIcon", &MessagePanel::failureIcon);
+    layout.Required("noConnectionIcon", &MessagePanel::noConnectionIcon);
+    layout.Required("newsIcon", &MessagePanel::newsIcon);
     layout.Handler("OnButtonOKClick", &MessagePanel::OnButtonOKClick);
 }
 
@@ -66,13 +69,13 @@ void MessagePanel::OnDisable() {
 
 void MessagePanel::ShowPending() {
     const Content& content = Pending();
+    const bool noConnection = !content.isNews && content.message == kNoConnection;
+    failureIcon->SetActive(!content.isNews && !noConnection);
+    noConnectionIcon->SetActive(noConnection);
+    newsIcon->SetActive(content.isNews);
     titleText->SetText(Localization::GetString(content.title));
     messageText->SetText(Localization::GetString(content.message));
     commitText->SetText(Localization::GetString(content.commit));
-    if (failureIcon && newsIcon) {
-        failureIcon->SetActive(!content.isNews);
-        newsIcon->SetActive(content.isNews);
-    }
     panel->SetHeight(std::clamp(messageText->PreferredHeight(), kLeastHeight, kGreatestHeight));
 }
 

@@ -42,8 +42,8 @@ private:
 
     Ref<RectTransform> panel;
     Ref<Label> titleText, messageText, commitText;
-    /// Optional, as a pair.
-    Ref<Node> failureIcon, newsIcon;
+    /// One of them is shown: a lost connection has a picture of its own, and good news a tick.
+    Ref<Node> failureIcon, noConnectionIcon, newsIcon;
 };
 
 }  // namespace zelto

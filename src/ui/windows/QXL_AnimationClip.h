@@ -57,5 +57,7 @@ using QXL_ClipPtr = std::shared_ptr<const QXL_AnimationClip>;
 
 /// In a layout, a clip is the name of one in the theme.
 void ParseValue(std::string_view name, QXL_ClipPtr& clip);
+/// A clip of the theme as made for a scene of `frameRate` frames a second, to last as long as at any other rate.
+QXL_ClipPtr ForFrameRate(const QXL_ClipPtr& clip, int frameRate);
 
 }  // namespace zelto

@@ -28,6 +28,12 @@ public:
     }
     float MaxTime() const { return currentClip ? currentClip->TimeDuration() : 0; }
     const QXL_ClipPtr& CurrentClip() const { return currentClip; }
+    /// Open, or opening with its clip played forwards to its end: it shows as it will when open, though the clip's
+    /// last frames are still to run.
+    bool IsShownInFull() const {
+        const bool isAtEnd = !currentClip || time >= MaxTime();
+        return state == QXL_WindowStates::Open || (state == QXL_WindowStates::Opening && isAtEnd);
+    }
 
     /// `force` skips the animation. `onStart` runs inside the call. `onFinish` runs while the state is still `Opening`
     /// or `Closing`, and never if another open or close interrupts this one.

@@ -56,6 +56,12 @@ void QXL_UGUIWindow::Describe(Fields<QXL_UGUIWindow>& layout) {
     layout.Handler("OpenModal", &QXL_UGUIWindow::OpenModal);
 }
 
+void QXL_UGUIWindow::OnCreate() {
+    for (QXL_ClipPtr* clip : {&openClip, &closeClip, &forwardCloseClip}) {
+        *clip = ForFrameRate(*clip, Time::TargetFrameRate());
+    }
+}
+
 void QXL_UGUIWindow::OpenModal(const std::string& window) {
     Windows::OpenModal(window);
 }

@@ -29,6 +29,8 @@ public:
     float GetMaxTimeAnim() const { return MaxTime(); }
 
 private:
+    /// Takes its clips as made for the frame rate of its scene.
+    void OnCreate() override;
     /// For layouts: opens another window over this one.
     void OpenModal(const std::string& window);
     Routine RunOpen(bool force, bool modal, bool invertingClip, WindowAction onStart, WindowAction onFinish);

@@ -1,9 +1,12 @@
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
 #include <csignal>
 
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Services.h"
@@ -58,10 +61,11 @@ TEST_F(StorageTest, AKilledProcessLeavesItsLastFlush) {
 }
 
 TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
-    const fs::path cached = Service<Folders>().data / "picture";
+    const fs::path cached = Service<Folders>().data / "picture", kept = Service<Folders>().data / "pending.json";
     const auto contentOf = [](int round) { return std::string(100'000, static_cast<char>('a' + round % 26)); };
     Service<Preferences>().SetString("userToken", "token");
     Files::WriteText(cached, contentOf(0));
+    Files::Keep(kept, contentOf(0));
 
     for (const useconds_t lifetime : {300, 1'000, 3'000, 10'000, 30'000}) {
         RestartRuntime();
@@ -74,6 +78,7 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
                 preferences.SetInt("second", round);
                 preferences.Flush();
                 Files::WriteText(cached, contentOf(round));
+                Files::Keep(kept, contentOf(round));
             }
         };
         EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
@@ -81,8 +86,10 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
         RestartRuntime();
         EXPECT_EQ(Service<Preferences>().GetString("userToken"), "token");
         EXPECT_EQ(Service<Preferences>().GetInt("first"), Service<Preferences>().GetInt("second"));
-        const std::string content = Files::ReadText(cached).value();
-        EXPECT_TRUE(content == contentOf(content.at(0) - 'a'));
+        for (const fs::path& file : {cached, kept}) {
+            const std::string content = Files::ReadText(file).value();
+            EXPECT_TRUE(content == contentOf(content.at(0) - 'a')) << file;
+        }
     }
 }
 
@@ -127,6 +134,94 @@ TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 2);
 }
 
+TEST_F(StorageTest, AKeptFileThatFindsNoRoomStaysAsItWasWithNoDraftBehind) {
+    const fs::path folder = TempFolder() / "kept";
+    ASSERT_TRUE(Files::Keep(folder / "pending.json", "before"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Files::Keep(folder / "pending.json", std::string(100'000, 'x')));
+        EXPECT_FALSE(Files::Keep(folder / "other.json", "new"));
+        EXPECT_TRUE(Files::Keep(folder / "pending.json", "")) << "what needs no room is still written";
+        EXPECT_FALSE(Files::Keep(folder / "pending.json", "after"));
+    }
+    EXPECT_EQ(Files::ReadText(folder / "pending.json"), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, TheDraftsOfADeadProcessGoAndDamagedFilesAreSetAsideWithoutReplacingEarlierOnes) {
+    const fs::path folder = TempFolder() / "kept";
+    for (const char* name : {".draft-a1B2c3", ".draft-zzzzzz", ".draft-note", "pending.json"}) {
+        Files::WriteText(folder / name, name);
+    }
+    Files::RemoveDrafts(folder);
+    EXPECT_TRUE(fs::exists(folder / ".draft-note")) << "not a draft of ours";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+
+    const fs::path file = folder / "pending.json";
+    EXPECT_EQ(Files::SetAside(file), folder / "pending.json.damaged");
+    Files::WriteText(file, "second");
+    Files::WriteText(folder / "pending.json-wal", "its companion");
+    EXPECT_EQ(Files::SetAside(file, {"-wal"}), folder / "pending.json.damaged-2");
+    fs::create_directory(file);
+    EXPECT_EQ(Files::SetAside(file), folder / "pending.json.damaged-3");
+    EXPECT_FALSE(Files::SetAside(file)) << "nothing is there";
+
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged"), "pending.json");
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged-2"), "second");
+    EXPECT_EQ(Files::ReadText(folder / "pending.json.damaged-2-wal"), "its companion");
+    EXPECT_TRUE(fs::is_directory(folder / "pending.json.damaged-3"));
+}
+
+TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
+    const std::string whole = R"({"actions": [{"id": "a", "n": [1, {"x": "}]"}]}, 7, {"id": "b\"]"}, {"id": "c"}]})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* records;  ///< Each record's id, "-" for one that is not whole.
+    };
+    const Case cases[] = {
+        {"whole", whole, "a 7 b\"] c"},
+        {"cut in the third", whole.substr(0, whole.find("\"c\"")), "a 7 b\"] -"},
+        {"cut in the first", whole.substr(0, 30), "-"},
+        {"trailing junk", whole + "}junk", "a 7 b\"] c"},
+        {"nul bytes in the first", std::string(whole).replace(20, 8, std::string(8, '\0')), "- 7 b\"] c"},
+        {"a record that is no JSON", R"({"actions": [{"id": "a"}, {id: b}, {"id": "c"})", "a - c"},
+        {"the list missing", R"({"scores": [{"id": "a"}]})", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const fs::path file = TempFolder() / "records.json";
+        Files::WriteText(file, each.text);
+        const KeptRecords read = KeptRecords::Read(file, "actions");
+        std::vector<std::string> ids;
+        for (const auto& record : read.records) {
+            ids.push_back(!record ? "-" : record->IsObject() ? (*record)["id"].AsString() : record->Dump());
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), each.records);
+        EXPECT_EQ(read.damage.empty(), each.text == whole);
+    }
+    // A writer that puts the id last lets the record that a cut ends be taken once its id is whole.
+    const std::string idLast = R"({"actions": [{"n": 1, "id": "a"}, {"n": 2, "id": "b"}, {"id": "c", "n": 3}]})";
+    const auto cutAfter = [&](const std::string& text) { return idLast.substr(0, idLast.find(text) + text.size()); };
+    const std::pair<std::string, const char*> cuts[] = {
+        {cutAfter("\"b\""), "a b"},    {cutAfter("\"b\"") + "\n\0\0", "a b"}, {cutAfter("\"b"), "a -"},
+        {cutAfter("\"n\": 2"), "a -"}, {cutAfter("\"n\": 3"), "a b -"},       {cutAfter("\"c\", \"n\""), "a b -"},
+    };
+    for (const auto& [text, records] : cuts) {
+        SCOPED_TRACE(text);
+        Files::WriteText(TempFolder() / "records.json", text);
+        std::vector<std::string> ids;
+        for (const auto& record : KeptRecords::Read(TempFolder() / "records.json", "actions", "id").records) {
+            ids.push_back(record ? (*record)["id"].AsString() : "-");
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), records);
+    }
+
+    EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", "actions").damage, "");
+    EXPECT_EQ(KeptRecords::Read(TempFolder(), "actions").damage, "a folder");
+}
+
 TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
     const fs::path file = TempFolder() / "settings.json";
     const auto fails = [](const char* text) { return ThrowsMessage<SettingsError>(HasSubstr(text)); };
@@ -142,6 +237,14 @@ TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {
     EXPECT_EQ(settings.Int("ab.other", 4), 4);
     EXPECT_THAT([&] { settings.Int("ab.lobby"); }, fails("settings.json: \"ab.lobby\" must be a whole number"));
     EXPECT_THAT([&] { settings.RequiredText("url"); }, fails("\"url\" is missing"));
+}
+
+TEST_F(StorageTest, ASettingThatNothingReadsIsNamedInAWarning) {
+    const Settings settings(Json::Parse(R"({"trace": true, "requestTimout": 5, "ab": {"store": 2}})"), "settings.json");
+    settings.Bool("trace");
+    settings.Int("ab.store");
+    settings.WarnOfUnreadKeys();
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("settings.json: \"requestTimout\" is no setting")));
 }
 
 TEST_F(StorageTest, ResourcesAreFoundByNameOnlyAndLoadedOnce) {

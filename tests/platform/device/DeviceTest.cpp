@@ -1,3 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
@@ -188,6 +197,39 @@ TEST_F(DeviceTest, ASecondStartHandsItsLinkToTheFirst) {
 
     first.reset();
     EXPECT_TRUE(InstanceLock::Acquire(folder));
+}
+
+/// The state letter of a process, as the system shows it; 0 once it is gone.
+char StateOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    return std::getline(stat, text) ? text.at(text.rfind(')') + 2) : 0;
+}
+
+TEST_F(DeviceTest, AStartRightAfterAKillWaitsForTheKilledAppToLetGoOfItsFolder) {
+    const auto folder = TempFolder() / "data";
+    std::filesystem::create_directories(folder);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {
+        // As a killed app is taken down: its main thread has ended, and another still holds the folder for a while.
+        flock(open(folder.c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            _exit(0);
+        }).detach();
+        (void)write(ready[1], "x", 1);
+        syscall(SYS_exit, 0);  // This thread alone, unlike exit().
+    }
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    while (StateOf(killed) != 'Z') std::this_thread::yield();
+
+    EXPECT_TRUE(InstanceLock::Acquire(folder));
+    waitpid(killed, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

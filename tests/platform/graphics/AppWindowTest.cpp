@@ -45,12 +45,22 @@ TEST_F(AppWindowTest, DrawsOnlyAfterAChangeAndTurnsWithTheScreen) {
     SendToWindow(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_EQ(window->FramesDrawn(), 3);
 
+    // The player has put the window near a corner: it turns about its centre and comes back to the same place.
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowPosition(sdlWindow, 10, 20);
     Screen::I().SetOrientation(ScreenOrientation::Landscape);
     window->RunFrame();
     EXPECT_NEAR(Screen::I().Aspect(), 16.0 / 9, 0.01);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(sdlWindow, &x, &y);
+    EXPECT_GE(x, 0);  // On the display still.
+    EXPECT_GE(y, 0);
     Screen::I().SetOrientation(ScreenOrientation::Portrait);
     window->RunFrame();
     EXPECT_EQ(Screen::I().Size(), upright);
+    SDL_GetWindowPosition(sdlWindow, &x, &y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
 }
 
 TEST_F(AppWindowTest, PassesOnInputPauseAndQuit) {

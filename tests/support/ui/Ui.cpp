@@ -64,7 +64,8 @@ void ScrollTo(Node& node) {
 /// Why a tap on the node would do nothing; empty when it would work.
 std::string Obstacle(Node& node) {
     if (!node.IsActiveInHierarchy()) return "is inactive";
-    if (IsInMovingWindow(node)) return "is in a window that is opening or closing";
+    const auto* window = node.GetComponentInParent<QXL_BaseWindow>();
+    if (IsInMovingWindow(node) && !window->IsShownInFull()) return "is in a window that is opening or closing";
     EventSystem::I().UpdateLayouts();
     ScrollTo(node);
     Node* hit = EventSystem::I().Raycast(Ui::CentreOf(node));

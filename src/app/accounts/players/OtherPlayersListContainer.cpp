@@ -3,6 +3,7 @@
 #include "app/accounts/players/PlayersScreenItem.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Time.h"
+#include "server/UserData.h"
 
 namespace zelto {
 namespace {
@@ -29,8 +30,12 @@ Task<> OtherPlayersListContainer::AttachNewPlayers(Task<WexorUsersStorage::UserL
     const double deadline = Time::RealNow() + kPatienceSeconds;
     co_await Until([&] { return !request.IsRunning() || Time::RealNow() >= deadline; });
 
-    const WexorUsersStorage::UserList& users = WexorUsersStorage::I().Users();
-    for (int next = ItemsCount(); next < std::ssize(users); ++next) AttachItem().InitFromZeltoUser(users[next]);
+    const int listed = ItemsCount();
+    int position = 0;
+    for (const WexorUser& user : WexorUsersStorage::I().Users()) {
+        if (user.userHref == UserData::I().UserHref()) continue;  // The block lists the others.
+        if (position++ >= listed) AttachItem().InitFromZeltoUser(user);
+    }
 }
 
 }  // namespace zelto

@@ -5,7 +5,8 @@
 
 namespace zelto {
 
-/// The block of the app's players. It has one row for each record of the `WexorUsersStorage`, in the same order.
+/// The block of the app's other players. It has one row for each record of the `WexorUsersStorage` but the player's
+/// own, in the same order.
 ///
 /// Its loads end with hidden rows for the new players, also when the request fails or is never answered.
 class OtherPlayersListContainer final : public PlayersListContainer {

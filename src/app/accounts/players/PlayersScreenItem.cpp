@@ -3,14 +3,17 @@
 #include "app/accounts/avatars/AvatarDisc.h"
 #include "app/accounts/players/FollowUserController.h"
 #include "app/accounts/players/Invitations.h"
+#include "app/accounts/players/UserProfilePanel.h"
 #include "app/accounts/players/WexorUsersStorage.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Strings.h"
 #include "platform/device/AddressBook.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
@@ -38,6 +41,7 @@ void PlayersScreenItem::Describe(Fields<PlayersScreenItem>& layout) {
     layout.Required("followColor", &PlayersScreenItem::followColor);
     layout.Required("unfollowColor", &PlayersScreenItem::unfollowColor);
     layout.Handler("OnActionClicked", &PlayersScreenItem::OnActionClicked);
+    layout.Handler("OnRowClicked", &PlayersScreenItem::OnRowClicked);
 }
 
 void PlayersScreenItem::InitFromZeltoUser(const WexorUser& user) {
@@ -46,7 +50,7 @@ void PlayersScreenItem::InitFromZeltoUser(const WexorUser& user) {
     nameLabel->SetText(user.handle);
     avatar->SetName(user.handle, LettersOf(user.handle));
     avatar->SetAvatar(user.imageUrl);
-    actionButton->SetActive(userHref != UserData::I().UserHref());
+    imageUrl = user.imageUrl;
 
     FollowUserController& follows = FollowUserController::I();
     SetButtonActionForFollower(follows.UserIsFollow(userHref));
@@ -71,6 +75,15 @@ bool PlayersScreenItem::Matches(const std::string& filter) const {
 
 void PlayersScreenItem::OnActionClicked() {
     if (btnAction) btnAction();
+}
+
+void PlayersScreenItem::OnRowClicked() {
+    if (userHref.empty()) return;  // A contact has no profile to show.
+    const auto panel = Windows::Get<UserProfilePanel>(WindowNames::kUserProfilePanel);
+    if (!panel) return;
+    AudioWrapper::I().PlaySfx("tap");
+    panel->Init(userHref, Strings::Replace(userHref, "/users/", ""), firstName, imageUrl, "");
+    Windows::OpenModal(WindowNames::kUserProfilePanel);
 }
 
 void PlayersScreenItem::SetButtonActionForFollower(bool isFollowed) {

@@ -28,6 +28,8 @@ public:
     bool Matches(const std::string& filter) const;
 
     void OnActionClicked();
+    /// Shows a player's profile.
+    void OnRowClicked();
 
 private:
     void SetButtonActionForFollower(bool isFollowed);
@@ -38,7 +40,7 @@ private:
     Ref<Image> actionButton;
     Color followColor, unfollowColor;
 
-    std::string firstName, lastName, userHref;
+    std::string firstName, lastName, userHref, imageUrl;
     std::function<void()> btnAction;
 };
 

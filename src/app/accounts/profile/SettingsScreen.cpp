@@ -33,6 +33,8 @@ void OnButtonCloseClicked() {
 void SettingsScreen::Describe(Fields<SettingsScreen>& layout) {
     layout.Required("userAvatar", &SettingsScreen::userAvatar);
     layout.Required("userNameText", &SettingsScreen::userNameText);
+    layout.Required("nameRuleText", &SettingsScreen::nameRuleText);
+    layout.Handler("OnNameChanged", &SettingsScreen::OnNameChanged);
     layout.Required("paymentEmailText", &SettingsScreen::paymentEmailText);
     layout.Required("spinner", &SettingsScreen::spinner);
     layout.Required("noticeText", &SettingsScreen::noticeText);
@@ -45,6 +47,10 @@ void SettingsScreen::Describe(Fields<SettingsScreen>& layout) {
 
 void SettingsScreen::OnCreate() {
     userAvatar->picked.Subscribe(this, &SettingsScreen::OnAvatarPicked);
+}
+
+void SettingsScreen::OnNameChanged(const std::string& name) {
+    nameRuleText->SetText(OwnProfile::NameRuleText(name));
 }
 
 void SettingsScreen::OnEnable() {

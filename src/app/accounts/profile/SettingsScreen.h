@@ -25,6 +25,7 @@ private:
 
     Task<> TryUpdateAvatarPreview();
     void OnAvatarPicked();
+    void OnNameChanged(const std::string& name);
     void OnButtonEditAvatarClicked();
     Task<> OnButtonSaveClicked();
     /// The string key of what is wrong with these edits, or null.
@@ -34,7 +35,7 @@ private:
     Ref<AvatarUploader> userAvatar;
     Ref<InputField> userNameText, paymentEmailText;
     Ref<Node> spinner;
-    Ref<Label> noticeText, versionText;
+    Ref<Label> nameRuleText, noticeText, versionText;
 
     /// What the fields were filled with.
     std::string lastUserName, lastPaymentEmail;

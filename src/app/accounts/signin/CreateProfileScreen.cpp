@@ -11,6 +11,7 @@
 #include "platform/core/Strings.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/Windows.h"
@@ -37,6 +38,8 @@ void CreateProfileScreen::Describe(Fields<CreateProfileScreen>& layout) {
     layout.Optional("referralText", &CreateProfileScreen::referralText);
     layout.Required("avatar", &CreateProfileScreen::avatar);
     layout.Required("spinner", &CreateProfileScreen::spinner);
+    layout.Required("nameRuleText", &CreateProfileScreen::nameRuleText);
+    layout.Handler("OnNameChanged", &CreateProfileScreen::OnNameChanged);
     layout.Handler("SelectAvatar", &CreateProfileScreen::SelectAvatar);
     layout.Handler("OnButtonBackClicked", &CreateProfileScreen::OnButtonBackClicked);
     layout.Handler("OnButtonFinishClicked", &CreateProfileScreen::OnButtonFinishClicked);
@@ -45,6 +48,10 @@ void CreateProfileScreen::Describe(Fields<CreateProfileScreen>& layout) {
 void CreateProfileScreen::SelectAvatar() {
     AudioWrapper::I().PlaySfx("tap");
     avatar->Browse();
+}
+
+void CreateProfileScreen::OnNameChanged(const std::string& name) {
+    nameRuleText->SetText(OwnProfile::NameRuleText(name));
 }
 
 void CreateProfileScreen::OnButtonBackClicked() {

@@ -8,6 +8,7 @@ namespace zelto {
 
 class AvatarUploader;
 class InputField;
+class Label;
 class LoginScreen;
 template <class T>
 class Fields;
@@ -24,6 +25,7 @@ private:
         std::string referralCode;
     };
 
+    void OnNameChanged(const std::string& name);
     void SelectAvatar();
     void OnButtonBackClicked();
     void OnButtonFinishClicked();
@@ -38,6 +40,7 @@ private:
     Ref<InputField> userNameText;
     /// Only in the first flow.
     Ref<InputField> referralText;
+    Ref<Label> nameRuleText;
     Ref<AvatarUploader> avatar;
     Ref<Node> spinner;
 };

@@ -16,10 +16,12 @@ Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
         .nbrOfEpic = run.nbrOfEpic,
         .nbrOfLegendary = run.nbrOfLegendary,
         .missionVersion = ZeltoABTweekUtils::GetMissionsVersionTweek(),
+        .entryId = run.entryId,
     });
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);
     result.isWaiting = ScoreOutbox::IsLeftWaiting(response);
+    result.isUnknown = !response.answered;
     result.stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
     co_return result;
 }

@@ -35,6 +35,12 @@ void AddExperience(int experience) {
     if (config.UserInfos()["xpInfos"]["currentLevelDeltaXP"].AsInt() != 0) config.AddUserLevelProgress(experience);
 }
 
+/// The player's level once the run has counted: the reply's, whose player state waits until the rewards are shown.
+int LevelAfter(const Json& reply) {
+    const Json level = reply["userInfos"]["xpInfos"]["level"];
+    return level.IsNumber() ? level.AsInt() : GamesparksConfigUpdater::I().GetUserLevel();
+}
+
 void ReportReward(const char* currencyType, int amount) {
     const Json& stage = TransitionManager::I().CurrentStage();
     MixpanelWrapper::I().OnGameEndRewardReceive(UserData::I().UserID(), UserData::I().PlatformSignIn(), currencyType,
@@ -47,6 +53,7 @@ void ArcadeScoreScreen::Describe(Fields<ArcadeScoreScreen>& layout) {
     layout.Include<ScoreScreen>();
     layout.Required("ticketsValue", &ArcadeScoreScreen::ticketsValue);
     layout.Required("perkTicketBonusText", &ArcadeScoreScreen::perkTicketBonusText);
+    layout.Required("paidBetText", &ArcadeScoreScreen::paidBetText);
     layout.Required("ticket", &ArcadeScoreScreen::ticket);
     layout.Required("fxCurrencyParent", &ArcadeScoreScreen::fxCurrencyParent);
     layout.Required("fxCurrencyPrefab", &ArcadeScoreScreen::fxCurrencyPrefab);
@@ -73,8 +80,8 @@ Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, 
                                                stageRef, stage["wexorID"].AsString());
     BackpackPrizeUtils::I().CacheUserInventory();
 
-    result = co_await ArcadeRunResult::Send(
-        {stageRef, ToInt(value), ToInt(nbrOfCommon), ToInt(nbrOfRare), ToInt(nbrOfEpic), ToInt(nbrOfLegendary)});
+    result = co_await ArcadeRunResult::Send({stageRef, ToInt(value), ToInt(nbrOfCommon), ToInt(nbrOfRare),
+                                             ToInt(nbrOfEpic), ToInt(nbrOfLegendary), UserData::I().currentEntryId});
     unlocks = {};
     ShowResult();
     callback();
@@ -85,7 +92,7 @@ Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, 
 void ArcadeScoreScreen::ShowResult() {
     const Json& stage = TransitionManager::I().CurrentStage();
     const int tickets = result.Reply()["ticketsReward"].AsInt();
-    ticketsValue->SetText(result.IsWaiting() ? "…" : ToText(tickets));  // Until the backend has granted them.
+    ticketsValue->SetText(result.IsUnknown() ? "…" : ToText(tickets));  // Until the backend has granted them.
     if (result.IsWaiting()) ShowScoreWaiting();
     perkTicketBonusText->SetText(
         Format(Localization::GetString("lbl_perk_ticket_bonus"), result.Reply()["perkBonusTickets"].AsInt()));
@@ -100,11 +107,26 @@ void ArcadeScoreScreen::ShowResult() {
     ReportReward("xp", stage["baseXP"].AsInt());
 
     costItem->Init(stage["costType"]["currency"].AsString(), stage["costType"]["amount"].AsInt());
+    ShowPaidBet();
+    betScalingBlock->ReadLevel(LevelAfter(result.Reply()));
     UpdateButtonPlayAgain();
 }
 
+void ArcadeScoreScreen::ShowPaidBet() {
+    const Json tiers = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
+    const int paid = UserData::I().currentRunBetTier;
+    const Json tier = paid > 0 ? tiers[static_cast<std::size_t>(paid - 1)] : Json();
+    paidBetText->SetActive(tier.IsObject());
+    paidBetText->SetText(Format(Localization::GetString("lbl_bet_paid"), tier["costType"]["amount"].AsInt(),
+                                Format("{0:0.0}x", tier["ticketMultiplier"].AsFloat())));
+}
+
 void ArcadeScoreScreen::OnLateDelivery(const std::string& kind, const GSDataResponse& reply) {
-    if (kind == ScoreOutbox::kStage) ticketsValue->SetText(ToText(Json::Parse(reply.json)["ticketsReward"].AsInt()));
+    if (kind == ScoreOutbox::kStage) {
+        const Json delivered = Json::Parse(reply.json);
+        ticketsValue->SetText(ToText(delivered["ticketsReward"].AsInt()));
+        betScalingBlock->ReadLevel(LevelAfter(delivered));
+    }
     ScoreScreen::OnLateDelivery(kind, reply);
 }
 

@@ -37,6 +37,8 @@ private:
     void OnDisable() override;
 
     void ShowResult();
+    /// The bet tier that the run was paid at, which the reward follows; the bet block offers the next run's.
+    void ShowPaidBet();
     /// The tickets of a stage score that waited, once the backend has granted them.
     void OnLateDelivery(const std::string& kind, const GSDataResponse& reply) override;
     void UpdateButtonPlayAgain();
@@ -53,7 +55,7 @@ private:
     Routine ShowUntilClosed(const char* window);
     Wait UntilNotLeaving();
 
-    Ref<Label> ticketsValue, perkTicketBonusText;
+    Ref<Label> ticketsValue, perkTicketBonusText, paidBetText;
     Ref<Node> ticket, fxCurrencyParent;
     Template fxCurrencyPrefab;
     /// Has to outlast the flight of the tickets.

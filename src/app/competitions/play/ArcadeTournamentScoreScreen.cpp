@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"
 #include "server/ScoreOutbox.h"
+#include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "ui/windows/Windows.h"
 
@@ -33,6 +34,7 @@ Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOffi
         .tournamentRef = tournamentRef,
         .score = score,
         .missionVersion = ZeltoABTweekUtils::GetMissionsVersionTweek(),
+        .entryId = isOfficial ? UserData::I().currentEntryId : "",
         .isOfficial = isOfficial,
     });
 }

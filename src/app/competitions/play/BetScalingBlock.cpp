@@ -26,12 +26,16 @@ void BetScalingBlock::OnCreate() {
 
 void BetScalingBlock::Init() {
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    level = config.GetUserLevel();
+    UserData::I().currentBetTier = 1;
     betTierJsons = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
+    ReadLevel(config.GetUserLevel());
+}
+
+void BetScalingBlock::ReadLevel(int playerLevel) {
+    level = playerLevel;
     for (const Json& tier : betTierJsons.Items()) {
         if (tier["unlockedAtLevel"].AsInt() <= level) maxBetTier = tier["betTier"].AsInt();
     }
-    UserData::I().currentBetTier = 1;
     UpdateUI();
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// Reads the tiers and the player's level, and goes back to tier 1.
     void Init();
+    /// Opens the tiers of the player's level when it has changed since `Init`, such as after a run; keeps the tier.
+    void ReadLevel(int playerLevel);
     /// Shows the chosen tier and raises `onBetUpdated`; without tiers it only disables the buttons.
     void UpdateUI();
 

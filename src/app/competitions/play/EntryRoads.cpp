@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/PlaySceneManager.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
 
@@ -67,28 +72,13 @@ PaidResult JudgePost(const HTTPReply& reply) {
     return result;
 }
 
+/// The service answers a repeat of the id with the record that the first post made, as it is now: only that proves
+/// the entry. Any other open entry of the game may be another run's.
 Task<PaidResult> PostEntry(Json action, std::string requestId) {
     const UserData& user = UserData::I();
     co_return JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(),
                                                                                 GameOf(action), false, requestId)
                             .SendAsync());
-}
-
-/// Whether the final score of the entry record `scoreId` waits to be sent.
-bool FinalScoreWaits(const std::string& scoreId) {
-    return PaidActions::I().IsPending(kEntryScore, [&](const Json& score) { return score["scoreId"] == scoreId; });
-}
-
-/// The player's newest entry of the game still without a score is the one the post made. Without one, or when it is
-/// an earlier run's whose final score waits (the post's would be newer), the post was not carried out.
-Task<PaidResult> FindEntry(Json action, std::string) {
-    const HTTPReply held =
-        co_await ZeltoBuilder::ApiRequest::GetUserOpenEntry(GameOf(action), UserData::I().UserHref()).SendAsync();
-    if (!IsCollection(held)) co_return PaidResult{};
-    const Json found = held->DataAsJson()["objects"][0];
-    const std::string id = found["_id"].AsString();
-    if (id.empty() || FinalScoreWaits(id)) co_return PaidResult{.outcome = PaidOutcome::Refused};
-    co_return PaidResult{.outcome = PaidOutcome::Done, .reply = found};
 }
 
 Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
@@ -98,14 +88,24 @@ Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
             .SendQueuedAsync());
 }
 
+/// The backend knows an entry by the request that paid for it, which is how the run's score names it.
+PaidResult NamedByRequest(PaidResult result, const std::string& requestId) {
+    if (result.IsDone()) result.reply.Set(kEntryRequestId, requestId);
+    return result;
+}
+
 Task<PaidResult> PlayTournament(Json action, std::string requestId) {
-    co_return AsPaidResult(co_await GamesparksManager::I().PlayTournament(
-        action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId));
+    co_return NamedByRequest(
+        AsPaidResult(co_await GamesparksManager::I().PlayTournament(
+            action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId)),
+        requestId);
 }
 
 Task<PaidResult> PlayStage(Json action, std::string requestId) {
-    co_return JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
-        ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(), action["betTier"].AsInt(), requestId));
+    co_return NamedByRequest(JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
+                                 ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(),
+                                 action["betTier"].AsInt(), requestId)),
+                             requestId);
 }
 
 // What is booked
@@ -123,26 +123,61 @@ bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
            unused["action"].Dump() == action.Dump();
 }
 
+/// When the competition of the run in play ends, in Unix seconds; 0 when that is not known here.
+std::int64_t CompetitionEnd(const Json& action) {
+    const PlaySceneManager* scene = PlaySceneManager::IfInited();
+    if (!scene || !scene->CurrentWexor()) return 0;
+    const auto& header = scene->CurrentWexor()->header;
+    if (header.url != action["game"].AsString() || header.competitionEndOn == DateTime::Min()) return 0;
+    return header.competitionEndOn.UnixSeconds();
+}
+
 /// Settles an entry: until a run takes it, the server holds it for the player.
 void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
     std::vector<Json> entries = UnusedEntries().Items();
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    entries.push_back(Json::Object(
-        {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}}));
+    Json kept =
+        Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
+    if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
+    entries.push_back(kept);
     SaveUnused(entries);
+}
+
+/// Whether no run can use the kept entry any more, as far as the documents and lists in hand tell.
+bool HasClosed(const Json& unused) {
+    const std::string kind = unused["kind"].AsString();
+    const Json action = unused["action"];
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        if (!running.IsArray()) return false;  // Not read yet.
+        const auto& items = running.Items();
+        const auto found = std::ranges::find_if(
+            items, [&](const Json& each) { return each["tournamentRef"] == action["tournament"]; });
+        return found == items.end() || (*found)["endTime"].AsLong() <= DateTime::UtcNow().UnixSeconds();
+    }
+    if (kind == kStageEntry) {
+        return !config.MissionStageConfigJson().empty() && !config.GetStageWithStageRef(action["stage"].AsString());
+    }
+    if (kind == kCompetitionEntry) {
+        const std::int64_t closesAt = unused["closesAt"].AsLong();
+        if (closesAt > 0) return closesAt <= DateTime::UtcNow().UnixSeconds();
+        for (const auto& game : CompetitonWexors::I().GetWexors(CompetitonWexors::TabType::Feed)) {
+            if (game && game->header.url == action["game"].AsString()) return game->header.HasEnded();
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 void Add() {
     PaidActions& actions = PaidActions::I();
-    actions.AddRoad(
-        kCompetitionEntry,
-        {.send = PostEntry, .lookUp = FindEntry, .settled = [](const Json& action, const PaidResult& result) {
-             KeepUnused(kCompetitionEntry, action, result);
-             ReloadLives();
-         }});
+    actions.AddRoad(kCompetitionEntry, {.send = PostEntry, .settled = [](const Json& action, const PaidResult& result) {
+                                            KeepUnused(kCompetitionEntry, action, result);
+                                            ReloadLives();
+                                        }});
     actions.AddRoad(kTournamentEntry,
                     {.send = PlayTournament, .settled = [](const Json& action, const PaidResult& result) {
                          KeepUnused(kTournamentEntry, action, result);
@@ -178,6 +213,18 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
     entries.erase(found);
     SaveUnused(entries);
     return entry;
+}
+
+int DropClosed() {
+    std::vector<Json> entries = UnusedEntries().Items();
+    const auto dropped = std::erase_if(entries, [](const Json& unused) {
+        if (unused["user"].AsString() != UserData::I().UserHref() || !HasClosed(unused)) return false;
+        Log::Info("[EntryRoads]: a kept {} for {} is dropped: it closed before a run used it",
+                  unused["kind"].AsString(), unused["action"].Dump());
+        return true;
+    });
+    if (dropped > 0) SaveUnused(entries);
+    return static_cast<int>(dropped);
 }
 
 bool ScoreWaitsFor(const std::string& kind, const Json& action) {

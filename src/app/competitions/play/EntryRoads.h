@@ -19,6 +19,9 @@ inline constexpr const char* kTournamentEntry = "tournamentEntry";
 inline constexpr const char* kStageEntry = "stageEntry";
 inline constexpr const char* kPracticeSubmission = "practiceSubmission";
 
+/// The member of a tournament's or a stage's entry that holds the id of the request that paid for it.
+inline constexpr const char* kEntryRequestId = "requestId";
+
 /// Adds the four roads. Start-up calls it before pending actions are resolved.
 void Add();
 
@@ -30,6 +33,10 @@ Json PracticeSubmission(const std::string& gameUrl, int score);
 
 /// Takes the entry that the server made for that action and no run has used: for a competition, its score record.
 std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
+
+/// Drops the kept entries whose competition, tournament or stage has closed, which no run can use any more, each with a
+/// log line, and answers how many. The service refunds none of them.
+int DropClosed();
 
 /// Whether a score of the same competition, tournament or stage waits to be sent. The next entry would take it.
 bool ScoreWaitsFor(const std::string& kind, const Json& action);

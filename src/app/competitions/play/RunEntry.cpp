@@ -107,16 +107,24 @@ Task<bool> EnterCompetition(Tracked& owner, bool costsLife) {
 Task<bool> EnterTournament(Tracked& owner) {
     const Json tournament = TransitionManager::I().CurrentTournamnet();
     const Json action = EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString());
-    co_return (co_await Enter(owner, kTournamentEntry, action, tournament["cost"])).has_value();
+    UserData::I().currentEntryId.clear();
+    const auto entry = co_await Enter(owner, kTournamentEntry, action, tournament["cost"]);
+    if (!entry) co_return false;
+    UserData::I().currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
+    co_return true;
 }
 
 Task<bool> EnterStage(Tracked& owner) {
-    const UserData& user = UserData::I();
+    UserData& user = UserData::I();
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
     const Json costs = Json::Array({EntryCost(stage, betTier)});
-    if (!co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs)) co_return false;
+    user.currentEntryId.clear();
+    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs);
+    if (!entry) co_return false;
+    user.currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
+    user.currentRunBetTier = betTier;
 
     const Json cost = stage["costType"];
     const std::string currency = GamesparksCurrencyHelper::GetCurrencyNameFromCode(cost["currency"].AsString());

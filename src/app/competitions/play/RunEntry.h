@@ -22,8 +22,9 @@ namespace zelto::RunEntry {
 
 /// Keeps the id of the entry record that the run's score will replace in `UserData::currentScoreId`.
 Task<bool> EnterCompetition(Tracked& owner, bool costsLife);
+/// Keeps the entry that the run's score names in `UserData::currentEntryId`.
 Task<bool> EnterTournament(Tracked& owner);
-/// At the chosen bet tier.
+/// At the chosen bet tier. Keeps the entry as `EnterTournament` does, and its tier in `UserData::currentRunBetTier`.
 Task<bool> EnterStage(Tracked& owner);
 /// Posts a practice score as the official one, for `cost` extra lives, and tells the player when it was not taken.
 /// `onLearnt` tells what happened, should the outcome be learnt while "no connection" is still said.

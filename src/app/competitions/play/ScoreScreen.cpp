@@ -71,7 +71,8 @@ Routine ScoreScreen::LockWhileOpening() {
     SetLocked(false);
     ShowTouchCover(true);
     co_await EndOfFrame();  // The window starts to open after it is enabled.
-    co_await Until([this] { return GetComponent<QXL_BaseWindow>()->State() == QXL_WindowStates::Open; });
+    // Its buttons take a press from the frame after the one that draws the window as it will stay.
+    co_await Until([this] { return GetComponent<QXL_BaseWindow>()->IsShownInFull(); });
     ShowTouchCover(false);
 }
 

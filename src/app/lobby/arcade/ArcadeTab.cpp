@@ -106,6 +106,7 @@ Routine ArcadeTab::WaitOnEnable() {
     if (user.lastArcadeLevel != 1 || level < 2) co_return;
     LobbyScreen::Find()->ManualySetActiveTimeBonusPanel(true);
     user.lastArcadeLevel = level;
+    user.Save();  // Or the next start would read the 1 stored before, and announce it again.
     Windows::OpenModal(WindowNames::kUnlockTokenCollectorPopOver);
 }
 

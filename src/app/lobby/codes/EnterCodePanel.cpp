@@ -1,7 +1,6 @@
 #include "app/lobby/codes/EnterCodePanel.h"
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
-#include "app/flow/TransitionManager.h"
 #include "app/lobby/codes/PrivateGameElement.h"
 #include "app/lobby/codes/UnknowCodePanel.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -37,7 +36,6 @@ Task<> EnterCodePanel::OnButtonOkClicked() {
         Windows::Get<UnknowCodePanel>(WindowNames::kUnknowCodePanel)->Init(code);
         co_return Windows::OpenModal(WindowNames::kUnknowCodePanel);
     }
-    TransitionManager::I().forceTurnOnFeedTab = true;
     MixpanelWrapper::I().OnSecretGame(code);
     PrivateGameElement::SwitchTo(code);
 }

@@ -12,6 +12,8 @@ void PrivateGameElement::Describe(Fields<PrivateGameElement>& layout) {
 }
 
 void PrivateGameElement::SwitchTo(const std::string& code) {
+    // Entering a game and leaving it both land where its competitions are, or the public ones.
+    TransitionManager::I().forceTurnOnFeedTab = true;
     UserData::I().SetCustomEnvironment(code);
     UserData::I().SaveCustomEnvironment();
     TransitionManager::I().LoadStartLoaderScreen();

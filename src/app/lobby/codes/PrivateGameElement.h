@@ -13,7 +13,8 @@ class PrivateGameElement final : public Component {
 public:
     static void Describe(Fields<PrivateGameElement>& layout);
 
-    /// Stores the code, or none for the public lobby, and starts the app again so that every list follows.
+    /// Stores the code, or none for the public lobby, and starts the app again so that every list follows. The lobby
+    /// then opens on its competitions.
     static void SwitchTo(const std::string& code);
 
 private:

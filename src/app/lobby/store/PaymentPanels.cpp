@@ -90,15 +90,27 @@ void FailedPaymentPanel::Tell(const PaidResult& result) {
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {
     layout.Required("messageText", &InsufficientFundsPanel::messageText);
+    layout.Required("costSummary", &InsufficientFundsPanel::costSummary);
 }
 
-void InsufficientFundsPanel::Init(const std::string& currency) {
-    message = currency == GamesparksCurrencyHelper::kTicketCode ? "lbl_insufficient_funds_tickets" : DEFAULT_MESSAGE;
+void InsufficientFundsPanel::Init(const std::string& shortCurrency, int cost) {
+    message =
+        shortCurrency == GamesparksCurrencyHelper::kTicketCode ? "lbl_insufficient_funds_tickets" : DEFAULT_MESSAGE;
+    currency = shortCurrency;
+    price = cost;
     ShowMessage();  // A window that is still closing is not enabled anew.
+}
+
+void InsufficientFundsPanel::OnDisable() {
+    message = DEFAULT_MESSAGE;
+    price = 0;
 }
 
 void InsufficientFundsPanel::ShowMessage() {
     messageText->SetText(Localization::GetString(message));
+    // The balance as it is when the panel shows.
+    costSummary->Show(price > 0 ? std::vector{CostSummary::PriceIn(currency, price)}
+                                : std::vector<CostSummary::Price>{});
 }
 
 }  // namespace zelto

@@ -79,18 +79,23 @@ class InsufficientFundsPanel final : public Component {
 public:
     static void Describe(Fields<InsufficientFundsPanel>& layout);
 
-    /// Chooses the message of the next showing, by the currency that is short.
-    void Init(const std::string& currency);
+    /// Chooses the message of the next showing, by the currency that is short. With a `cost` above 0 the panel also
+    /// says what it costs and what the player holds.
+    void Init(const std::string& shortCurrency, int cost = 0);
 
 private:
     static constexpr const char* DEFAULT_MESSAGE = "lbl_insufficient_funds";
 
     void OnEnable() override { ShowMessage(); }
-    void OnDisable() override { message = DEFAULT_MESSAGE; }
+    void OnDisable() override;
 
     void ShowMessage();
 
     Ref<Label> messageText;
+    Ref<CostSummary> costSummary;
+    /// The price of the next showing, none when 0.
+    std::string currency;
+    int price = 0;
     /// A string key.
     std::string message = DEFAULT_MESSAGE;
 };

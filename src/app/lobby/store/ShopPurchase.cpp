@@ -121,9 +121,10 @@ bool IsPending(const Json& product) {
 bool Begin(const Json& product, Node& spinner, std::string_view sound) {
     if (spinner.IsActive()) return false;
     const std::string currency = product["inputType"].AsString();
+    const int price = product["inputAmt"].AsInt();
     // A purchase that waits for its outcome may have been paid already: it is taken up whatever the balance.
-    if (!IsPending(product) && !GamesparksConfigUpdater::I().UserHaveCurrency(currency, product["inputAmt"].AsInt())) {
-        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency);
+    if (!IsPending(product) && !GamesparksConfigUpdater::I().UserHaveCurrency(currency, price)) {
+        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(currency, price);
         Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
         return false;
     }

@@ -47,7 +47,8 @@ void LobbyNormalTileItem::OnButtonPlayOfficialClicked() {
 }
 
 void LobbyNormalTileItem::PlayOfficial() {
-    if (!CanCompete()) return LobbyScreen::Find()->OnClickTab(LobbyScreen::kStoreTab);
+    // As the more-lives button does, the store leads back to the feed.
+    if (!CanCompete()) return VisitStore(LobbyScreen::kFeedTab);
     const auto confirmation = Windows::Get<OfficialRunConfirmationScreen>(WindowNames::kOfficialRunConfirmationScreen);
     confirmation->SetWexor(GameToPlay());
     confirmation->SetWexorType(wexorType);

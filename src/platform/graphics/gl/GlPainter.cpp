@@ -5,11 +5,14 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace zelto {
 namespace {
 
 constexpr GLuint kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// Past this a paint goes ahead: a frame is late, but the app does not stop.
+constexpr GLuint64 kLongestWaitNanoseconds = 1'000'000'000;
 
 struct Attribute {
     GLint count;
@@ -59,6 +62,7 @@ GlPainter::GlPainter() {
 }
 
 void GlPainter::Paint(const Batches& batches) {
+    WaitForLastPaint();
     const glm::ivec2 size = TargetSize(batches);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -75,6 +79,14 @@ void GlPainter::Paint(const Batches& batches) {
                        GL_UNSIGNED_INT, BufferOffset(drawn * sizeof kQuadIndices));
         drawn += batch.quads.size();
     }
+    lastPaint = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void GlPainter::WaitForLastPaint() {
+    if (!lastPaint) return;
+    const auto fence = static_cast<GLsync>(std::exchange(lastPaint, nullptr));
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNanoseconds);
+    glDeleteSync(fence);
 }
 
 TexturePtr GlPainter::PaintToTexture(const Batches& batches) {

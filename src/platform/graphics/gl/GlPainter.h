@@ -21,10 +21,15 @@ private:
     void Upload(const Batches& batches);
     void GrowIndices(std::size_t quadCount);
     void Prepare(const Batch& batch, const Clip& clip, Vec2 targetSize);
+    /// The driver takes paints as fast as they come and keeps all that each one uses until it has drawn it: with no
+    /// window to wait for, as offscreen, hundreds of megabytes. So one paint is drawn while the app makes the next.
+    void WaitForLastPaint();
 
     GlPrograms programs;
     GpuTextures textures;
     std::size_t indexedQuads = 0;
+    /// The fence behind the last paint's commands, a `GLsync`; none once it has been waited for.
+    void* lastPaint = nullptr;
 };
 
 }  // namespace zelto

@@ -1,0 +1,218 @@
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "server/PaidActions.h"
+#include "server/ScoreOutbox.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FullDisk.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+// What the device keeps of the actions that spend or grant outlives damage to its file and a disk without room: a
+// file that cannot be read whole is set aside beside itself with a warning, each action still whole in it is carried
+// out at the start, and an action that cannot be kept is not sent at all.
+
+namespace zelto {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+
+constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+constexpr const char* kStageScore = "SEND_SCORE_4";
+
+class KeptFilesTest : public JourneyTest {
+protected:
+    KeptFilesTest() {
+        AllowError("response with errors");
+        StoreSignedInPlayer();
+        server.SetBalance(player.id, kGemCode, 1000);
+    }
+
+    static fs::path Data() { return Service<Folders>().data; }
+    static fs::path Pending() { return Data() / "pending.json"; }
+
+    /// "pending.json" as the app writes it, holding two purchases of the player whose outcome is not known.
+    std::string PendingText(const std::string& first, const std::string& second) {
+        RestartRuntime();
+        fs::remove_all(Pending());
+        for (const auto& [id, itemRef] :
+             {std::pair{first, "shopPurchase_010"}, std::pair{second, "shopPurchase_011"}}) {
+            EXPECT_TRUE(PaidActions::I().Adopt("purchase", Json::Object({{"itemRef", itemRef}}), id, player.href));
+        }
+        const std::string text = Files::ReadText(Pending()).value_or("");
+        RestartRuntime();
+        fs::remove_all(Pending());
+        return text;
+    }
+
+    /// The request ids of the purchases that reached the server.
+    std::set<std::string> SentIds() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(kPurchase)) {
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        }
+        return ids;
+    }
+
+    std::size_t Warnings(const std::string& text) {
+        const std::vector<std::string> lines = Logged(LogLevel::Warning);
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+
+    void Restart() {
+        Relaunch();
+        WaitForLobby();
+        Settle();
+    }
+};
+
+TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFileIsSetAside) {
+    using Damage = std::function<std::string(const std::string& text)>;  // Answers what the file then holds.
+    const auto cut = [](double share) {
+        return [share](const std::string& text) { return text.substr(0, text.size() * share); };
+    };
+    const auto folder = [](const std::string&) {
+        fs::create_directory(Pending());
+        return std::string();
+    };
+    const auto pipe = [](const std::string&) {
+        mkfifo(Pending().c_str(), 0600);  // Nobody can read it as a file, whoever the test runs as.
+        return std::string();
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        std::vector<int> sent;  ///< Which of the two purchases start-up sends.
+        const char* flaw = nullptr;
+    };
+    const Case cases[] = {
+        {"cut at 25 %", cut(0.25), {}, nullptr},
+        {"cut at 50 %", cut(0.5), {1}, nullptr},
+        {"cut at 90 %", cut(0.9), {1}, nullptr},
+        {"empty", cut(0), {}},
+        {"nul bytes", [](const std::string& text) { return std::string(text.size(), '\0'); }, {}},
+        {"trailing junk", [](const std::string& text) { return text + "\n}\x01junk"; }, {1, 2}},
+        {"the wrong shape", [](const std::string& text) { return Json::Parse(text)["actions"].Dump(); }, {}},
+        {"an id that is a number",
+         [](const std::string& text) {
+             std::string damaged = text;
+             const std::size_t id = damaged.find("\"id\": \"") + 6;
+             return damaged.replace(id, damaged.find('"', id + 1) - id + 1, "7");
+         },
+         {2},
+         "has no text \"id\""},
+        {"unreadable", pipe, {}},
+        {"a folder", folder, {}},
+    };
+    const fs::path aside = Data() / "pending.json.damaged";
+    for (std::size_t number = 0; const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ++number;
+        const std::string ids[] = {"first-" + std::to_string(number), "second-" + std::to_string(number)};
+        server.ForgetRequests();
+        const std::string text = PendingText(ids[0], ids[1]);
+        fs::remove_all(aside);
+        const std::string damaged = each.damage(text);
+        if (fs::is_regular_file(Pending()) || !fs::exists(Pending())) Files::WriteText(Pending(), damaged);
+        Launch();
+        WaitForLobby();
+        Settle();
+
+        std::set<std::string> expected;
+        for (const int sent : each.sent) expected.insert(ids[sent - 1]);
+        EXPECT_EQ(SentIds(), expected);
+        EXPECT_EQ(Warnings("set aside as " + aside.string()), number);
+        if (each.flaw) EXPECT_EQ(Warnings(each.flaw), 1);
+        if (fs::is_regular_file(aside)) {
+            EXPECT_EQ(Files::ReadText(aside), damaged) << "set aside as it was";
+        } else {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        }
+        const std::string now = Files::ReadText(Pending()).value_or("");
+        EXPECT_TRUE(Json::TryParse(now) && Json::Parse(now)["actions"].IsEmpty()) << "whole, and settled: " << now;
+    }
+}
+
+TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {
+    AllowError("Cannot");
+    const std::string text = PendingText("first", "second");
+    Files::WriteText(Pending(), text.substr(0, text.size() / 2));
+    {
+        const FullDisk full;
+        PaidActions::I();  // Takes the file over, but finds no room to keep what it took.
+    }
+    EXPECT_EQ(Files::ReadText(Pending()), text.substr(0, text.size() / 2)) << "left for the next start";
+    EXPECT_FALSE(fs::exists(Data() / "pending.json.damaged"));
+    RestartRuntime();
+
+    Files::WriteText(Data() / ".draft-Xy12Za", "{\"actions\": [");
+    LaunchToLobby();
+    EXPECT_EQ(SentIds(), std::set<std::string>{"first"});
+    EXPECT_FALSE(fs::exists(Data() / ".draft-Xy12Za"));
+
+    server.ForgetRequests();
+    Files::WriteText(Pending(), "{\"actions\": [{\"id\": 1}]}");
+    Restart();
+    EXPECT_TRUE(SentIds().empty()) << "the first file's action was settled, and is not sent again";
+    EXPECT_EQ(Files::ReadText(Data() / "pending.json.damaged"), text.substr(0, text.size() / 2));
+    EXPECT_EQ(Files::ReadText(Data() / "pending.json.damaged-2"), "{\"actions\": [{\"id\": 1}]}");
+    EXPECT_EQ(Warnings("has no text \"id\""), 1);
+}
+
+TEST_F(KeptFilesTest, WithNoRoomAPurchaseIsNotSentAndThePlayerIsTold) {
+    AllowError("Cannot");  // Nor can the preferences be written.
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode), tokens = server.Balance(player.id, kTokenCode);
+    {
+        const FullDisk full;
+        ui.Tap("50 TOKENS");
+        ui.Tap("btn_payment_buy");
+        WaitForWindow("MessagePanel");
+        Settle();
+    }
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_action_not_kept"));
+    Snapshot("MessagePanel-not-kept");
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens);
+    EXPECT_EQ(Warnings("is not sent, as the device cannot keep it"), 1);
+
+    Restart();
+    EXPECT_EQ(server.Count(kPurchase), 0) << "nothing of it was kept, so nothing is sent later";
+}
+
+TEST_F(KeptFilesTest, WithNoRoomAScoreIsSentOnceButNotPromisedAsKept) {
+    AllowError("Cannot");
+    ServeTinyGame(2350);
+    LaunchToLobby();
+    const int tickets = server.Balance(player.id, kTicketCode);
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    StartRun();
+    {
+        const FullDisk full;
+        server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+        FinishRun();
+        WaitForWindow("ArcadeScoreScreen");
+        Settle();
+        EXPECT_FALSE(ui.Shows("scoreWaitingNote")) << "not promised as kept";
+        EXPECT_EQ(ui.Text("ticketsValue"), "…") << "nor its rewards told as none";
+        EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores());
+        RunFor(0.6);
+    }
+    Snapshot("ArcadeScoreScreen-not-kept");
+    EXPECT_EQ(server.Count(kStageScore), 1) << "sent once all the same";
+    server.ClearFaults();
+    Restart();
+    EXPECT_EQ(server.Count(kStageScore), 1);
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), tickets);
+}
+
+}  // namespace
+}  // namespace zelto
