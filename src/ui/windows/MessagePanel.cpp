@@ -21,6 +21,7 @@ void MessagePanel::Describe(Fields<MessagePanel>& layout) {
     layout.Required("commitText", &MessagePanel::commitText);
     layout.Required("failureIcon", &MessagePanel::failureIcon);
     layout.Required("noConnectionIcon", &MessagePanel::noConnectionIcon);
+    layout.Required("newsIcon", &MessagePanel::newsIcon);
     layout.Handler("OnButtonOKClick", &MessagePanel::OnButtonOKClick);
 }
 
@@ -29,6 +30,16 @@ MessagePanel::Content& MessagePanel::Pending() {
 }
 
 void MessagePanel::Show(std::string title, std::string message, std::function<void()> onOKClick) {
+    Pending().isNews = false;
+    Present(std::move(title), std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::ShowNews(std::string title, std::string message, std::function<void()> onOKClick) {
+    Pending().isNews = true;
+    Present(std::move(title), std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::Present(std::string title, std::string message, std::function<void()> onOKClick) {
     Content& content = Pending();
     content.title = std::move(title);
     content.message = std::move(message);
@@ -58,9 +69,10 @@ void MessagePanel::OnDisable() {
 
 void MessagePanel::ShowPending() {
     const Content& content = Pending();
-    const bool noConnection = content.message == kNoConnection;
-    failureIcon->SetActive(!noConnection);
+    const bool noConnection = !content.isNews && content.message == kNoConnection;
+    failureIcon->SetActive(!content.isNews && !noConnection);
     noConnectionIcon->SetActive(noConnection);
+    newsIcon->SetActive(content.isNews);
     titleText->SetText(Localization::GetString(content.title));
     messageText->SetText(Localization::GetString(content.message));
     commitText->SetText(Localization::GetString(content.commit));

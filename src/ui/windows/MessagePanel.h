@@ -16,6 +16,8 @@ public:
         std::string message;
         std::string commit = "btn_ok";
         std::function<void()> onOKClick;
+        /// Good news, which shows a tick in place of the warning.
+        bool isNews = false;
     };
 
     static void Describe(Fields<MessagePanel>& layout);
@@ -26,6 +28,8 @@ public:
     static void Show(std::string title, std::string message, std::function<void()> onOKClick = {});
     /// `Show` with the title "lbl_oops".
     static void ShowFailure(std::string message, std::function<void()> onOKClick = {});
+    /// `Show` of good news.
+    static void ShowNews(std::string title, std::string message, std::function<void()> onOKClick = {});
 
     void OnButtonOKClick();
 
@@ -34,11 +38,12 @@ private:
     void OnEnable() override { ShowPending(); }
     void OnDisable() override;
     void ShowPending();
+    static void Present(std::string title, std::string message, std::function<void()> onOKClick);
 
     Ref<RectTransform> panel;
     Ref<Label> titleText, messageText, commitText;
-    /// One of the two is shown: a lost connection has a picture of its own.
-    Ref<Node> failureIcon, noConnectionIcon;
+    /// One of them is shown: a lost connection has a picture of its own, and good news a tick.
+    Ref<Node> failureIcon, noConnectionIcon, newsIcon;
 };
 
 }  // namespace zelto

@@ -74,7 +74,7 @@ Task<> PracticeOfficialScoreScreen::OnButtonConfirmClicked() {
 }
 
 void PracticeOfficialScoreScreen::TellSubmitted(bool isEarlier) {
-    if (isEarlier) return MessagePanel::Show("lbl_score_submitted", "dsc_earlier_submission", onClosePopUp);
+    if (isEarlier) return MessagePanel::ShowNews("lbl_score_submitted", "dsc_earlier_submission", onClosePopUp);
     Windows::Get<SuccessSubmitScore>(WindowNames::kSuccessSubmitScore)->onClose = onClosePopUp;
     Windows::OpenModal(WindowNames::kSuccessSubmitScore);
 }

@@ -41,7 +41,7 @@ Json EntryCost(const Json& stage, int betTier) {
 
 /// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
 void TellEntryMade(const PaidResult& result) {
-    if (result.IsDone()) MessagePanel::Show("lbl_entry_made", "dsc_entry_made");
+    if (result.IsDone()) MessagePanel::ShowNews("lbl_entry_made", "dsc_entry_made");
 }
 
 /// Tells the player why a payment was not carried out. A refusal for a currency that is short points to what is

@@ -62,12 +62,12 @@ void Deliver(const Order& order, const Json& item, bool isEarlier) {
         if (order.deliver) order.deliver(item);
     };
     if (!isEarlier || !QXL_WindowManager::Inited()) return deliver();
-    if (order.isBox) return MessagePanel::Show("lbl_earlier_purchase", "dsc_box_held", deliver);
+    if (order.isBox) return MessagePanel::ShowNews("lbl_earlier_purchase", "dsc_box_held", deliver);
     deliver();
     const Json output = item["output"];
-    MessagePanel::Show("lbl_earlier_purchase",
-                       Format(Localization::GetString("dsc_purchase_got"),
-                              AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+    MessagePanel::ShowNews("lbl_earlier_purchase",
+                           Format(Localization::GetString("dsc_purchase_got"),
+                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
 }
 
 /// The purchase, unknown a moment ago, has been learnt: the "no connection" panel that is still up gives way to it.
@@ -81,9 +81,9 @@ void TellLearnt(const Order& order, const Ref<FailedPaymentPanel>& panel, const 
     Deliver(order, result.reply["purchasedItem"], false);
     if (order.isBox) return;
     const Json output = result.reply["purchasedItem"]["output"];
-    MessagePanel::Show("lbl_purchase_made",
-                       Format(Localization::GetString("dsc_purchase_got"),
-                              AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+    MessagePanel::ShowNews("lbl_purchase_made",
+                           Format(Localization::GetString("dsc_purchase_got"),
+                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
 }
 
 /// Its outcome is not known. Trying again sends the same purchase; cancelling walks away from it, so that nothing is
