@@ -56,6 +56,7 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit = 1);
 /// The user's newest entry record of the game that has no score yet.
 RestRequest GetUserOpenEntry(Game wexor, Text userHref);
 /// The user's newest 1000 scores; without `zeroPrizeInclude` only those that won a prize.
+RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude = true);
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
 /// Users by their earnings of thirty days.
 RestRequest GetLeaderboardMonthScores(int limit = 100);
