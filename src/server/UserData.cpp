@@ -81,7 +81,10 @@ void UserData::OnUserTestAuthentication(const HTTPReply& reply) {
 
 Task<> UserData::DownoadUserData() {
     const std::string token = userToken;
-    const HTTPReply scores = co_await ApiRequest::GetUserWinsAsync(userHref);
+    // Side by side, and taken in this order.
+    const Task<HTTPReply> asked = ApiRequest::GetUserWinsAsync(userHref);
+    const Task<HTTPReply> recordAsked = ApiRequest::WexorUser(userHref).SendAsync();
+    const HTTPReply scores = co_await asked;
     if (token != userToken) co_return;
     if (!IsCollection(scores)) {
         Reports().winsDownloadFailed.Raise(userID, ErrorText(scores));
@@ -90,7 +93,7 @@ Task<> UserData::DownoadUserData() {
     }
     TakeGameHistory(*scores);
 
-    const HTTPReply record = co_await ApiRequest::WexorUser(userHref).SendAsync();
+    const HTTPReply record = co_await recordAsked;
     if (token == userToken) OnDownoadUserData(record);
 }
 
@@ -118,6 +121,12 @@ void UserData::OnDownoadUserData(const HTTPReply& reply) {
 
 void UserData::ReloadUser() {
     if (IsUserLoggedIn()) DownoadUserData();
+}
+
+void UserData::SendReloadAhead() const {
+    if (!IsUserLoggedIn()) return;
+    ApiRequest::GetUserWins(userHref).SendAhead();
+    ApiRequest::WexorUser(userHref).SendAhead();
 }
 
 void UserData::SaveUserData() {

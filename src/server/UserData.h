@@ -58,6 +58,9 @@ public:
     Task<> DownoadUserData();
     /// `DownoadUserData`, if the href is known.
     void ReloadUser();
+    /// Sends the requests of a reload side by side ahead of it, so that each of its steps takes its answer rather than
+    /// waiting a round for it. If the href is known.
+    void SendReloadAhead() const;
     /// Sends the record's free-form user data, then reloads the user.
     void SaveUserData();
     /// Refreshes the record's extra lives and tells whether that worked; at once, when nobody is signed in.

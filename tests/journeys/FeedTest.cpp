@@ -280,9 +280,10 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     WaitForScene("StartLoader");
     WaitForScene("Main");
     RunFrame();
-    // The lobby gets ready on the loader's page, not on an empty one.
+    // The lobby gets ready under its own spinner.
     ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
-    EXPECT_TRUE(ui.Shows("LobbyScreen/lbl_tagline"));
+    EXPECT_TRUE(ui.Shows("LobbyScreen/loader"));
+    EXPECT_FALSE(ui.Shows("LobbyScreen/lbl_tagline"));
     WaitForLobby();
     // Back where the public competitions are.
     EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kFeedTab);

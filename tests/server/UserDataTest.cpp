@@ -140,8 +140,7 @@ TEST_F(UserDataTest, AnUnknownTokenClearsEverything) {
 
 TEST_F(UserDataTest, ADownloadUnderWayDoesNotUndoASignOut) {
     SignIn();
-    User().ReloadUser();
-    RunFrame();
+    User().ReloadUser();  // Its requests go side by side, so the sign-out comes before any of their answers.
     User().ResetUser();
     Settle();
     EXPECT_THAT(statuses, ElementsAre(true, false));

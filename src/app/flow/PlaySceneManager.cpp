@@ -5,6 +5,7 @@
 #include "app/competitions/play/PrePlayScreen.h"
 #include "app/flow/PlayManager.h"
 #include "app/flow/TransitionManager.h"
+#include "app/lobby/LobbyConfiguration.h"
 #include "app/lobby/store/StoreTab.h"
 #include "app/rewards/ranks/BadgesManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -134,6 +135,9 @@ Task<> PlaySceneManager::FetchGame() {
 }
 
 void PlaySceneManager::TransitFromGame() {
+    // The lobby's first steps on the way back.
+    UserData::I().SendReloadAhead();
+    if (UserData::I().IsUserLoggedIn()) LobbyConfiguration::SendAhead();
     QXL_WindowManager::I().CloseAllWindow();
     PlayManager::I().ResetGame();
     SetActiveRaycasters(false);

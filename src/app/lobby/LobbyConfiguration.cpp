@@ -32,7 +32,38 @@ void TakeProgress(const GamesparksConfigUpdater& config) {
     if (mission && user.CurrentMission() == -1) user.SetCurrentMission((*mission)["missionNumber"].AsInt());
 }
 
+Json DataOf(const GSDataResponse& response) {
+    return response.success ? Json::Parse(response.json) : Json();
+}
+
+Task<> PrefetchPictures(Task<GSDataResponse> configuration, Task<GSDataResponse> tournamentsAndBanners) {
+    using ZeltoBuilder::AssetGroup;
+    const Json documents = DataOf(co_await configuration);
+    for (const Json& mission : documents["missionConfig"]["missions"].Items()) {
+        const std::string banner = mission["missionBanner"].AsString();
+        Pictures::Prefetch(banner, AssetGroup::kUserIcon, banner);
+    }
+    for (const Json& prize : documents["prizesConfig"]["prizes"].Items()) {
+        Pictures::Prefetch(prize["iconUrl"].AsString(), AssetGroup::kUserIcon, prize["prizeRef"].AsString());
+    }
+    for (const Json& item : documents["itemUIConfig"]["itemUIs"].Items()) {
+        Pictures::Prefetch(item["iconUrl"].AsString(), AssetGroup::kUserIcon, item["itemRef"].AsString());
+    }
+    const Json tabs = DataOf(co_await tournamentsAndBanners);
+    for (const char* list : {"activeBanners", "activeTournaments"}) {
+        for (const Json& entry : tabs[list].Items()) {
+            Pictures::Prefetch(entry["coverURL"].AsString(), AssetGroup::kProjectPreview);
+        }
+    }
+}
+
 }  // namespace
+
+void SendAhead() {
+    GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    config.SendRefreshAhead();
+    if (auto replies = config.RepliesAhead()) PrefetchPictures(std::move(replies->first), std::move(replies->second));
+}
 
 Task<> Register() {
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();

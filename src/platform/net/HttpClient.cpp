@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -32,6 +33,13 @@ CURLM* NewPool() {
 constexpr std::string_view MethodName(HttpMethod method) {
     constexpr std::string_view kNames[] = {"GET", "POST", "PUT", "PATCH", "DELETE"};
     return kNames[static_cast<int>(method)];
+}
+
+/// Which later request may take the answer of one sent ahead.
+std::string AheadKey(const HttpRequest& request) {
+    std::string key = request.url;
+    for (const auto& [name, value] : request.headers) key += "\n" + name + ": " + value;
+    return key;
 }
 
 /// What the trace shows of a request: its method and its address without the query.
@@ -65,8 +73,67 @@ struct HttpClient::State {
         /// Sent since the last poll, so that a quick answer may still come in this frame.
         bool fresh = true;
         Callback completed;
+        /// Of a call sent ahead whose answer no later request has taken yet; then empty. Such a call has no
+        /// completion until one takes it.
+        std::string aheadKey;
+        /// The requests that may take its answer, one for each `SendAhead`.
+        int takes = 0;
+        /// Of the work ahead that waits for a copy of the answer.
+        std::vector<Callback> peekers;
         HttpExchange exchange;
     };
+
+    /// An answer of a call sent ahead, come before any request took it.
+    struct Kept {
+        HttpResponse response;
+        double until;
+        int takes = 1;
+    };
+    /// An answer taken from `kept`, for the next poll.
+    struct Taken {
+        std::optional<HttpResponse> response;
+        Callback completed;
+    };
+
+    /// Gives `completed` the answer of an identical call sent ahead, and answers whether there was one.
+    bool TakeAhead(const HttpRequest& request, Callback& completed, RequestId id) {
+        if (request.method != HttpMethod::Get || (ahead.empty() && kept.empty())) return false;
+        const std::string key = AheadKey(request);
+        if (const auto sent = ahead.find(key); sent != ahead.end()) {
+            Call& call = calls.at(sent->second);
+            if (call.completed) {  // Taken already: its copy goes to this one.
+                call.peekers.push_back(std::move(completed));
+            } else {
+                call.completed = std::move(completed);
+            }
+            if (--call.takes == 0) {
+                call.aheadKey.clear();
+                ahead.erase(sent);
+            }
+            return true;
+        }
+        const auto answer = kept.find(key);
+        if (answer == kept.end() || answer->second.until < Service<Clock>().Seconds()) return false;
+        const bool isLast = --answer->second.takes == 0;
+        taken.emplace(
+            id, Taken{isLast ? std::move(answer->second.response) : answer->second.response, std::move(completed)});
+        if (isLast) kept.erase(answer);
+        return true;
+    }
+
+    /// Runs the callbacks of an ended call, and keeps its answer for the takes of a call sent ahead that are left.
+    void Finish(Call& call) {
+        std::optional<HttpResponse> response = call.exchange.TakeResponse();
+        for (const Callback& peek : call.peekers) Contain([&] { peek(response); });
+        if (!call.aheadKey.empty()) {
+            ahead.erase(call.aheadKey);
+            // A failure is not kept: the step that comes later asks afresh.
+            const double until = Service<Clock>().Seconds() + kAheadSeconds;
+            if (response && response->IsSuccess())
+                kept.insert_or_assign(call.aheadKey, Kept{*response, until, call.takes});
+        }
+        if (call.completed) Contain([&] { call.completed(std::move(response)); });
+    }
 
     void Advance() {
         int count = 0;
@@ -95,6 +162,10 @@ struct HttpClient::State {
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> pool{NewPool(), curl_multi_cleanup};
     std::map<RequestId, Call> calls;
+    /// Calls sent ahead, by `AheadKey`, and the answers that came for them.
+    std::map<std::string, RequestId> ahead;
+    std::map<std::string, Kept> kept;
+    std::map<RequestId, Taken> taken;
     RequestId lastId = 0;
 };
 
@@ -105,6 +176,7 @@ HttpClient::HttpClient() : state(std::make_unique<State>()) {
 HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) {
+    if (state->TakeAhead(request, completed, state->lastId + 1)) return ++state->lastId;
     const auto [call, added] =
         state->calls.try_emplace(++state->lastId, state->pool.get(), std::move(request), std::move(completed));
     Service<Trace>().Mark(Trace::Step::Sent, call->second.described);
@@ -113,20 +185,38 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback completed) 
     return state->lastId;
 }
 
+void HttpClient::SendAhead(HttpRequest request, Callback peek) {
+    if (request.method != HttpMethod::Get) return;
+    std::string key = AheadKey(request);
+    if (const auto sent = state->ahead.find(key); sent != state->ahead.end()) {
+        State::Call& call = state->calls.at(sent->second);
+        ++call.takes;
+        if (peek) call.peekers.push_back(std::move(peek));
+        return;
+    }
+    state->kept.erase(key);  // A newer answer is wanted.
+    const RequestId id = Send(std::move(request), {});
+    State::Call& call = state->calls.at(id);
+    call.aheadKey = key;
+    call.takes = 1;
+    if (peek) call.peekers.push_back(std::move(peek));
+    state->ahead.emplace(std::move(key), id);
+}
+
 void HttpClient::Abort(RequestId id) {
     if (const auto call = state->calls.find(id); call != state->calls.end()) call->second.exchange.Abort();
 }
 
 bool HttpClient::IsInFlight(RequestId id) const {
-    return state->calls.contains(id);
+    return state->calls.contains(id) || state->taken.contains(id);
 }
 
 bool HttpClient::HasRequestsInFlight() const {
-    return !state->calls.empty();
+    return !state->calls.empty() || !state->taken.empty();
 }
 
 std::size_t HttpClient::RequestsInFlight() const {
-    return state->calls.size();
+    return state->calls.size() + state->taken.size();
 }
 
 std::vector<HttpClient::RequestId> HttpClient::UnansweredRequests() const {
@@ -138,6 +228,11 @@ std::vector<HttpClient::RequestId> HttpClient::UnansweredRequests() const {
 }
 
 void HttpClient::Poll() {
+    for (auto& [id, answer] : std::exchange(state->taken, {})) {
+        Contain([&] { answer.completed(std::move(answer.response)); });
+    }
+    std::erase_if(state->kept,
+                  [now = Service<Clock>().Seconds()](const auto& kept) { return kept.second.until < now; });
     if (state->calls.empty()) return;
     const auto stopReading = std::chrono::steady_clock::now() + kReadingTimePerPoll;
     for (state->Advance(); !state->HaveAllEnded(); state->Advance()) {
@@ -161,10 +256,9 @@ void HttpClient::Poll() {
     }
     for (const RequestId id : ended) {
         const auto call = state->calls.extract(id);
-        if (call) Service<Trace>().Mark(Trace::Step::Answered, call.mapped().described);
-        if (call && call.mapped().completed) {
-            Contain([&] { call.mapped().completed(call.mapped().exchange.TakeResponse()); });
-        }
+        if (!call) continue;
+        Service<Trace>().Mark(Trace::Step::Answered, call.mapped().described);
+        state->Finish(call.mapped());
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace zelto {
 
-/// Sends HTTP requests without blocking: `Service<HttpClient>()`. The frame polls it. It keeps no response cache.
+/// Sends HTTP requests without blocking: `Service<HttpClient>()`. The frame polls it. It keeps no response cache, but
+/// for the answers of requests sent ahead of the step that needs them.
 ///
 /// Certificates are verified, and plain http goes to this machine only, also after a redirect.
 class HttpClient : public Tracked {
@@ -28,6 +29,15 @@ public:
 
     /// `completed` runs exactly once, inside a later `Poll`. Wrap it in `WhileAlive` if its owner may be gone by then.
     RequestId Send(HttpRequest request, Callback completed);
+    /// Sends a GET ahead of the step that needs it: the next `Send` of the same request (address and headers) within
+    /// `kAheadSeconds` of the answer takes that answer, on its way or come, in a later `Poll`, and sends nothing, as
+    /// if it had been sent then. A failure that has come is not kept: the `Send` asks afresh. Each call is for one
+    /// such `Send`: a second while the same is on its
+    /// way adds a take of its answer rather than a request, and one after it has come asks afresh. `peek`, if given,
+    /// gets a copy when the answer comes, for work ahead that depends on it.
+    void SendAhead(HttpRequest request, Callback peek = {});
+    static constexpr double kAheadSeconds = 5;
+
     /// Makes the request complete with nothing at the next `Poll`. An unknown or completed id is ignored.
     void Abort(RequestId id);
 

@@ -1,5 +1,6 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "platform/core/Strings.h"
@@ -54,28 +55,53 @@ void AddTo(Json parent, std::string_view key, int amount) {
     parent.Set(key, ToInt(parent[key].AsDouble() + amount));
 }
 
+Task<GSDataResponse> AskConfiguration() {
+    const ConfigVersions& versions = Service<ConfigVersions>();
+    return GamesparksManager::I().GetConfigsAndInfosM4(versions.BonusCollector(), versions.Missions(),
+                                                       versions.CurrencyExchange(), 0);
+}
+
 }  // namespace
+
+GamesparksConfigUpdater::Refresh GamesparksConfigUpdater::SendRefresh() {
+    GamesparksManager& backend = GamesparksManager::I();
+    Refresh refresh{.sentAt = Service<Clock>().Seconds()};
+    if (UserData::I().MessageHistoryJson().empty()) refresh.history.emplace(backend.GetMessagesHistory());
+    refresh.tournamentsAndBanners.emplace(backend.GetTournamentsAndBanners());
+    refresh.configuration.emplace(AskConfiguration());
+    return refresh;
+}
+
+void GamesparksConfigUpdater::SendRefreshAhead() {
+    ahead = SendRefresh();
+}
+
+std::optional<std::pair<Task<GSDataResponse>, Task<GSDataResponse>>> GamesparksConfigUpdater::RepliesAhead() const {
+    if (!ahead) return std::nullopt;
+    return std::pair(*ahead->configuration, *ahead->tournamentsAndBanners);
+}
+
+GamesparksConfigUpdater::Refresh GamesparksConfigUpdater::TakeRefresh() {
+    std::optional<Refresh> taken = std::exchange(ahead, std::nullopt);
+    const bool isFresh = taken && Service<Clock>().Seconds() - taken->sentAt <= kAheadSeconds;
+    return isFresh ? std::move(*taken) : SendRefresh();
+}
 
 Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
     // The three requests go out side by side, and their replies are taken in this order.
-    GamesparksManager& backend = GamesparksManager::I();
-    std::optional<Task<GSDataResponse>> history;
-    if (UserData::I().MessageHistoryJson().empty()) history.emplace(backend.GetMessagesHistory());
-    Task<GSDataResponse> tournamentsAndBanners = backend.GetTournamentsAndBanners();
+    Refresh refresh = TakeRefresh();
+    const Json configuration = DataOf(co_await *refresh.configuration);
+    if (!configuration.IsEmpty()) TakeConfiguration(configuration);
+    co_await RefreshMessageHistory(std::move(refresh.history));
 
-    co_await RefreshPlayerState();
-    co_await RefreshMessageHistory(std::move(history));
-
-    const Json tournaments = DataOf(co_await tournamentsAndBanners);
+    const Json tournaments = DataOf(co_await *refresh.tournamentsAndBanners);
     if (!tournaments.IsEmpty()) SetTournamentsAndBannersJson(tournaments.Dump());
 
     if (onUpdate) onUpdate();
 }
 
 Task<bool> GamesparksConfigUpdater::RefreshPlayerState() {
-    const ConfigVersions& versions = Service<ConfigVersions>();
-    const Json configuration = DataOf(co_await GamesparksManager::I().GetConfigsAndInfosM4(
-        versions.BonusCollector(), versions.Missions(), versions.CurrencyExchange(), 0));
+    const Json configuration = DataOf(co_await AskConfiguration());
     if (configuration.IsEmpty()) co_return false;
     TakeConfiguration(configuration);
     co_return true;

@@ -38,6 +38,13 @@ public:
 
     /// Refreshes all documents, then calls `onUpdate`, also after a failure, which keeps the documents as they are.
     Task<> ForceUpdateConfig(std::function<void()> onUpdate = {});
+    /// Sends the requests of the next `ForceUpdateConfig` ahead of it: it takes their replies, on their way or come,
+    /// if it starts within `kAheadSeconds`. Nothing is stored before it does.
+    void SendRefreshAhead();
+    static constexpr double kAheadSeconds = 5;
+    /// Of the refresh sent ahead and not yet taken, the replies of the configuration and of the tournaments and
+    /// banners, for what may be fetched on them meanwhile.
+    std::optional<std::pair<Task<GSDataResponse>, Task<GSDataResponse>>> RepliesAhead() const;
     /// Fetches the player state, with the configuration that comes along; answers whether it came.
     Task<bool> RefreshPlayerState();
 
@@ -127,12 +134,24 @@ private:
     /// Stores a document and raises its event, if it has one.
     void Write(Kind kind, std::string json);
     void TakeConfiguration(const Json& reply);
+
+    /// The three requests of a refresh, side by side.
+    struct Refresh {
+        std::optional<Task<GSDataResponse>> history;  ///< Only while no history is stored.
+        std::optional<Task<GSDataResponse>> tournamentsAndBanners;
+        std::optional<Task<GSDataResponse>> configuration;
+        double sentAt = 0;
+    };
+    static Refresh SendRefresh();
+    /// That sent ahead, if it is still fresh; or else a new one.
+    Refresh TakeRefresh();
     /// Asks for the history when none is stored, unless it was `asked` for already.
     Task<> RefreshMessageHistory(std::optional<Task<GSDataResponse>> asked);
     void EditUserInfos(const std::function<void(Json userInfos)>& edit);
 
     std::array<ConfigDocument, kDocumentCount> documents;
     int playerStateRevision = 0;
+    std::optional<Refresh> ahead;
 };
 
 }  // namespace zelto

@@ -54,6 +54,7 @@ RestRequest GetTopLeaderboardScores(Game wexor, int limit = 10);
 RestRequest GetTopLeaderboardScoresByFollower(Game wexor, Text user, int limit = 10);
 RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit = 1);
 /// The user's newest 1000 scores; without `zeroPrizeInclude` only those that won a prize.
+RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude = true);
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
 /// Users by their earnings of thirty days.
 RestRequest GetLeaderboardMonthScores(int limit = 100);

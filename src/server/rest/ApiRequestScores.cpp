@@ -68,11 +68,15 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit) {
         .Get();
 }
 
-Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude) {
+RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude) {
     ApiAddress address("scores");
     address.Word("_sort", "-created_at").Number("_limit", kMaxUserScores).Token().Href("user.href", userHref);
     if (!zeroPrizeInclude) address.Number("prize$gt", 0);
-    return address.Get().SendAsync();
+    return address.Get();
+}
+
+Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude) {
+    return GetUserWins(userHref, zeroPrizeInclude).SendAsync();
 }
 
 RestRequest GetLeaderboardMonthScores(int limit) {

@@ -21,6 +21,18 @@ void Send(HttpRequest request, std::function<void(HTTPReply)> completed) {
                                });
 }
 
+void SendAhead(HttpRequest request) {
+    Service<HttpClient>().SendAhead(std::move(request));
+}
+
+Task<HTTPReply> SendAheadAsync(HttpRequest request) {
+    const Completion<HTTPReply> completion;
+    Service<HttpClient>().SendAhead(std::move(request), [completion](std::optional<HttpResponse> response) {
+        completion.Resolve(response ? HTTPReply(std::move(*response)) : std::nullopt);
+    });
+    return completion.GetTask();
+}
+
 Task<HTTPReply> Send(HttpRequest request) {
     const Completion<HTTPReply> completion;
     Send(std::move(request), [completion](HTTPReply reply) { completion.Resolve(std::move(reply)); });

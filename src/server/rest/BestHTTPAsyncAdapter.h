@@ -14,6 +14,10 @@ namespace zelto::BestHTTPAsyncAdapter {
 Task<HTTPReply> Send(HttpRequest request);
 /// The same exchange with a callback, which runs exactly once.
 void Send(HttpRequest request, std::function<void(HTTPReply)> completed);
+/// A GET for a step still to come, whose `Send` of the same request takes its answer (`HttpClient::SendAhead`).
+void SendAhead(HttpRequest request);
+/// The same, completing with a copy of the answer for work ahead that depends on it.
+Task<HTTPReply> SendAheadAsync(HttpRequest request);
 
 /// The text values among `parameters` are added to the query.
 Task<HTTPReply> Get(std::string uri, const HttpForm& parameters = {}, HttpHeaders headers = {});

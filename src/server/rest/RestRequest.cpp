@@ -18,6 +18,14 @@ Task<HTTPReply> RestRequest::SendAsync() const {
     return BestHTTPAsyncAdapter::Send(http);
 }
 
+void RestRequest::SendAhead() const {
+    BestHTTPAsyncAdapter::SendAhead(http);
+}
+
+Task<HTTPReply> RestRequest::SendAheadAsync() const {
+    return BestHTTPAsyncAdapter::SendAheadAsync(http);
+}
+
 Task<HTTPReply> RestRequest::SendQueuedAsync() const {
     const Completion<HTTPReply> completion;
     RestRequest request(http);

@@ -37,6 +37,12 @@ public:
     void SendQueued() const;
     /// Sends it and completes with the reply, in place of any completion set.
     Task<HTTPReply> SendAsync() const;
+    /// Sends a GET ahead of the step that will send it, which then takes its answer rather than waiting for one.
+    void SendAhead() const;
+    /// The same, completing with a copy of the answer, for work ahead that depends on it.
+    Task<HTTPReply> SendAheadAsync() const;
+    /// `SendAheadAsync` or `SendAsync`.
+    Task<HTTPReply> SendAsync(bool ahead) const { return ahead ? SendAheadAsync() : SendAsync(); }
     /// As `SendAsync`, through the `RequestQueue`.
     Task<HTTPReply> SendQueuedAsync() const;
 

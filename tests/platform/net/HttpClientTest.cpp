@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -33,6 +34,10 @@ protected:
         server.set_tcp_nodelay(true).set_keep_alive_max_count(1);
         server.Get("/echo.*", Echo).Post("/echo", Echo).Put("/echo", Echo).Patch("/echo", Echo).Delete("/echo", Echo);
         server.Get("/silent", [this](auto&, auto&) { ended.wait(); });
+        server.Get("/count", [this](auto& request, auto& response) {
+            response.set_content(std::to_string(++hits), "text/plain");
+            if (request.has_param("fail")) response.status = 500;
+        });
         server.Get("/loop", [](auto&, auto& response) { response.set_redirect("/loop"); });
         server.Post("/to",
                     [](auto& request, auto& response) { response.set_redirect(request.get_param_value("url")); });
@@ -64,6 +69,14 @@ protected:
         return replies.at(0);
     }
 
+    /// Runs frames until every callback has run.
+    void Settle() {
+        while (Service<HttpClient>().HasRequestsInFlight()) {
+            Service<HttpClient>().WaitForReplies(60s);
+            RunFrame();
+        }
+    }
+
     Json Echoed(HttpRequest request) { return Json::Parse(Exchange(std::move(request)).value().Text()); }
 
     Reply RedirectedTo(const std::string& url) {
@@ -72,6 +85,7 @@ protected:
 
     int port = 0;
     std::vector<Reply> replies;
+    std::atomic<int> hits = 0;
 
 private:
     httplib::Server server;
@@ -148,6 +162,50 @@ TEST_F(HttpClientTest, AbortAndTimeOutEachCompleteOnce) {
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_FALSE(replies[0] || replies[1]);
     EXPECT_FALSE(Service<HttpClient>().HasRequestsInFlight());
+}
+
+TEST_F(HttpClientTest, ARequestSentAheadIsAnsweredOnceForTheStepThatSendsItLater) {
+    HttpClient& client = Service<HttpClient>();
+    const auto texts = [this] {
+        std::vector<std::string> seen;
+        for (const Reply& reply : replies) seen.push_back(reply ? reply->Text() : "none");
+        return seen;
+    };
+    client.SendAhead({At("/count")});
+    client.SendAhead({At("/count")});  // One on its way is enough.
+    Start({At("/count")});             // Takes the one on its way.
+    Settle();
+    client.SendAhead({At("/count")});
+    Settle();
+    Start({At("/count")});  // Takes the answer that came, in a later frame.
+    EXPECT_EQ(replies.size(), 1u);
+    RunFrame();
+    Start({At("/count")});  // Taken once only.
+    Settle();
+    Start({.url = At("/count"), .headers = {{"X-Token", "b"}}});  // Another request.
+    Settle();
+    EXPECT_THAT(texts(), testing::ElementsAre("1", "2", "3", "4"));
+
+    client.SendAhead({At("/count")});
+    Settle();
+    RunFor(HttpClient::kAheadSeconds + 1);  // Its answer is "5".
+    Start({At("/count")});                  // Too late for the one kept.
+    Settle();
+    EXPECT_EQ(texts().back(), "6");
+
+    client.SendAhead({At("/count")});
+    client.SendAhead({At("/count")});  // A second take of the same answer.
+    Settle();
+    Start({At("/count")});
+    Start({At("/count")});
+    Settle();
+    client.SendAhead({At("/count?fail")});
+    Settle();
+    Start({At("/count?fail")});  // A failure is not kept.
+    Settle();
+    EXPECT_EQ(replies.back()->statusCode, 500);
+    EXPECT_THAT(texts(), testing::ElementsAre("1", "2", "3", "4", "6", "7", "7", "9"));
+    EXPECT_FALSE(client.HasRequestsInFlight());
 }
 
 TEST_F(HttpClientTest, ACallbackMaySendAndThrowWithoutHarmToOthers) {

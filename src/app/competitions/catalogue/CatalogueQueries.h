@@ -14,7 +14,9 @@ using WexorPtr = std::shared_ptr<ZeltoBuilder::ApiDataWexor>;
 using WexorList = std::vector<WexorPtr>;
 using WexorHeaderList = std::vector<ZeltoBuilder::ApiDataWexorHeader>;
 
-/// The chains of requests that the catalogue's loads and its live refresh have in common. They store nothing.
+/// The chains of requests that the catalogue's loads and its live refresh have in common. They store nothing. With
+/// `ahead`, they run ahead of a load still to come, which then takes each answer rather than waiting for it
+/// (`RestRequest::SendAheadAsync`).
 namespace CatalogueQueries {
 
 /// What an environment's first tab holds.
@@ -27,15 +29,15 @@ struct TabContents {
 };
 
 /// Follows the road from tabs over the first `amount` placements to headers.
-Task<TabContents> LoadTabs(std::string environment, int amount = 1000);
+Task<TabContents> LoadTabs(std::string environment, int amount = 1000, bool ahead = false);
 
 /// False also when the request fails.
 Task<bool> HasTab(std::string environment);
 
 /// Fetches the record's full header and project into it. False, and the record as it was, if that fails.
-Task<bool> LoadWexorData(WexorPtr record);
+Task<bool> LoadWexorData(WexorPtr record, bool ahead = false);
 /// Fetches each record's full header and project into it, all side by side. False if any of them fails.
-Task<bool> LoadWexorsData(WexorList records);
+Task<bool> LoadWexorsData(WexorList records, bool ahead = false);
 
 /// A new record for each header, without a project.
 WexorList MakeRecords(const WexorHeaderList& headers);

@@ -15,6 +15,8 @@ using namespace ZeltoBuilder;
 using Outcome = CatalogueQueries::TabContents::Outcome;
 
 constexpr int kPrivateGamePlacements = 50;
+/// As many as an environment's first tab may place.
+constexpr int kAllPlacements = 1000;
 /// A first-time game costs one life more from each of these hours before its end on.
 constexpr int kSubmitCostSteps[] = {24, 12, 6, 3};
 
@@ -49,7 +51,7 @@ std::string CompetitonWexors::EnvironmentOf(TabType tab) {
 }
 
 Task<bool> CompetitonWexors::LoadTab(TabType tab) {
-    const auto contents = co_await CatalogueQueries::LoadTabs(EnvironmentOf(tab));
+    const auto contents = co_await CatalogueQueries::LoadTabs(EnvironmentOf(tab), kAllPlacements);
     if (contents.outcome == Outcome::Failed) co_return false;
     if (contents.outcome == Outcome::NothingPlaced && tab == TabType::Feed && ForgetPrivateGameCode()) co_return false;
 
@@ -67,8 +69,32 @@ Task<bool> CompetitonWexors::LoadLeaderboardsWexor() {
     return LoadLeaderboardsWexor(FetchLeaderboardTabs());
 }
 
-Task<CatalogueQueries::TabContents> CompetitonWexors::FetchLeaderboardTabs() {
-    return CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard));
+Task<CatalogueQueries::TabContents> CompetitonWexors::FetchLeaderboardTabs(bool ahead) {
+    CatalogueQueries::TabContents contents =
+        co_await CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard), kAllPlacements, ahead);
+    // Each board's scores, places and prizes come down while the feed, which decides the boards shown, is loading.
+    for (const ApiDataWexorHeader& header : contents.running) {
+        ApiRequest::GetTopLeaderboardScores(header, kTopScores).SendAhead();
+        ApiRequest::GetLeaderboardDecilePositions(header).SendAhead();
+        ApiRequest::GetLeaderboardTiers(header).SendAhead();
+    }
+    co_return contents;
+}
+
+Task<> CompetitonWexors::LoadAhead() {
+    UserData& user = UserData::I();
+    user.LoadCustomEnvironment();
+    std::vector<Task<bool>> loads;
+    for (const TabType tab : {TabType::Store, TabType::PlayersScreen, TabType::Feed}) {
+        if (tab != TabType::Feed || user.CustomEnvironment().empty()) loads.push_back(LoadTabAhead(EnvironmentOf(tab)));
+    }
+    co_await FetchLeaderboardTabs(true);
+    for (const Task<bool>& load : loads) co_await load;
+}
+
+Task<bool> CompetitonWexors::LoadTabAhead(std::string environment) {
+    const auto contents = co_await CatalogueQueries::LoadTabs(environment, kAllPlacements, true);
+    co_return co_await CatalogueQueries::LoadWexorsData(CatalogueQueries::MakeRecords(contents.running), true);
 }
 
 Task<bool> CompetitonWexors::LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched) {

@@ -42,7 +42,10 @@ public:
     /// As `LoadLeaderboardsWexor`, with their placements asked for earlier by `FetchLeaderboardTabs`.
     Task<bool> LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched);
     /// The placements of the leaderboard competitions, which do not depend on the feed: they may be fetched ahead.
-    static Task<CatalogueQueries::TabContents> FetchLeaderboardTabs();
+    static Task<CatalogueQueries::TabContents> FetchLeaderboardTabs(bool ahead = false);
+    /// Runs the start-up's loads of the store, players-screen, feed and leaderboard tabs ahead of it, for it to take
+    /// each answer (`CatalogueQueries`); the feed's only when no private-game code is stored, which is checked first.
+    static Task<> LoadAhead();
 
     /// The last step of a tab's load: these fetch the full header and the project of each record of its list.
     Task<bool> LoadProjectsMeta() { return LoadMeta(TabType::Feed); }
@@ -112,6 +115,7 @@ public:
 
 private:
     Task<bool> LoadTab(TabType tab);
+    static Task<bool> LoadTabAhead(std::string environment);
     Task<bool> LoadMeta(TabType tab);
     /// Drops the leaderboard headers of the feed's promotions and for-fun games.
     void FilterLeaderboardHeaders();

@@ -1,6 +1,7 @@
 #include "app/flow/startup/SplashScreen.h"
 
 #include "app/flow/TransitionManager.h"
+#include "app/flow/startup/StartLoader.h"
 #include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/AdsManager.h"
 #include "app/services/LocalNotificationManager.h"
@@ -49,6 +50,7 @@ void SplashScreen::Start() {
 }
 
 Routine SplashScreen::ShowLogo() {
+    StartLoader::AskAhead();  // While the logo shows.
     Service<Trace>().Mark(Trace::Step::WaitBegun, "splash");
     co_await RealSeconds(kLogoSeconds);
     Service<Trace>().Mark(Trace::Step::WaitEnded, "splash");

@@ -6,6 +6,7 @@
 #include "app/flow/PaidRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/TimeElapsedManager.h"
+#include "app/lobby/LobbyConfiguration.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/theme/ThemeColorController.h"
@@ -20,6 +21,7 @@
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiConsts.h"
+#include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
 
@@ -80,6 +82,14 @@ void ReportUser(UserData& user) {
 }
 
 }  // namespace
+
+Task<> StartLoader::AskAhead() {
+    const HTTPReply reply = co_await ApiRequest::GetVersion().SendAheadAsync();
+    if (!Succeeded(reply)) co_return;
+    const Json newest = reply->DataAsJson()["objects"][0];
+    if (!newest.IsObject() || ApiConsts::kBuildNumber < newest["version"].AsInt()) co_return;
+    co_await CompetitonWexors::LoadAhead();
+}
 
 void StartLoader::OnCreate() {
     UserData::I().DropUnverifiedToken();
@@ -142,7 +152,11 @@ void StartLoader::OnUserAuthenticationStatusChanged(bool signedIn) {
 void StartLoader::SignInToBackend() {
     UserData& user = UserData::I();
     const auto outcome = [this](bool success) {
-        return WhileAlive(this, [this, success] { isGamesparksAuthenticated = success; });
+        return WhileAlive(this, [this, success] {
+            isGamesparksAuthenticated = success;
+            // The lobby's first refresh of the backend's documents comes down while the catalogue loads.
+            if (success) LobbyConfiguration::SendAhead();
+        });
     };
     GamesparksManager::I().AuthenticateUser(user.UserID(), user.lastUserName, user.CurrentUser().imageUrl,
                                             user.UserToken(), outcome(true), outcome(false));
