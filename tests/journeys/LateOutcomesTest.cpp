@@ -202,6 +202,7 @@ TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
     Buy("500 TICKETS", "btn_payment_trade");
     WaitForText("Your earlier purchase went through");
     EXPECT_TRUE(ui.Shows("dsc_box_held"));
+    ui.Settle();
     Snapshot("MessagePanel-earlier-box");
     ui.Tap("MessagePanel/btn_ok");
     WaitForWindow("ClaimMysteryBoxPanel");

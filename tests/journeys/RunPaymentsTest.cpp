@@ -152,7 +152,7 @@ TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTo
     server.Patch("tournaments", "sky-cup-1", R"({"phase": "ended"})");
     Relaunch();
     WaitForLobby();
-    ExpectMessage("dsc_entry_closed", "entry-closed");
+    ExpectMessage("dsc_entry_closed", "MessagePanel-entry-closed");
     EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 0u);
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(testing::HasSubstr("closed before a run used it")));
     Relaunch();
