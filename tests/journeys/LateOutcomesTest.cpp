@@ -120,6 +120,33 @@ INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest,
                                          EventRun{"Stage", PlayTypes::Arcade, "1", 5}),
                          [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
 
+TEST_F(LateOutcomesTest, TheScoreWindowsPlayAgainWaitsOpenlyAndCanBeLeft) {
+    const int tokens = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("officialAgainButton");
+    RunFor(1);
+    EXPECT_TRUE(ui.Shows("lbl_waiting_server"));
+    EXPECT_FALSE(ui.CanTap("officialAgainButton"));
+    EXPECT_TRUE(ui.CanTap("exitButton"));
+    Snapshot("ArcadeTournamentScoreScreen-waiting");
+    ui.Tap("exitButton");
+    WaitForLobby();
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    StartServer();
+    Settle();
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * 10) << "two runs, two entries";
+}
+
 TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
     ui.Tap("TabBar/btn_tab_store");
     const int gems = server.Balance(player.id, kGemCode), lives = server.Balance(player.id, kExtraLifeCode);
@@ -181,6 +208,16 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseThatLandedShowsInTheStoreAtTheNextRea
     Settle();
     EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(gems - 4));
     EXPECT_EQ(server.Count(kPurchase), 1) << "nothing more is sent for it";
+
+    // The next press of the item is the same purchase, answered with its outcome.
+    Buy("1 LIFE");
+    WaitForText("Your earlier purchase went through");
+    ui.Settle();
+    EXPECT_TRUE(ui.Shows("You got 1 life."));
+    Snapshot("MessagePanel-earlier-purchase");
+    ui.Tap("MessagePanel/btn_ok");
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4) << "paid once";
 }
 
 TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {

@@ -175,7 +175,7 @@ Routine ArcadeScoreScreen::IEAnimation(int tickets) {
 Task<> ArcadeScoreScreen::OnPlayAgainClicked() {
     AudioWrapper::I().PlaySfx("inserting-coin");
     clickBlocker->SetActive(true);
-    if (!co_await ReplayAfter(RunEntry::EnterStage(*this))) {
+    if (!co_await ReplayAfter(RunEntry::EnterStage)) {
         clickBlocker->SetActive(false);
         co_return;
     }

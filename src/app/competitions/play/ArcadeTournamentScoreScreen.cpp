@@ -39,6 +39,12 @@ Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOffi
     });
 }
 
+/// Waits for the submission first: a late try of it would use up the new entry. Both belong to `owner`.
+Task<bool> EnterAfter(Tracked& owner, Task<> submission) {
+    co_await submission.Ended();
+    co_return co_await RunEntry::EnterTournament(owner);
+}
+
 }  // namespace
 
 void ArcadeTournamentScoreScreen::Describe(Fields<ArcadeTournamentScoreScreen>& layout) {
@@ -109,14 +115,10 @@ void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
     moreTokensButton->SetActive(IsOfficial() && !canPay);
 }
 
-Task<bool> ArcadeTournamentScoreScreen::EnterAgain() {
-    co_await Until([this] { return !showingTier.IsRunning(); });
-    co_return co_await RunEntry::EnterTournament(*this);
-}
-
 Task<> ArcadeTournamentScoreScreen::OnOfficialAgainClicked() {
     AudioWrapper::I().PlaySfx("play-again");
-    if (co_await ReplayAfter(EnterAgain())) CurrentRun::ReportOfficialRun();
+    if (co_await ReplayAfter([this](Tracked& owner) { return EnterAfter(owner, showingTier); }))
+        CurrentRun::ReportOfficialRun();
 }
 
 void ArcadeTournamentScoreScreen::OnMoreTokensClicked() {

@@ -26,8 +26,6 @@ private:
     Task<> ShowTier(Task<GSDataResponse> submission);
     void ShowCost();
     void UpdateButtonPlayAgain();
-    /// Waits for the submission first: a late try of it would use up the new entry.
-    Task<bool> EnterAgain();
     Task<> OnOfficialAgainClicked();
     static void OnMoreTokensClicked();
 

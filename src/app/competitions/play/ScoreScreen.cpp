@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/layout/Fields.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -28,6 +29,8 @@ constexpr int kPicturesPerPlace = 5;
 constexpr float kExitVolume = 0.7f;
 /// A sibling of the score windows in the play scene, which hides the game while one of them closes before a replay.
 constexpr std::string_view kReplayCover = "ReplayCover";
+/// The node of the button that leaves the window, in every layout of a score window.
+constexpr std::string_view kLeaveButton = "exitButton";
 
 int DrawUpTo(int highest) {
     return Service<Random>().Range(1, highest + 1);
@@ -40,6 +43,7 @@ void ScoreScreen::Describe(Fields<ScoreScreen>& layout) {
     layout.Optional("scoreEmojiText", &ScoreScreen::scoreEmojiText);
     layout.Optional("scoreEmojiImage", &ScoreScreen::scoreEmojiImage);
     layout.Optional("scoreWaitingNote", &ScoreScreen::scoreWaitingNote);
+    layout.Optional("entryWaitingNote", &ScoreScreen::entryWaitingNote);
     layout.Handler("OnPracticeAgainClicked", &ScoreScreen::OnPracticeAgainClicked);
     layout.Handler("OnButtonExitClicked", &ScoreScreen::OnButtonExitClicked);
 }
@@ -133,11 +137,29 @@ void ScoreScreen::CloseAndReplay() {
     });
 }
 
-Task<bool> ScoreScreen::ReplayAfter(Task<bool> entry) {
-    SetLocked(true);
-    const bool entered = co_await entry;
-    entered ? CloseAndReplay() : SetLocked(false);
+Task<bool> ScoreScreen::ReplayAfter(EntryMaker enter) {
+    LockAllButLeaving(true);
+    entryOwner = std::make_unique<EntryOwner>();
+    const bool entered = co_await enter(*entryOwner);
+    entryOwner.reset();
+    LockAllButLeaving(false);
+    if (entered) CloseAndReplay();
     co_return entered;
+}
+
+void ScoreScreen::LockAllButLeaving(bool locked) {
+    if (entryWaitingNote) entryWaitingNote->SetActive(locked);
+    if (!locked) {
+        for (const Ref<Button>& button : std::exchange(lockedButtons, {})) {
+            if (button) button->SetInteractable(true);
+        }
+        return;
+    }
+    for (Button* button : GetNode().GetComponentsInChildren<Button>()) {
+        if (button->GetNode().Name() == kLeaveButton || !button->IsInteractable()) continue;
+        button->SetInteractable(false);
+        lockedButtons.emplace_back(button);
+    }
 }
 
 void ScoreScreen::OnPracticeAgainClicked() {
@@ -147,6 +169,10 @@ void ScoreScreen::OnPracticeAgainClicked() {
 
 void ScoreScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx("exit-score", kExitVolume);
+    if (entryOwner) {
+        entryOwner.reset();  // The entry under way goes with it.
+        LockAllButLeaving(false);
+    }
     Leave();
 }
 

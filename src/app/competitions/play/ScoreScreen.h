@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "app/competitions/leaderboards/LeaderboardScores.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Task.h"
@@ -8,6 +12,7 @@
 namespace zelto {
 
 class AudioSource;
+class Button;
 class Image;
 class Label;
 template <class T>
@@ -40,9 +45,12 @@ protected:
     Routine LockWhileOpening();
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
-    /// `CloseAndReplay` if `entry`, one of `RunEntry`, succeeds. The window is locked meanwhile, so nothing is paid
-    /// twice. Answers whether it succeeded.
-    Task<bool> ReplayAfter(Task<bool> entry);
+    /// Makes the next run's entry, one of `RunEntry`'s, on behalf of `owner`.
+    using EntryMaker = std::function<Task<bool>(Tracked& owner)>;
+    /// `CloseAndReplay` if the entry succeeds. Meanwhile a note says that the window waits for the server, and only
+    /// leaving takes a press, so nothing is paid twice; a player who leaves drops the entry, which if made is kept for
+    /// the next run. Answers whether it succeeded.
+    Task<bool> ReplayAfter(EntryMaker enter);
 
     // Handlers that every layout can bind.
     void OnPracticeAgainClicked();
@@ -55,6 +63,8 @@ protected:
 private:
     Routine PlaySound();
     void SetLocked(bool locked);
+    /// Takes every button but leaving's, and gives them back.
+    void LockAllButLeaving(bool locked);
     void ShowTouchCover(bool shown);
 
     Ref<Label> scoreText;
@@ -66,6 +76,13 @@ private:
     Ref<Node> scoreWaitingNote;
     /// Over the window while it opens.
     Ref<Node> touchCover;
+    /// Optional: shown while the next run's entry waits for the server.
+    Ref<Node> entryWaitingNote;
+    /// The buttons that `LockAllButLeaving` took.
+    std::vector<Ref<Button>> lockedButtons;
+    /// Owns the entry under way.
+    struct EntryOwner final : Tracked {};
+    std::unique_ptr<EntryOwner> entryOwner;
     float scores = 0;
 };
 
