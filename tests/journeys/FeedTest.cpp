@@ -277,6 +277,8 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
     EXPECT_TRUE(ui.Shows("LobbyScreen/loader"));
     EXPECT_FALSE(ui.Shows("LobbyScreen/lbl_tagline"));
+    RunFrames(15);  // Past the window's opening.
+    Snapshot("LobbyScreen-getting-ready");
     WaitForLobby();
     ui.Tap("TabBar/btn_tab_compete");
     EXPECT_FALSE(ui.Shows("privateGameBlock"));
