@@ -36,8 +36,9 @@ constexpr int kJourneys = 5;
 const std::map<std::string, double> kPrescribed = {{"splash", 500}, {"lobby", 1000}, {"pre-play", 1000}};
 /// What the sandbox adds to each request for a start on a slow network, as a phone's round trip would.
 constexpr auto kSlowNetwork = std::chrono::milliseconds(100);
-/// A request sent this soon after an answer is taken to have waited for it.
-constexpr double kLinkMs = 34;
+/// A request sent this soon after an answer is taken to have waited for it: half a round of the slow network, which
+/// a frame of a loaded machine may take.
+constexpr double kLinkMs = 50;
 
 /// The real app against its sandbox, run in one of two ways. Paced, as its window runs it: frames at the target frame
 /// rate drawn into an offscreen window, replies taken whenever they come, and the clock following real time, so that a

@@ -57,7 +57,13 @@ void UserData::UserTestAuthentication() {
 // Each step of a sign-in drops its reply if the token has changed meanwhile: it is about another user.
 Task<> UserData::CheckToken() {
     const std::string token = userToken;
-    const HTTPReply reply = co_await ApiRequest::UserTestAuthentication(token).SendAsync();
+    const Task<HTTPReply> checked = ApiRequest::UserTestAuthentication(token).SendAsync();
+    // The download that follows a success goes beside the check, to the address that the stored id foretells.
+    if (IsUserIDExist() && userHref.empty()) {
+        ApiRequest::GetUserWins("/users/" + userID).SendAhead();
+        ApiRequest::WexorUser("/users/" + userID).SendAhead();
+    }
+    const HTTPReply reply = co_await checked;
     if (token == userToken) OnUserTestAuthentication(reply);
 }
 

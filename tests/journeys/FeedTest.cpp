@@ -284,6 +284,8 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     ASSERT_TRUE(LobbyScreen::Find()->IsLoading());
     EXPECT_TRUE(ui.Shows("LobbyScreen/loader"));
     EXPECT_FALSE(ui.Shows("LobbyScreen/lbl_tagline"));
+    RunFrames(15);  // Past the window's opening.
+    Snapshot("LobbyScreen-getting-ready");
     WaitForLobby();
     // Back where the public competitions are.
     EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kFeedTab);

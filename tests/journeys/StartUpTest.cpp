@@ -98,9 +98,11 @@ TEST_F(StartUpTest, TheInstallAndTheTimingsAreReportedOnce) {
         events.emplace(event["name"].AsString(), event["properties"]);
     EXPECT_EQ(events.count("AF Attribution Received"), 1u);
     ASSERT_EQ(events.count("app_loading_timings"), 1u);
-    for (const char* watch : {"SplashScreen_GoNext", "StartLoader_Start", "StartLoader_LoadLeaderboardsWexor"}) {
-        EXPECT_GT(events.find("app_loading_timings")->second[watch].AsDouble(), 0) << watch;
-    }
+    const Json& timings = events.find("app_loading_timings")->second;
+    for (const char* watch : {"SplashScreen_GoNext", "StartLoader_Start"})
+        EXPECT_GT(timings[watch].AsDouble(), 0) << watch;
+    // Reported, though its answers, asked ahead, may all be in by the frame in which it starts.
+    EXPECT_TRUE(timings["StartLoader_LoadLeaderboardsWexor"].IsNumber());
 }
 
 TEST_F(StartUpTest, TheCacheIsClearedWhenItsStampIsOldOrUnreadable) {
