@@ -171,6 +171,33 @@ TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
     EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), lives + 1);
 }
 
+TEST_F(LateOutcomesTest, ATokenTradeLearntLateTakesThePlaceOfItsNoConnection) {
+    server.SetBalance(player.id, kGemCode, 10);
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    ui.Tap("TradeGems");
+    WaitForWindow("ArcadeMoreTokenPanel");
+    const int tokens = server.Balance(player.id, kTokenCode);
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("Offer0/purchaseButton");
+    EXPECT_LT(SecondsUntilWindow("FailedPaymentPanelGame"), kTimeout * 1.5);
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanelGame/dsc_no_connection"));
+
+    StartServer();
+    WaitForText("Your purchase went through");
+    ui.Settle();
+    EXPECT_TRUE(ui.Shows("You got 50 Tokens."));
+    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanelGame"));
+    EXPECT_FALSE(Windows::IsOpen("ArcadeMoreTokenPanel"));
+    Snapshot("MessagePanel-trade-learnt-late");
+    EXPECT_EQ(server.Balance(player.id, kGemCode), 5);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens + 50);
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode), tokens + 50);
+}
+
 TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) {
     ui.Tap("TabBar/btn_tab_store");
     const int gems = server.Balance(player.id, kGemCode);
