@@ -58,6 +58,8 @@ struct EventRun {
     PlayTypes type;
     const char* id;
     int tokens;  ///< Its entry's cost.
+    const char* scoreWindow;
+    const char* againButton;  ///< The score window's button that enters the next run.
 };
 
 void PrintTo(const EventRun& run, std::ostream* out) {
@@ -115,37 +117,39 @@ TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheEntryIsKeptForTheNextR
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens) << "paid once, by the entry kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest,
-                         testing::Values(EventRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1", 10},
-                                         EventRun{"Stage", PlayTypes::Arcade, "1", 5}),
-                         [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
-
-TEST_F(LateOutcomesTest, TheScoreWindowsPlayAgainWaitsOpenlyAndCanBeLeft) {
+TEST_P(StoppedServerEntryTest, TheScoreWindowsPlayAgainWaitsOpenlyAndCanBeLeft) {
+    const EventRun& run = GetParam();
     const int tokens = server.Balance(player.id, kTokenCode);
-    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    OpenPlayScene(run.type, run.id);
     PlayRun();
-    WaitForWindow("ArcadeTournamentScoreScreen");
+    WaitForWindow(run.scoreWindow);
     Settle();
     Service<Settings>().Set("requestTimeout", kTimeout);
     StopServer();
-    ui.Tap("officialAgainButton");
+    ui.Tap(run.againButton);
     RunFor(1);
     EXPECT_TRUE(ui.Shows("lbl_waiting_server"));
-    EXPECT_FALSE(ui.CanTap("officialAgainButton"));
+    EXPECT_FALSE(ui.CanTap(run.againButton));
     EXPECT_TRUE(ui.CanTap("exitButton"));
-    Snapshot("ArcadeTournamentScoreScreen-waiting");
+    Snapshot(std::string(run.scoreWindow) + "-waiting");
     ui.Tap("exitButton");
     WaitForLobby();
     EXPECT_FALSE(PlayManager::I().IsRunned());
 
     StartServer();
     Settle();
-    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
-    PlayRun();
-    WaitForWindow("ArcadeTournamentScoreScreen");
+    OpenPlayScene(run.type, run.id);
+    StartRun();
     Settle();
-    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * 10) << "two runs, two entries";
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * run.tokens) << "two runs, two entries";
 }
+
+INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest,
+                         testing::Values(EventRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1", 10,
+                                                  "ArcadeTournamentScoreScreen", "officialAgainButton"},
+                                         EventRun{"Stage", PlayTypes::Arcade, "1", 5, "ArcadeScoreScreen",
+                                                  "playAgainButton"}),
+                         [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
 
 TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
     ui.Tap("TabBar/btn_tab_store");
@@ -165,6 +169,33 @@ TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
     Snapshot("MessagePanel-purchase-learnt-late");
     EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
     EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), lives + 1);
+}
+
+TEST_F(LateOutcomesTest, ATokenTradeLearntLateTakesThePlaceOfItsNoConnection) {
+    server.SetBalance(player.id, kGemCode, 10);
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    ui.Tap("TradeGems");
+    WaitForWindow("ArcadeMoreTokenPanel");
+    const int tokens = server.Balance(player.id, kTokenCode);
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("Offer0/purchaseButton");
+    EXPECT_LT(SecondsUntilWindow("FailedPaymentPanelGame"), kTimeout * 1.5);
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanelGame/dsc_no_connection"));
+
+    StartServer();
+    WaitForText("Your purchase went through");
+    ui.Settle();
+    EXPECT_TRUE(ui.Shows("You got 50 Tokens."));
+    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanelGame"));
+    EXPECT_FALSE(Windows::IsOpen("ArcadeMoreTokenPanel"));
+    Snapshot("MessagePanel-trade-learnt-late");
+    EXPECT_EQ(server.Balance(player.id, kGemCode), 5);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens + 50);
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode), tokens + 50);
 }
 
 TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) {

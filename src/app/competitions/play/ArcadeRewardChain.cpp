@@ -109,7 +109,7 @@ Routine ArcadeScoreScreen::ShowUntilClosed(const char* window) {
 
 /// A window opened while the next run is being entered would stay on top of that run.
 Wait ArcadeScoreScreen::UntilNotLeaving() {
-    return Until([this] { return !clickBlocker->IsActive(); });
+    return Until([this] { return !isEnteringNextRun; });
 }
 
 }  // namespace zelto

@@ -64,7 +64,6 @@ void ArcadeScoreScreen::Describe(Fields<ArcadeScoreScreen>& layout) {
     layout.Required("costItem", &ArcadeScoreScreen::costItem);
     layout.Required("playAgainButton", &ArcadeScoreScreen::playAgainButton);
     layout.Required("moreTokensButton", &ArcadeScoreScreen::moreTokensButton);
-    layout.Required("clickBlocker", &ArcadeScoreScreen::clickBlocker);
     layout.Handler("OnPlayAgainClicked", &ArcadeScoreScreen::OnPlayAgainClicked);
     layout.Handler("OnMoreTokensClicked", &ArcadeScoreScreen::OnMoreTokensClicked);
 }
@@ -133,7 +132,7 @@ void ArcadeScoreScreen::OnLateDelivery(const std::string& kind, const GSDataResp
 void ArcadeScoreScreen::OnEnable() {
     GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, &ArcadeScoreScreen::UpdateButtonPlayAgain);
     TopBar::ShowAbove(GetNode());
-    clickBlocker->SetActive(false);
+    isEnteringNextRun = false;
     LockWhileOpening();
     PlayManager::I().ApplyGameMute();
     ticket->SetLocalScale(kTicketFolded);
@@ -174,9 +173,9 @@ Routine ArcadeScoreScreen::IEAnimation(int tickets) {
 
 Task<> ArcadeScoreScreen::OnPlayAgainClicked() {
     AudioWrapper::I().PlaySfx("inserting-coin");
-    clickBlocker->SetActive(true);
+    isEnteringNextRun = true;
     if (!co_await ReplayAfter(RunEntry::EnterStage)) {
-        clickBlocker->SetActive(false);
+        isEnteringNextRun = false;
         co_return;
     }
     // The chain does not wait for the level's window, and a tap made while it was fading in got through to here.

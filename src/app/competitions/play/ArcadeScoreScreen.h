@@ -68,8 +68,8 @@ private:
     /// The stage's own entry cost, whatever the bet tier.
     Ref<ArcadeCurrencyItem> costItem;
     Ref<Node> playAgainButton, moreTokensButton;
-    /// Shown from a press of play again until the backend refuses or the window has closed.
-    Ref<Node> clickBlocker;
+    /// From a press of play again until the backend refuses, or the player leaves or the window has closed.
+    bool isEnteringNextRun = false;
 
     ArcadeRunResult result;
     Unlocks unlocks;

@@ -59,9 +59,9 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
     const std::string itemRef = kOffers[row > 0 && row < std::ssize(kOffers) ? row : 0];
 
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
+    const Json product = ShopPurchase::FindProduct(shop, itemRef).value_or(Json::Object());
     spinner->SetActive(true);
-    const PaidResult result =
-        co_await ShopPurchase::Purchase(ShopPurchase::FindProduct(shop, itemRef).value_or(Json::Object()));
+    const PaidResult result = co_await ShopPurchase::Purchase(product);
     spinner->SetActive(false);
 
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
@@ -70,10 +70,27 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
         const auto failure = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanelGame);
         if (result.outcome == PaidOutcome::NotKept) co_return PaidNotices::TellNotKept();
         if (failure) failure->Tell(result);
+        if (failure && result.outcome == PaidOutcome::NoAnswer) {
+            ShopPurchase::WhenLearnt(*failure, product,
+                                     [failure](const PaidResult& late) { TellLearnt(failure, late); });
+        }
         co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
     }
-    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
+    Traded(result);
     Windows::Close(WindowNames::kArcadeMoreTokenPanel, onSuccess);
+}
+
+void ArcadeMoreTokenPanel::Traded(const PaidResult& result) {
+    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
+}
+
+void ArcadeMoreTokenPanel::TellLearnt(const Ref<FailedPaymentPanel>& failure, const PaidResult& result) {
+    if (!failure || !Windows::IsOpen(WindowNames::kFailedPaymentPanelGame)) return;
+    if (!result.IsDone()) return failure->Tell(result);
+    Windows::Close(WindowNames::kFailedPaymentPanelGame);
+    Traded(result);
+    Windows::Close(WindowNames::kArcadeMoreTokenPanel);
+    ShopPurchase::TellMade(result.reply["purchasedItem"]);
 }
 
 void ArcadeMoreTokenPanel::OnCloseClick() {

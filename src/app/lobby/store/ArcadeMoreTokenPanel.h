@@ -10,7 +10,9 @@ namespace zelto {
 
 class Button;
 class ArcadeCurrencyItem;
+class FailedPaymentPanel;
 class Label;
+struct PaidResult;
 
 /// Trades gems for tokens: three offers, each bought with one press.
 class ArcadeMoreTokenPanel final : public Component {
@@ -25,6 +27,10 @@ private:
 
     void ShowOffer(size_t row, const Json& item);
     Task<> OnPurchaseClick(int row);
+    /// Books a trade that was made: the reply's player state.
+    static void Traded(const PaidResult& result);
+    /// A trade, unknown a moment ago, has been learnt while "no connection" is still said: the message gives way to it.
+    static void TellLearnt(const Ref<FailedPaymentPanel>& failure, const PaidResult& result);
     void OnCloseClick();
 
     /// One of each for every offer.

@@ -79,19 +79,14 @@ void TellLearnt(const Order& order, const Ref<FailedPaymentPanel>& panel, const 
         return Ask(panel, order);
     }
     Deliver(order, result.reply["purchasedItem"], false);
-    if (order.isBox) return;
-    const Json output = result.reply["purchasedItem"]["output"];
-    MessagePanel::ShowNews("lbl_purchase_made",
-                           Format(Localization::GetString("dsc_purchase_got"),
-                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+    if (!order.isBox) TellMade(result.reply["purchasedItem"]);
 }
 
 /// Its outcome is not known. Trying again sends the same purchase; cancelling walks away from it, so that nothing is
 /// sent for it unless the item is pressed again.
 void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) {
     if (!panel) return;
-    PaidNotices::WhenSettled(*panel, kPurchaseRoad, ActionOf(order.product),
-                             [order, panel](const PaidResult& result) { TellLearnt(order, panel, result); });
+    WhenLearnt(*panel, order.product, [order, panel](const PaidResult& result) { TellLearnt(order, panel, result); });
     Ask(panel, order, [order, panel] {
         if (panel) PaidNotices::StopWaiting(*panel);
         PaidActions::I().Leave(kPurchaseRoad, ActionOf(order.product));
@@ -204,6 +199,17 @@ void AddRoads() {
 
 Task<PaidResult> Purchase(Json product) {
     return PaidActions::I().Carry(kPurchaseRoad, ActionOf(product));
+}
+
+void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt) {
+    PaidNotices::WhenSettled(owner, kPurchaseRoad, ActionOf(product), std::move(onLearnt));
+}
+
+void TellMade(const Json& item) {
+    const Json output = item["output"];
+    MessagePanel::ShowNews("lbl_purchase_made",
+                           Format(Localization::GetString("dsc_purchase_got"),
+                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
 }
 
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {

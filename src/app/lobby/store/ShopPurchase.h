@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/flow/PaidNotices.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Task.h"
@@ -25,6 +26,10 @@ void AddRoads();
 /// Buys a shop item once, however often it is tried and across restarts: until the outcome is known, the next purchase
 /// of the same item is the same action. When done, the reply holds "purchasedItem".
 Task<PaidResult> Purchase(Json product);
+/// Calls `onLearnt` once with the outcome of the purchase of `product`, should it be learnt while `owner` lives.
+void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt);
+/// Says that a purchase whose outcome was not known went through, with `item`, a reply's "purchasedItem".
+void TellMade(const Json& item);
 /// The first of the shop document's "shopItems" with that reference.
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef);
 /// "1 Gem", "50 Tokens".
