@@ -223,6 +223,26 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) 
         << "the press takes up the same purchase";
 }
 
+TEST_F(LateOutcomesTest, ATokenTradeLeftAfterNoConnectionIsNotSentAtTheNextStart) {
+    server.SetBalance(player.id, kGemCode, 10);
+    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+    PlayRun();
+    WaitForWindow("ArcadeTournamentScoreScreen");
+    Settle();
+    ui.Tap("TradeGems");
+    WaitForWindow("ArcadeMoreTokenPanel");
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    ui.Tap("Offer0/purchaseButton");
+    WaitForWindow("FailedPaymentPanelGame");
+    ui.Tap("FailedPaymentPanelGame/btn_ok");
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 3) << "nothing is sent at the start for a trade walked away from";
+    EXPECT_EQ(server.Balance(player.id, kGemCode), 10);
+}
+
 TEST_F(LateOutcomesTest, ACancelledPurchaseThatLandedShowsInTheStoreAtTheNextReadOfThePlayerState) {
     ui.Tap("TabBar/btn_tab_store");
     const int gems = server.Balance(player.id, kGemCode);

@@ -73,6 +73,11 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
         if (failure && result.outcome == PaidOutcome::NoAnswer) {
             ShopPurchase::WhenLearnt(*failure, product,
                                      [failure](const PaidResult& late) { TellLearnt(failure, late); });
+            // Its one button leaves the trade: nothing is sent for it unless the player trades again.
+            co_return failure->Ask({}, {}, [failure, product] {
+                if (failure) PaidNotices::StopWaiting(*failure);
+                ShopPurchase::WalkAway(product);
+            });
         }
         co_return Windows::Open(WindowNames::kFailedPaymentPanelGame);
     }

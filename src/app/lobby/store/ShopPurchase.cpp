@@ -89,7 +89,7 @@ void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) 
     WhenLearnt(*panel, order.product, [order, panel](const PaidResult& result) { TellLearnt(order, panel, result); });
     Ask(panel, order, [order, panel] {
         if (panel) PaidNotices::StopWaiting(*panel);
-        PaidActions::I().Leave(kPurchaseRoad, ActionOf(order.product));
+        WalkAway(order.product);
     });
 }
 
@@ -203,6 +203,10 @@ Task<PaidResult> Purchase(Json product) {
 
 void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt) {
     PaidNotices::WhenSettled(owner, kPurchaseRoad, ActionOf(product), std::move(onLearnt));
+}
+
+void WalkAway(const Json& product) {
+    PaidActions::I().Leave(kPurchaseRoad, ActionOf(product));
 }
 
 void TellMade(const Json& item) {

@@ -28,6 +28,9 @@ void AddRoads();
 Task<PaidResult> Purchase(Json product);
 /// Calls `onLearnt` once with the outcome of the purchase of `product`, should it be learnt while `owner` lives.
 void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt);
+/// The player walked away from the purchase of `product`, whose outcome is not known: nothing is sent for it unless it
+/// is bought again, which is then the same purchase.
+void WalkAway(const Json& product);
 /// Says that a purchase whose outcome was not known went through, with `item`, a reply's "purchasedItem".
 void TellMade(const Json& item);
 /// The first of the shop document's "shopItems" with that reference.
