@@ -50,6 +50,17 @@ protected:
         ui.Tap(tile);
         ui.Tap(button);
     }
+
+    /// The token panel of a tournament's score window, for a player who holds 10 gems.
+    void OpenTokenPanel() {
+        server.SetBalance(player.id, kGemCode, 10);
+        OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+        PlayRun();
+        WaitForWindow("ArcadeTournamentScoreScreen");
+        Settle();
+        ui.Tap("TradeGems");
+        WaitForWindow("ArcadeMoreTokenPanel");
+    }
 };
 
 /// A paid kind of run whose entry is a cloud event.
@@ -66,17 +77,23 @@ void PrintTo(const EventRun& run, std::ostream* out) {
     *out << run.name;
 }
 
-class StoppedServerEntryTest : public LateOutcomesTest, public testing::WithParamInterface<EventRun> {};
+class StoppedServerEntryTest : public LateOutcomesTest, public testing::WithParamInterface<EventRun> {
+protected:
+    /// Presses Play on the run's pre-play window with the server stopped, and lets a second pass.
+    void PressPlayWithTheServerStopped() {
+        OpenPlayScene(GetParam().type, GetParam().id);
+        WaitForPlayButton();
+        Service<Settings>().Set("requestTimeout", kTimeout);
+        StopServer();
+        ui.Tap("playButton");
+        RunFor(1);
+    }
+};
 
 TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThrough) {
     const EventRun& run = GetParam();
     const int tokens = server.Balance(player.id, kTokenCode);
-    OpenPlayScene(run.type, run.id);
-    WaitForPlayButton();
-    Service<Settings>().Set("requestTimeout", kTimeout);
-    StopServer();
-    ui.Tap("playButton");
-    RunFor(1);
+    PressPlayWithTheServerStopped();
     EXPECT_TRUE(ui.Shows("lbl_waiting_server"));
     EXPECT_FALSE(ui.CanTap("playButton"));
     EXPECT_TRUE(ui.CanTap("exitButton"));
@@ -99,12 +116,7 @@ TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThro
 TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheEntryIsKeptForTheNextRun) {
     const EventRun& run = GetParam();
     const int tokens = server.Balance(player.id, kTokenCode);
-    OpenPlayScene(run.type, run.id);
-    WaitForPlayButton();
-    Service<Settings>().Set("requestTimeout", kTimeout);
-    StopServer();
-    ui.Tap("playButton");
-    RunFor(1);
+    PressPlayWithTheServerStopped();
     ui.Tap("exitButton");
     WaitForLobby();
     EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "nothing is said of a window that was left";
@@ -172,13 +184,7 @@ TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
 }
 
 TEST_F(LateOutcomesTest, ATokenTradeLearntLateTakesThePlaceOfItsNoConnection) {
-    server.SetBalance(player.id, kGemCode, 10);
-    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
-    PlayRun();
-    WaitForWindow("ArcadeTournamentScoreScreen");
-    Settle();
-    ui.Tap("TradeGems");
-    WaitForWindow("ArcadeMoreTokenPanel");
+    OpenTokenPanel();
     const int tokens = server.Balance(player.id, kTokenCode);
     Service<Settings>().Set("requestTimeout", kTimeout);
     StopServer();
@@ -224,13 +230,7 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) 
 }
 
 TEST_F(LateOutcomesTest, ATokenTradeLeftAfterNoConnectionIsNotSentAtTheNextStart) {
-    server.SetBalance(player.id, kGemCode, 10);
-    OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
-    PlayRun();
-    WaitForWindow("ArcadeTournamentScoreScreen");
-    Settle();
-    ui.Tap("TradeGems");
-    WaitForWindow("ArcadeMoreTokenPanel");
+    OpenTokenPanel();
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow("FailedPaymentPanelGame");
