@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/flow/PlaySceneManager.h"
+#include "app/competitions/play/PlaySceneManager.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Stage.h"

@@ -9,9 +9,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/flow/PlayManager.h"
+#include "app/common/tiles/LobbyTile.h"
+#include "app/competitions/play/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/LobbyTile.h"
 #include "engine/core/WEnvironmentManager.h"
 #include "platform/core/Trace.h"
 #include "platform/graphics/AppWindow.h"

@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "app/accounts/OwnProfile.h"
+#include "app/common/OwnProfile.h"
 #include "foundation/Texture2DExtensions.h"
 #include "platform/core/Files.h"
 #include "platform/device/ImagePicker.h"

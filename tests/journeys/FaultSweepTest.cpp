@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include "app/flow/PlayManager.h"
+#include "app/competitions/play/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/TopBar.h"
+#include "app/rewards/TopBar.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/Screen.h"

@@ -1,5 +1,5 @@
 #include <filesystem>
-#include "app/flow/PlayManager.h"
+#include "app/competitions/play/PlayManager.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"

@@ -1,6 +1,6 @@
 #include "app/competitions/play/GameScreen.h"
-#include "app/flow/PlayManager.h"
-#include "app/flow/PlaySceneManager.h"
+#include "app/competitions/play/PlayManager.h"
+#include "app/competitions/play/PlaySceneManager.h"
 #include "content/AssetsManager.h"
 #include "engine/core/WEnvironmentManager.h"
 #include "platform/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include "app/flow/PlayManager.h"
-#include "app/lobby/TopBar.h"
+#include "app/competitions/play/PlayManager.h"
+#include "app/rewards/TopBar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"

@@ -1,5 +1,5 @@
 #include "app/competitions/play/GameScreen.h"
-#include "app/flow/PlayManager.h"
+#include "app/competitions/play/PlayManager.h"
 #include "foundation/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/CanvasGroup.h"

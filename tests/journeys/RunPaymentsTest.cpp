@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/flow/PlayManager.h"
+#include "app/competitions/play/PlayManager.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"

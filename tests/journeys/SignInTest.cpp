@@ -1,6 +1,6 @@
-#include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
+#include "app/common/AlternativeLoginManager.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/InputField.h"

@@ -1,5 +1,5 @@
-#include "app/competitions/catalogue/CompetitonWexors.h"
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"

@@ -1,4 +1,4 @@
-#include "app/flow/PlayManager.h"
+#include "app/competitions/play/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/ArcadeTournamentTab.h"
 #include "platform/widgets/Label.h"

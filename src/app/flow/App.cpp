@@ -1,8 +1,8 @@
 #include "app/flow/App.h"
 
+#include "app/common/TransitionManager.h"
 #include "app/flow/AppComponents.h"
 #include "app/flow/ServerWiring.h"
-#include "app/flow/TransitionManager.h"
 #include "app/flow/startup/SessionTracker.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/CrashlyticsInit.h"

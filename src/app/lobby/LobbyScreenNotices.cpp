@@ -1,12 +1,12 @@
 // The lobby's notices, and its choice of a pop-up.
 
-#include "app/competitions/play/EntryRoads.h"
-#include "app/flow/TransitionManager.h"
-#include "app/flow/links/DeepLinkScreenManager.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/links/DeepLinkScreenManager.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyChecks.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/FeedTab.h"
-#include "app/lobby/tiles/NameTags.h"
+#include "app/paid/EntryRoads.h"
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
 #include "app/services/reporting/MixpanelWrapper.h"

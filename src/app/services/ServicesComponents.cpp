@@ -1,11 +1,11 @@
 #include "app/flow/AppComponents.h"
+#include "app/lobby/menu/MenuScreen.h"
+#include "app/lobby/menu/SoundsSwitch.h"
 #include "app/services/ClipboardNotice.h"
 #include "app/services/inapp/MixpanelInAppScreen.h"
 #include "app/services/info/HowItWorksScreen.h"
 #include "app/services/info/HowItWorksVideo.h"
-#include "app/services/info/MenuScreen.h"
 #include "app/services/info/RateUsScreen.h"
-#include "app/services/info/SoundsSwitch.h"
 #include "app/services/theme/ThemeItem.h"
 #include "platform/layout/ComponentRegistry.h"
 

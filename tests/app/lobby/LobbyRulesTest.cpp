@@ -1,5 +1,5 @@
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyChecks.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "server/UserData.h"
 #include "support/RuntimeTest.h"
 

@@ -1,5 +1,5 @@
+#include "app/common/GameHistoryUtils.h"
 #include "app/rewards/ranks/BadgesManager.h"
-#include "app/rewards/ranks/GameHistoryUtils.h"
 #include "app/rewards/ranks/RankCalculator.h"
 #include "support/server/SandboxTest.h"
 

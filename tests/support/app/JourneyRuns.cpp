@@ -1,9 +1,9 @@
 // The steps of `JourneyTest` that play a game.
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
-#include "app/flow/PlayManager.h"
-#include "app/flow/TransitionManager.h"
-#include "app/lobby/tiles/LobbyUtils.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/common/tiles/LobbyUtils.h"
+#include "app/competitions/play/PlayManager.h"
 #include "content/AssetsManager.h"
 #include "engine/core/environment/WatchedParameters.h"
 #include "engine/core/protocol/WValue.h"

@@ -2,7 +2,7 @@
 
 #include "app/flow/App.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/TopBar.h"
+#include "app/rewards/TopBar.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"

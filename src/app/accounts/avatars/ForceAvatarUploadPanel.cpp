@@ -1,7 +1,7 @@
 #include "app/accounts/avatars/ForceAvatarUploadPanel.h"
 
-#include "app/accounts/OwnProfile.h"
 #include "app/accounts/avatars/AvatarUploader.h"
+#include "app/common/OwnProfile.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"

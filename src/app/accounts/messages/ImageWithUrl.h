@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/flow/links/Links.h"
+#include "app/common/links/Links.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/flow/links/Links.h"
+#include "app/common/links/Links.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerEvent.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/accounts/avatars/AvatarDisc.h"
 #include "app/accounts/players/FollowUserController.h"
-#include "app/accounts/players/Invitations.h"
 #include "app/accounts/players/UserProfilePanel.h"
 #include "app/accounts/players/WexorUsersStorage.h"
+#include "app/common/Invitations.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"

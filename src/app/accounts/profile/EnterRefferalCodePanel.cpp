@@ -1,7 +1,7 @@
 #include "app/accounts/profile/EnterRefferalCodePanel.h"
 
-#include "app/accounts/ReferralCode.h"
-#include "app/flow/PaidNotices.h"
+#include "app/paid/PaidNotices.h"
+#include "app/paid/ReferralCode.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/InputField.h"

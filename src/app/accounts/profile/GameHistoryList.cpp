@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
-#include "app/lobby/tiles/NameTags.h"
-#include "app/rewards/ranks/GameHistoryUtils.h"
+#include "app/common/GameHistoryUtils.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/common/tiles/NameTags.h"
 #include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"

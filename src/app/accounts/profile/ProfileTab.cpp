@@ -1,7 +1,7 @@
 #include "app/accounts/profile/ProfileTab.h"
 
 #include "app/accounts/messages/MessageScreen.h"
-#include "app/accounts/players/Invitations.h"
+#include "app/common/Invitations.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/services/info/HowItWorksVideo.h"

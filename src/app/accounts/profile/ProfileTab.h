@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/accounts/profile/ProfileView.h"
-#include "app/lobby/ILobbyTab.h"
+#include "app/common/ILobbyTab.h"
 
 namespace zelto {
 

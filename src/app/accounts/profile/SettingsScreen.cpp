@@ -1,8 +1,8 @@
 #include "app/accounts/profile/SettingsScreen.h"
 
-#include "app/accounts/OwnProfile.h"
 #include "app/accounts/avatars/AvatarManager.h"
 #include "app/accounts/avatars/AvatarUploader.h"
+#include "app/common/OwnProfile.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"

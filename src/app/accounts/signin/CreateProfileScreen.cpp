@@ -1,11 +1,11 @@
 #include "app/accounts/signin/CreateProfileScreen.h"
 
-#include "app/accounts/OwnProfile.h"
-#include "app/accounts/ReferralCode.h"
 #include "app/accounts/avatars/AvatarUploader.h"
 #include "app/accounts/avatars/ForceAvatarUploadPanel.h"
 #include "app/accounts/signin/LoginErrorPanel.h"
 #include "app/accounts/signin/LoginScreen.h"
+#include "app/common/OwnProfile.h"
+#include "app/paid/ReferralCode.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Strings.h"

@@ -1,7 +1,7 @@
 #include "app/accounts/signin/LoginScreen.h"
 
-#include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/accounts/signin/ConfirmDeviceScreen.h"
+#include "app/common/AlternativeLoginManager.h"
 #include "platform/layout/Fields.h"
 #include "server/UserData.h"
 #include "ui/windows/Windows.h"

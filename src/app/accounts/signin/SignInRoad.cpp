@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/accounts/signin/SinchWrapper.h"
-#include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/PixelsFBWrapper.h"
+#include "app/services/reporting/TimeElapsedManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"

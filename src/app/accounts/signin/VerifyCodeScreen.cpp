@@ -1,11 +1,11 @@
 #include "app/accounts/signin/VerifyCodeScreen.h"
 
-#include "app/accounts/signin/AlternativeLoginManager.h"
 #include "app/accounts/signin/LoginErrorPanel.h"
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/SinchWrapper.h"
 #include "app/accounts/signin/VerificationPanels.h"
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/AlternativeLoginManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/layout/Fields.h"

@@ -2,8 +2,8 @@
 
 #include "app/accounts/players/FollowUserController.h"
 #include "app/accounts/players/UserProfilePanel.h"
-#include "app/accounts/signin/AlternativeLoginManager.h"
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/AlternativeLoginManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "app/rewards/ranks/RankCalculator.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "foundation/TextUtils.h"

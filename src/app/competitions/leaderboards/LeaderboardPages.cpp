@@ -1,6 +1,6 @@
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/BoardList.h"
 #include "app/competitions/leaderboards/LeaderboardContainerItem.h"
 #include "app/competitions/leaderboards/LeaderboardItem.h"

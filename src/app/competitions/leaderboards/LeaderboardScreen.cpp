@@ -1,8 +1,8 @@
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 
 #include "app/accounts/players/FollowUserController.h"
-#include "app/accounts/signin/AlternativeLoginManager.h"
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/AlternativeLoginManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/LeaderboardItem.h"
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardTitles.h"

@@ -1,10 +1,10 @@
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/common/tiles/LobbyTileForm.h"
+#include "app/common/tiles/LobbyUtils.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/competitions/leaderboards/LeaderboardScores.h"
-#include "app/lobby/tiles/LobbyTileForm.h"
-#include "app/lobby/tiles/LobbyUtils.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 

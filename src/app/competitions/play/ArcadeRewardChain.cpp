@@ -1,6 +1,6 @@
 #include "app/competitions/play/ArcadeScoreScreen.h"
+#include "app/competitions/play/PlaySceneManager.h"
 #include "app/competitions/play/QuestSlot.h"
-#include "app/flow/PlaySceneManager.h"
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
 #include "app/rewards/celebrations/ArcadeXPLevelCompletedScreen.h"
 #include "app/rewards/celebrations/MissionCompleteScreen.h"

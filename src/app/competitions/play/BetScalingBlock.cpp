@@ -1,6 +1,6 @@
 #include "app/competitions/play/BetScalingBlock.h"
 
-#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/common/ArcadeCurrencyItem.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Button.h"

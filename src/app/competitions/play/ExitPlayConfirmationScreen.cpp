@@ -1,7 +1,7 @@
 #include "app/competitions/play/ExitPlayConfirmationScreen.h"
 
+#include "app/competitions/play/PlaySceneManager.h"
 #include "app/competitions/play/PrePlayScreen.h"
-#include "app/flow/PlaySceneManager.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/layout/Fields.h"
 #include "ui/windows/WindowNames.h"

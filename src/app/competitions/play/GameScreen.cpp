@@ -1,7 +1,7 @@
 #include "app/competitions/play/GameScreen.h"
 
+#include "app/competitions/play/PlayManager.h"
 #include "app/competitions/play/PrePlayScreen.h"
-#include "app/flow/PlayManager.h"
 #include "platform/layout/Fields.h"
 
 namespace zelto {

@@ -1,9 +1,9 @@
 #include "app/competitions/play/NowWhatScreen.h"
 
-#include "app/competitions/play/CurrentRun.h"
+#include "app/common/CurrentRun.h"
+#include "app/common/TransitionManager.h"
+#include "app/competitions/play/PlaySceneManager.h"
 #include "app/competitions/play/RatingPanel.h"
-#include "app/flow/PlaySceneManager.h"
-#include "app/flow/TransitionManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "foundation/Localization.h"
 #include "foundation/TextUtils.h"

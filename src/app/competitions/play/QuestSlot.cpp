@@ -1,6 +1,6 @@
 #include "app/competitions/play/QuestSlot.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
 #include "app/rewards/quests/QuestCompleteItem.h"
 #include "app/rewards/quests/QuestItem.h"
 #include "app/rewards/quests/Quests.h"

@@ -1,9 +1,9 @@
 #include "app/competitions/play/RunConfirmationScreen.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/TopBar.h"
-#include "app/lobby/tiles/NameTags.h"
+#include "app/rewards/TopBar.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"

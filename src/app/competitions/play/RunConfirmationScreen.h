@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rewards/items/CostSummary.h"
+#include "app/common/CostSummary.h"
 #include "foundation/LobbyTileTypes.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Component.h"

@@ -1,9 +1,9 @@
 #include "app/competitions/play/ScoreScreen.h"
 
-#include "app/competitions/play/CurrentRun.h"
-#include "app/flow/PlayManager.h"
-#include "app/flow/PlaySceneManager.h"
-#include "app/lobby/TopBar.h"
+#include "app/common/CurrentRun.h"
+#include "app/competitions/play/PlayManager.h"
+#include "app/competitions/play/PlaySceneManager.h"
+#include "app/rewards/TopBar.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/library/ResourceManager.h"
 #include "content/sound/AudioWrapper.h"

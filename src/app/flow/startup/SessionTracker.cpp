@@ -1,6 +1,6 @@
 #include "app/flow/startup/SessionTracker.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "server/UserData.h"
 

@@ -1,11 +1,11 @@
 #include "app/flow/startup/SplashScreen.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
 #include "app/flow/startup/StartLoader.h"
-#include "app/flow/startup/TimeElapsedManager.h"
 #include "app/services/AdsManager.h"
 #include "app/services/LocalNotificationManager.h"
 #include "app/services/reporting/PixelsFBWrapper.h"
+#include "app/services/reporting/TimeElapsedManager.h"
 #include "content/sound/AudioManager.h"
 #include "foundation/IOSNativeSettings.h"
 #include "platform/core/Trace.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby/tiles/TileTab.h"
+#include "app/common/tiles/TileTab.h"
 
 namespace zelto {
 

@@ -1,8 +1,8 @@
 #include "app/lobby/arcade/LobbyArcadeTileItem.h"
 
-#include "app/lobby/tiles/LobbyTileForm.h"
+#include "app/common/tiles/LobbyTileForm.h"
+#include "app/competitions/stages/StageViewScreen.h"
 #include "app/rewards/missions/MissionProgress.h"
-#include "app/rewards/missions/StageViewScreen.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"

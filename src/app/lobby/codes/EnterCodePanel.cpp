@@ -1,6 +1,6 @@
 #include "app/lobby/codes/EnterCodePanel.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/catalogue/CompetitonWexors.h"
 #include "app/lobby/codes/PrivateGameElement.h"
 #include "app/lobby/codes/UnknowCodePanel.h"
 #include "app/services/reporting/MixpanelWrapper.h"

@@ -1,6 +1,6 @@
 #include "app/lobby/codes/PrivateGameElement.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 

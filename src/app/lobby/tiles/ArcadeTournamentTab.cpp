@@ -1,7 +1,7 @@
 #include "app/lobby/tiles/ArcadeTournamentTab.h"
 
+#include "app/common/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyBannerTileItem.h"
-#include "app/lobby/tiles/LobbyTileForm.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "ui/windows/Windows.h"
 

@@ -1,9 +1,9 @@
 #include "app/lobby/tiles/FeedTab.h"
 
-#include "app/competitions/catalogue/CompetitionWexorsUpdater.h"
+#include "app/common/catalogue/CompetitionWexorsUpdater.h"
+#include "app/common/tiles/LobbyUtils.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/LobbyUtils.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/ObjectCopier.h"
 

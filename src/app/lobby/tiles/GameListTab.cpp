@@ -1,6 +1,6 @@
 #include "app/lobby/tiles/GameListTab.h"
 
-#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/common/AlternativeLoginManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/tiles/TileTab.h"
+#include "app/common/tiles/TileTab.h"
 
 namespace zelto {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/tiles/LobbyTile.h"
+#include "app/common/tiles/LobbyTile.h"
 
 namespace zelto {
 

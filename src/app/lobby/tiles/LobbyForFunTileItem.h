@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/tiles/NameTags.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/tiles/PlayableTile.h"
 #include "platform/widgets/Label.h"
 

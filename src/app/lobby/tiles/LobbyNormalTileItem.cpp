@@ -1,10 +1,10 @@
 #include "app/lobby/tiles/LobbyNormalTileItem.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/play/RunConfirmationScreen.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"

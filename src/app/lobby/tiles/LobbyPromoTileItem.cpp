@@ -1,7 +1,7 @@
 #include "app/lobby/tiles/LobbyPromoTileItem.h"
 
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "app/lobby/tiles/TileLinks.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "foundation/TextUtils.h"

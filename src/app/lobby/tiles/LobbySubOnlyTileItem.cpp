@@ -1,6 +1,6 @@
 #include "app/lobby/tiles/LobbySubOnlyTileItem.h"
 
-#include "app/accounts/signin/AlternativeLoginManager.h"
+#include "app/common/AlternativeLoginManager.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

@@ -1,10 +1,10 @@
 #include "app/lobby/tiles/PlayableTile.h"
 
 #include "app/accounts/signin/LoginScreen.h"
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/tiles/LobbyTileForm.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/LobbyTileForm.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"

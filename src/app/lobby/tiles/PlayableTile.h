@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/tiles/LobbyTile.h"
+#include "app/common/tiles/LobbyTile.h"
 #include "foundation/PlayTypes.h"
 
 namespace zelto {

@@ -1,6 +1,6 @@
 #include "app/lobby/tiles/TileLinks.h"
 
-#include "app/flow/links/Links.h"
+#include "app/common/links/Links.h"
 #include "foundation/TextUtils.h"
 
 namespace zelto::TileLinks {

@@ -1,10 +1,10 @@
 #include "app/lobby/tiles/TournamentNormalTileItem.h"
 
+#include "app/common/TransitionManager.h"
 #include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
 #include "app/competitions/play/RunConfirmationScreen.h"
 #include "app/competitions/tournaments/PrizeExplanationPanel.h"
 #include "app/competitions/tournaments/TournamentCost.h"
-#include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"

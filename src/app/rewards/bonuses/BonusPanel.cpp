@@ -1,6 +1,6 @@
 #include "app/rewards/bonuses/BonusPanel.h"
 
-#include "app/accounts/players/Invitations.h"
+#include "app/common/Invitations.h"
 #include "content/sound/AudioWrapper.h"
 
 namespace zelto {

@@ -1,7 +1,7 @@
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 
-#include "app/lobby/TopBar.h"
-#include "app/rewards/items/ArcadeCurrencyItem.h"
+#include "app/common/ArcadeCurrencyItem.h"
+#include "app/rewards/TopBar.h"
 #include "app/rewards/items/Payout.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/widgets/Button.h"

@@ -1,9 +1,9 @@
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
-#include "app/flow/PaidNotices.h"
+#include "app/paid/PaidNotices.h"
 
+#include "app/common/TimeBonusCollectorController.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
-#include "app/rewards/bonuses/TimeBonusCollectorController.h"
 #include "app/services/LocalNotificationManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"

@@ -1,6 +1,6 @@
 #include "app/rewards/celebrations/ArcadeStageCompletedScreen.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
 #include "content/Pictures.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/particles/ParticleSystem.h"

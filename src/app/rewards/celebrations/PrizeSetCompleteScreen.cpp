@@ -1,6 +1,6 @@
 #include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
 
-#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/common/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/BackpackScreen.h"
 #include "app/rewards/prizes/PrizeItem.h"
 #include "app/services/reporting/MixpanelWrapper.h"

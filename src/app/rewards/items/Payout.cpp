@@ -1,6 +1,6 @@
 #include "app/rewards/items/Payout.h"
 
-#include "app/lobby/TopBar.h"
+#include "app/rewards/TopBar.h"
 #include "platform/core/Format.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "ui/effects/FXCurrency.h"

@@ -1,7 +1,7 @@
 #include "app/rewards/prizes/BackpackScreen.h"
 
+#include "app/common/BackpackPrizeUtils.h"
 #include "app/lobby/LobbyScreen.h"
-#include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/BoxTrade.h"
 #include "app/rewards/prizes/PrizeSetItem.h"
 #include "foundation/Localization.h"

@@ -1,7 +1,7 @@
 #include "app/rewards/prizes/BoxTrade.h"
 
 #include "app/lobby/LobbyScreen.h"
-#include "app/lobby/store/ShopPurchase.h"
+#include "app/paid/ShopPurchase.h"
 #include "content/sound/AudioWrapper.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 

@@ -1,9 +1,9 @@
 #include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 
+#include "app/common/ArcadeCurrencyItem.h"
+#include "app/common/BackpackPrizeUtils.h"
 #include "app/rewards/celebrations/PrizeSetCompleteScreen.h"
-#include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "app/rewards/items/ArcadeItemUtils.h"
-#include "app/rewards/prizes/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 #include "app/rewards/prizes/PrizeItem.h"
 #include "app/services/reporting/MixpanelWrapper.h"

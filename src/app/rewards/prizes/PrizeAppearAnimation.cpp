@@ -1,6 +1,6 @@
 #include "app/rewards/prizes/PrizeAppearAnimation.h"
 
-#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/common/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeItem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ui/effects/Tween.h"

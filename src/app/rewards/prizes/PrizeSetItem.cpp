@@ -1,6 +1,6 @@
 #include "app/rewards/prizes/PrizeSetItem.h"
 
-#include "app/rewards/prizes/BackpackPrizeUtils.h"
+#include "app/common/BackpackPrizeUtils.h"
 #include "app/rewards/prizes/PrizeItem.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 #include "app/rewards/quests/QuestCompleteItem.h"
 
-#include "app/flow/TransitionManager.h"
+#include "app/common/TransitionManager.h"
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/items/Payout.h"
 #include "app/rewards/quests/QuestItemReward.h"

@@ -1,8 +1,8 @@
 #include "app/rewards/winnings/MyWinningsScreen.h"
 
-#include "app/competitions/catalogue/CompetitonWexors.h"
-#include "app/lobby/tiles/NameTags.h"
-#include "app/rewards/ranks/GameHistoryUtils.h"
+#include "app/common/GameHistoryUtils.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/common/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"

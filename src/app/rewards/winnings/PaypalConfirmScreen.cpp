@@ -1,7 +1,7 @@
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
 
-#include "app/accounts/OwnProfile.h"
-#include "app/lobby/tiles/NameTags.h"
+#include "app/common/OwnProfile.h"
+#include "app/common/tiles/NameTags.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"

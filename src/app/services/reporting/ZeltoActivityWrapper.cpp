@@ -1,6 +1,6 @@
 #include "app/services/reporting/ZeltoActivityWrapper.h"
 
-#include "app/flow/links/ZeltoDeepLinkUtils.h"
+#include "app/services/links/ZeltoDeepLinkUtils.h"
 #include "app/services/reporting/ZeltoInAppMessageUtils.h"
 #include "foundation/AndroidExtension.h"
 #include "platform/core/Log.h"

@@ -1,0 +1,184 @@
+#include "app/competitions/play/PlaySceneManager.h"
+
+#include "app/common/CurrentRun.h"
+#include "app/common/LobbyConfiguration.h"
+#include "app/common/TransitionManager.h"
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/competitions/play/PlayManager.h"
+#include "app/competitions/play/PrePlayScreen.h"
+#include "app/rewards/ranks/BadgesManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "app/store/StoreTab.h"
+#include "content/AssetsManager.h"
+#include "foundation/Localization.h"
+#include "foundation/ObjectCopier.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Screen.h"
+#include "platform/layout/Fields.h"
+#include "platform/physics/ColliderRaycaster.h"
+#include "platform/scene/Time.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksManager.h"
+#include "server/rest/ApiRequest.h"
+#include "ui/windows/WindowNames.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto {
+namespace {
+
+using namespace ZeltoBuilder;
+
+/// From the pre-play window's opening to its offer to play, however soon the game is ready.
+constexpr float kLoadDelay = 1;
+constexpr float kControlObjectsDelay = 0.1f;
+
+/// Of the chosen stage or tournament.
+std::string ChosenGameId() {
+    const TransitionManager& choice = TransitionManager::I();
+    const Json& record = CurrentRun::Is(PlayTypes::Arcade) ? choice.CurrentStage() : choice.CurrentTournamnet();
+    const std::string id = record["wexorID"].AsString();
+    return id.empty() ? record["wexorId"].AsString() : id;
+}
+
+}  // namespace
+
+void PlaySceneManager::Describe(Fields<PlaySceneManager>& layout) {
+    layout.Optional("controlObjects", &PlaySceneManager::controlObjects);
+    layout.Required("storeScreen", &PlaySceneManager::storeScreen);
+    layout.Handler("CloseStore", &PlaySceneManager::CloseStore);
+}
+
+void PlaySceneManager::Start() {
+    SetCopyWexorsForStore();
+    storeScreen->Init({});
+    BadgesManager::I().ClearAssets();
+    AssetsManager::I().SetGameMode(true);
+    // For what behaviours ask for themselves. The preload goes to production for tournaments too.
+    AssetsManager::I().SetForceProduction(CurrentRun::Is(PlayTypes::Arcade));
+    TransitToGame();
+}
+
+void PlaySceneManager::OnEnable() {
+    GamesparksManager::I().onPurchaseSuccess.Subscribe(
+        this, [](const std::string& reply) { GamesparksManager::I().TryUpdateUserInfosFromResponse(reply); });
+}
+
+void PlaySceneManager::OnDisable() {
+    if (auto* backend = GamesparksManager::IfInited()) backend->onPurchaseSuccess.Unsubscribe(this);
+}
+
+void PlaySceneManager::DoDestroy() {
+    // Here rather than in `TransitFromGame`, since the loader and links leave the scene without it.
+    Time::SetScale(1);
+    Screen::I().SetOrientation(ScreenOrientation::Portrait);
+    AssetsManager::I().SetGameMode(false);
+    AssetsManager::I().SetForceProduction(false);
+}
+
+void PlaySceneManager::TransitToGame() {
+    if (!CurrentRun::IsOnArcadeTrack()) currentWexor = TransitionManager::I().CurrentWexor();
+    PlayManager::I().InitK();
+    SetActiveCameras(true);
+    SetActiveRaycasters(true);
+    SetActiveControlObjects(true);
+    PrePlayScreen::Current().Open();
+    WaitForGame();
+}
+
+void PlaySceneManager::LoadGame(ApiDataWexor wexor) {
+    if (!PlayManager::I().IsLoaded()) SetCurrentWexor(std::move(wexor));
+    WaitForGame();
+}
+
+Routine PlaySceneManager::WaitForGame() {
+    if (!currentWexor && CurrentRun::IsOnArcadeTrack()) {
+        ShowChosenTitle();
+        co_await FetchGame();
+    }
+
+    PlayManager& playManager = PlayManager::I();
+    if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
+    PrePlayScreen& window = PrePlayScreen::Current();
+    window.SetWexor(*currentWexor);
+    Trace& trace = Service<Trace>();
+    trace.Mark(Trace::Step::WaitBegun, "pre-play");
+    const double secondEnds = Time::Now() + kLoadDelay;
+
+    // The game is loaded and its pictures are made ready during the second, so that neither its end nor the press
+    // of play waits for them; but only once the window has opened, so as not to hold up its animation.
+    co_await Until([&] { return window.HasOpened() || Time::Now() >= secondEnds; });
+    playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
+    co_await Until([&] { return !playManager.IsLoading(); });
+    if (playManager.IsLoaded()) co_await playManager.PrepareDrawing();
+    if (Time::Now() < secondEnds) co_await Seconds(secondEnds - Time::Now());
+    trace.Mark(Trace::Step::WaitEnded, "pre-play");
+    playManager.ShowPlayScreen(playManager.IsLoaded());
+}
+
+void PlaySceneManager::ShowChosenTitle() {
+    const TransitionManager& choice = TransitionManager::I();
+    if (CurrentRun::Is(PlayTypes::Arcade)) {
+        const Json& stage = choice.CurrentStage();
+        return PrePlayScreen::Current().SetTitle(Localization::GetString(stage["stageNameStringID"].AsString()),
+                                                 Localization::GetString(stage["stringID"].AsString()));
+    }
+    PrePlayScreen::Current().SetTitle(choice.CurrentTournamnet()["title"].AsString(), "");
+}
+
+Task<> PlaySceneManager::FetchGame() {
+    const HTTPReply reply = co_await ApiRequest::WexorDataAsync("/wexors/" + ChosenGameId(), true);
+    if (!Succeeded(reply)) co_return;
+    auto game = ApiDataWexor::Create(reply->DataAsText());
+    if (game && !game->data.empty()) currentWexor = std::move(game);
+}
+
+void PlaySceneManager::TransitFromGame() {
+    // The lobby's first steps on the way back.
+    UserData::I().SendReloadAhead();
+    if (UserData::I().IsUserLoggedIn()) LobbyConfiguration::SendAhead();
+    QXL_WindowManager::I().CloseAllWindow();
+    PlayManager::I().ResetGame();
+    SetActiveRaycasters(false);
+    IESetActiveControlObjects(false);
+    Scene::Load(TransitionManager::MAIN_SCENE_NAME);
+}
+
+void PlaySceneManager::OnAppFocus(bool focused) {
+    if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    // An official run has spent its entry by now, which the player should not have to guess.
+    const bool spent = CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
+    TransitionManager::I().runEndNotice = spent ? "dsc_run_left_official" : "dsc_run_left";
+    TransitFromGame();
+    TransitionManager::I().LoadMainScreen();  // The competition may have ended meanwhile.
+    const UserData& user = UserData::I();
+    MixpanelWrapper::I().OnGameStopped(user.UserID(), CurrentRun::Game().header.url, user.PlatformSignIn());
+}
+
+void PlaySceneManager::SetActiveCameras(bool value) {
+    for (auto* camera : Scene::FindComponents<Camera>()) camera->SetEnabled(value);
+}
+
+void PlaySceneManager::SetActiveRaycasters(bool value) {
+    for (auto* raycaster : Scene::FindComponents<ColliderRaycaster>()) raycaster->SetEnabled(value);
+}
+
+void PlaySceneManager::SetActiveControlObjects(bool value) {
+    for (const auto& node : controlObjects) node->SetActive(value);
+}
+
+Routine PlaySceneManager::IESetActiveControlObjects(bool value) {
+    co_await Seconds(kControlObjectsDelay);
+    SetActiveControlObjects(value);
+}
+
+void PlaySceneManager::SetCopyWexorsForStore() {
+    storeScreen->SetWexors(ObjectCopier::Clone(CompetitonWexors::I().StoreWexors()));
+}
+
+void PlaySceneManager::CloseStore() {
+    Windows::CloseForwards(WindowNames::kStoreScreen);
+}
+
+}  // namespace zelto

@@ -1,0 +1,240 @@
+#include "app/paid/EntryRoads.h"
+
+#include <utility>
+
+#include "app/common/catalogue/CompetitonWexors.h"
+#include "app/competitions/play/PlaySceneManager.h"
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Services.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
+#include "server/rest/ApiRequest.h"
+
+namespace zelto::EntryRoads {
+namespace {
+
+/// The value of an entry record; leaderboards pass over it.
+constexpr float kNoScoreYet = -1;
+constexpr const char* kUnusedKey = "unusedEntries";
+
+/// The kinds of the waiting scores, as the score outbox carries them.
+constexpr const char* kEntryScore = "entryScore";
+
+/// The kind of score that a run of each kind of entry makes, and the member of each that names the competition, the
+/// tournament or the stage.
+struct ScoreOfEntry {
+    const char* entry;
+    const char* entryMember;
+    const char* score;
+    const char* scoreMember;
+};
+constexpr ScoreOfEntry kScoresOfEntries[] = {
+    {kCompetitionEntry, "game", kEntryScore, "game"},
+    {kTournamentEntry, "tournament", "tournamentScore", "tournamentRef"},
+    {kStageEntry, "stage", "stageScore", "stageRef"},
+};
+
+// What proves it
+
+/// Only the posted record proves a post: any other success, such as a proxy's page, proves nothing.
+PaidResult Judge(const HTTPReply& reply) {
+    PaidResult result = AsPaidResult(reply);
+    if (result.IsDone() && result.reply["_id"].AsString().empty()) return {};
+    return result;
+}
+
+/// A stage entry also says in its data whether it was made; the backend gives no reason when it was not.
+PaidResult JudgeStage(const GSDataResponse& reply) {
+    PaidResult result = AsPaidResult(reply);
+    if (result.IsDone() && !result.reply["success"].AsBool()) return {.outcome = PaidOutcome::Refused};
+    return result;
+}
+
+ZeltoBuilder::ApiDataWexorHeader GameOf(const Json& action) {
+    return {"", action["game"].AsString()};
+}
+
+// How each is sent
+
+/// Lives are counted by the REST service: whatever came of a post, the count shown follows its record.
+void ReloadLives() {
+    UserData::I().LoadExtraLives();
+}
+
+/// Without an answer the post may have taken lives all the same.
+PaidResult JudgePost(const HTTPReply& reply) {
+    PaidResult result = Judge(reply);
+    if (result.outcome != PaidOutcome::Done) ReloadLives();
+    return result;
+}
+
+/// The service answers a repeat of the id with the record that the first post made, as it is now: only that proves
+/// the entry. Any other open entry of the game may be another run's.
+Task<PaidResult> PostEntry(Json action, std::string requestId) {
+    const UserData& user = UserData::I();
+    co_return JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(),
+                                                                                GameOf(action), false, requestId)
+                            .SendAsync());
+}
+
+Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
+    co_return JudgePost(
+        co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(
+            static_cast<float>(action["score"].AsInt()), UserData::I().UserHref(), GameOf(action), true, requestId)
+            .SendQueuedAsync());
+}
+
+/// The backend knows an entry by the request that paid for it, which is how the run's score names it.
+PaidResult NamedByRequest(PaidResult result, const std::string& requestId) {
+    if (result.IsDone()) result.reply.Set(kEntryRequestId, requestId);
+    return result;
+}
+
+Task<PaidResult> PlayTournament(Json action, std::string requestId) {
+    co_return NamedByRequest(
+        AsPaidResult(co_await GamesparksManager::I().PlayTournament(
+            action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId)),
+        requestId);
+}
+
+Task<PaidResult> PlayStage(Json action, std::string requestId) {
+    co_return NamedByRequest(JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
+                                 ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(),
+                                 action["betTier"].AsInt(), requestId)),
+                             requestId);
+}
+
+// What is booked
+
+Json UnusedEntries() {
+    return Json::Parse(Service<Preferences>().GetString(kUnusedKey, "[]"));
+}
+
+void SaveUnused(const std::vector<Json>& entries) {
+    Service<Preferences>().SetString(kUnusedKey, Json::ArrayOf(entries).Dump());
+}
+
+bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
+    return unused["user"].AsString() == UserData::I().UserHref() && unused["kind"].AsString() == kind &&
+           unused["action"].Dump() == action.Dump();
+}
+
+/// When the competition of the run in play ends, in Unix seconds; 0 when that is not known here.
+std::int64_t CompetitionEnd(const Json& action) {
+    const PlaySceneManager* scene = PlaySceneManager::IfInited();
+    if (!scene || !scene->CurrentWexor()) return 0;
+    const auto& header = scene->CurrentWexor()->header;
+    if (header.url != action["game"].AsString() || header.competitionEndOn == DateTime::Min()) return 0;
+    return header.competitionEndOn.UnixSeconds();
+}
+
+/// Settles an entry: until a run takes it, the server holds it for the player.
+void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
+    if (!result.IsDone()) return;
+    std::vector<Json> entries = UnusedEntries().Items();
+    std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
+    Json kept =
+        Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
+    if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
+    entries.push_back(kept);
+    SaveUnused(entries);
+}
+
+/// Whether no run can use the kept entry any more, as far as the documents and lists in hand tell.
+bool HasClosed(const Json& unused) {
+    const std::string kind = unused["kind"].AsString();
+    const Json action = unused["action"];
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        if (!running.IsArray()) return false;  // Not read yet.
+        const auto& items = running.Items();
+        const auto found = std::ranges::find_if(
+            items, [&](const Json& each) { return each["tournamentRef"] == action["tournament"]; });
+        return found == items.end() || (*found)["endTime"].AsLong() <= DateTime::UtcNow().UnixSeconds();
+    }
+    if (kind == kStageEntry) {
+        return !config.MissionStageConfigJson().empty() && !config.GetStageWithStageRef(action["stage"].AsString());
+    }
+    if (kind == kCompetitionEntry) {
+        const std::int64_t closesAt = unused["closesAt"].AsLong();
+        if (closesAt > 0) return closesAt <= DateTime::UtcNow().UnixSeconds();
+        for (const auto& game : CompetitonWexors::I().GetWexors(CompetitonWexors::TabType::Feed)) {
+            if (game && game->header.url == action["game"].AsString()) return game->header.HasEnded();
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Add() {
+    PaidActions& actions = PaidActions::I();
+    actions.AddRoad(kCompetitionEntry, {.send = PostEntry, .settled = [](const Json& action, const PaidResult& result) {
+                                            KeepUnused(kCompetitionEntry, action, result);
+                                            ReloadLives();
+                                        }});
+    actions.AddRoad(kTournamentEntry,
+                    {.send = PlayTournament, .settled = [](const Json& action, const PaidResult& result) {
+                         KeepUnused(kTournamentEntry, action, result);
+                     }});
+    actions.AddRoad(kStageEntry, {.send = PlayStage, .settled = [](const Json& action, const PaidResult& result) {
+                                      KeepUnused(kStageEntry, action, result);
+                                  }});
+    actions.AddRoad(kPracticeSubmission,
+                    {.send = PostPracticeScore, .settled = [](const Json&, const PaidResult&) { ReloadLives(); }});
+}
+
+Json CompetitionEntry(const std::string& gameUrl) {
+    return Json::Object({{"game", gameUrl}});
+}
+
+Json TournamentEntry(const std::string& tournamentRef) {
+    return Json::Object({{"tournament", tournamentRef}});
+}
+
+Json StageEntry(const std::string& stageRef, int betTier) {
+    return Json::Object({{"stage", stageRef}, {"betTier", betTier}});
+}
+
+Json PracticeSubmission(const std::string& gameUrl, int score) {
+    return Json::Object({{"game", gameUrl}, {"score", score}});
+}
+
+std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
+    std::vector<Json> entries = UnusedEntries().Items();
+    const auto found = std::ranges::find_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
+    if (found == entries.end()) return std::nullopt;
+    Json entry = (*found)["entry"];
+    entries.erase(found);
+    SaveUnused(entries);
+    return entry;
+}
+
+int DropClosed() {
+    std::vector<Json> entries = UnusedEntries().Items();
+    const auto dropped = std::erase_if(entries, [](const Json& unused) {
+        if (unused["user"].AsString() != UserData::I().UserHref() || !HasClosed(unused)) return false;
+        Log::Info("[EntryRoads]: a kept {} for {} is dropped: it closed before a run used it",
+                  unused["kind"].AsString(), unused["action"].Dump());
+        return true;
+    });
+    if (dropped > 0) SaveUnused(entries);
+    return static_cast<int>(dropped);
+}
+
+bool ScoreWaitsFor(const std::string& kind, const Json& action) {
+    for (const ScoreOfEntry& of : kScoresOfEntries) {
+        if (kind != of.entry) continue;
+        const Json paidFor = action[of.entryMember];
+        return PaidActions::I().IsPending(of.score,
+                                          [&](const Json& score) { return score[of.scoreMember] == paidFor; });
+    }
+    return false;
+}
+
+}  // namespace zelto::EntryRoads

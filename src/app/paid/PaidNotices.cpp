@@ -1,0 +1,85 @@
+#include "app/paid/PaidNotices.h"
+
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/Windows.h"
+
+namespace zelto::PaidNotices {
+namespace {
+
+constexpr const char* kNoConnection = "dsc_no_connection";
+constexpr std::string_view kNotEnough = "not enough ";
+
+/// Owns the wait of the "no connection" message, of which there is one at a time.
+struct UnknownNotice final : Tracked {};
+
+bool IsNoticeUp() {
+    return QXL_WindowManager::Inited() && Windows::IsOpen(WindowNames::kMessagePanel) &&
+           MessagePanel::Pending().message == kNoConnection;
+}
+
+/// "the shop is closed" as "The shop is closed."
+std::string AsSentence(std::string text) {
+    if (text.empty()) return text;
+    if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    if (text.back() != '.' && text.back() != '!' && text.back() != '?') text += '.';
+    return text;
+}
+
+}  // namespace
+
+void WhenSettled(const Tracked& owner, std::string kind, Json action, OnLearnt onLearnt) {
+    PaidActions::I().onSettled.Resubscribe(
+        &owner, [&owner, kind = std::move(kind), action = std::move(action), onLearnt = std::move(onLearnt)](
+                    const std::string& settledKind, const Json& settled, const PaidResult& result) {
+            if (settledKind != kind || settled != action) return;
+            const OnLearnt learnt = onLearnt;  // Unsubscribing destroys this handler.
+            PaidActions::I().onSettled.Unsubscribe(&owner);
+            if (learnt) learnt(result);
+        });
+}
+
+void StopWaiting(const Tracked& owner) {
+    if (PaidActions::Inited()) PaidActions::I().onSettled.Unsubscribe(&owner);
+}
+
+void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
+    MessagePanel::ShowFailure(kNoConnection);
+    WhenSettled(Service<UnknownNotice>(), std::move(kind), std::move(action),
+                [onLearnt = std::move(onLearnt)](const PaidResult& result) {
+                    if (!IsNoticeUp()) return;
+                    Windows::Close(WindowNames::kMessagePanel);
+                    if (onLearnt) onLearnt(result);
+                });
+}
+
+void TellNotKept() {
+    MessagePanel::ShowFailure("dsc_action_not_kept");
+}
+
+std::string ShortCurrency(const std::string& reason) {
+    using namespace GamesparksCurrencyHelper;
+    if (!reason.starts_with(kNotEnough)) return "";
+    const std::string code = reason.substr(kNotEnough.size());
+    for (const char* known : {kGemCode, kExtraLifeCode, kTokenCode, kTicketCode}) {
+        if (code == known) return code;
+    }
+    return "";
+}
+
+std::string RefusalInWords(const std::string& reason) {
+    if (reason.starts_with(kNotEnough)) {
+        const std::string currency = ShortCurrency(reason);
+        const std::string what = currency.empty()
+                                     ? reason.substr(kNotEnough.size())
+                                     : GamesparksCurrencyHelper::GetCurrencyDisplayNameFromCode(currency, false);
+        return Format(Localization::GetString("dsc_refused_not_enough"), what);
+    }
+    if (reason == "unknown item") return Localization::GetString("dsc_refused_unknown_item");
+    return AsSentence(reason);
+}
+
+}  // namespace zelto::PaidNotices

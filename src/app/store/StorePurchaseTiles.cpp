@@ -1,0 +1,64 @@
+#include "app/store/StorePurchaseTiles.h"
+
+#include "app/common/tiles/LobbyTileForm.h"
+#include "app/lobby/LobbyScreen.h"
+#include "app/paid/ShopPurchase.h"
+#include "app/store/StoreTags.h"
+#include "content/library/ResourceManager.h"
+#include "platform/core/Strings.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+
+namespace zelto {
+
+void StorePurchaseTile::Describe(Fields<StorePurchaseTile>& layout) {
+    layout.Include<LobbyTile>();
+    layout.Required("priceTag", &StorePurchaseTile::priceTag);
+    layout.Required("costIcon", &StorePurchaseTile::costIcon);
+    layout.Required("costText", &StorePurchaseTile::costText);
+    layout.Required("spinner", &StorePurchaseTile::spinner);
+    layout.Handler("OnClick", &StorePurchaseTile::OnClick);
+}
+
+void StorePurchaseTile::FillForStore(const Json& storeConfig) {
+    const auto itemRef = StoreTags::ItemRefOf(Wexor()->header.name);
+    product = itemRef ? ShopPurchase::FindProduct(storeConfig, *itemRef) : std::nullopt;
+    priceTag->SetActive(product.has_value());
+    if (!product) return;
+    costIcon->SetSprite(ResourceManager::GetArcadeCurrencySprite((*product)["inputType"].AsString()));
+    costText->SetText(Strings::ToUpper(ShopPurchase::PriceText(*product)));
+}
+
+void StorePurchaseTile::OnClick() {
+    if (product) Buy();
+}
+
+void StoreInnerPurchaseTileItem::Describe(Fields<StoreInnerPurchaseTileItem>& layout) {
+    layout.Include<StorePurchaseTile>();
+    layout.Required("productText", &StoreInnerPurchaseTileItem::productText);
+    layout.Required("nameText", &StoreInnerPurchaseTileItem::nameText);
+}
+
+void StoreInnerPurchaseTileItem::FillForStore(const Json& storeConfig) {
+    using namespace GamesparksCurrencyHelper;
+    StorePurchaseTile::FillForStore(storeConfig);
+    // It stays if the cover fails.
+    if (product) Form().ApplyGraphics(ResourceManager::GetArcadeCurrencySprite(SoldCurrency()));
+    if (product && GetCurrencyTypeFromCode(SoldCurrency()) != GamesparksCurrencyType::EL) {
+        const int amount = (*product)["output"]["amount"].AsInt();
+        productText->SetText(Strings::ToUpper(ShopPurchase::AmountText(amount, SoldCurrency())));
+    } else {
+        nameText->SetText(StoreTags::DisplayName(Wexor()->header.name));
+    }
+}
+
+void StoreInnerPurchaseTileItem::Buy() {
+    ShopPurchase::BuyItem(*product, spinner);
+}
+
+void StoreBoxPurchaseTileItem::Buy() {
+    ShopPurchase::BuyBox(*product, spinner, LobbyScreen::Find()->GetPrizeAppearAnimation());
+}
+
+}  // namespace zelto
