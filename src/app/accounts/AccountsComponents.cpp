@@ -1,3 +1,5 @@
+#include "app/accounts/AccountsComponents.h"
+
 #include "app/accounts/avatars/AvatarBinding.h"
 #include "app/accounts/avatars/AvatarDisc.h"
 #include "app/accounts/avatars/AvatarUploader.h"
@@ -27,7 +29,6 @@
 #include "app/accounts/signin/LoginScreen.h"
 #include "app/accounts/signin/VerificationPanels.h"
 #include "app/accounts/signin/VerifyCodeScreen.h"
-#include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {

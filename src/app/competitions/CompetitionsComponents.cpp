@@ -1,3 +1,5 @@
+#include "app/competitions/CompetitionsComponents.h"
+
 #include "app/competitions/leaderboards/ArcadeLeaderboardItem.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 #include "app/competitions/leaderboards/ArcadeTournamentLeaderboardScreen.h"
@@ -14,6 +16,8 @@
 #include "app/competitions/play/GameScoreScreen.h"
 #include "app/competitions/play/GameScreen.h"
 #include "app/competitions/play/NowWhatScreen.h"
+#include "app/competitions/play/PlayManager.h"
+#include "app/competitions/play/PlaySceneManager.h"
 #include "app/competitions/play/PracticeOfficialScoreScreen.h"
 #include "app/competitions/play/PracticeSubmitPanel.h"
 #include "app/competitions/play/PrePlayScreen.h"
@@ -21,9 +25,9 @@
 #include "app/competitions/play/RatingPanel.h"
 #include "app/competitions/play/RunConfirmationScreen.h"
 #include "app/competitions/play/SuccessSubmitScore.h"
+#include "app/competitions/stages/StageViewScreen.h"
 #include "app/competitions/tournaments/PrizeExplanationPanel.h"
 #include "app/competitions/tournaments/TournamentTierItem.h"
-#include "app/flow/AppComponents.h"
 #include "platform/layout/ComponentRegistry.h"
 
 namespace zelto {
@@ -58,6 +62,9 @@ void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry
     registry.Add<PrePlayScreen>();
     registry.Add<RatingPanel>();
     registry.Add<SuccessSubmitScore>();
+    registry.Add<StageViewScreen>();
+    registry.Add<PlayManager>();
+    registry.Add<PlaySceneManager>();
 }
 
 }  // namespace zelto

@@ -7,12 +7,7 @@ class ComponentRegistry;
 /// Makes all of the app's components known to layouts. Call it once for each `Runtime`, before the first scene.
 void RegisterAppComponents();
 
-// One for each folder, defined there.
-void RegisterAccountsComponents(ComponentRegistry& registry);
-void RegisterCompetitionsComponents(ComponentRegistry& registry);
+/// Those of this folder; each folder below has a list of its own.
 void RegisterFlowComponents(ComponentRegistry& registry);
-void RegisterLobbyComponents(ComponentRegistry& registry);
-void RegisterRewardsComponents(ComponentRegistry& registry);
-void RegisterServicesComponents(ComponentRegistry& registry);
 
 }  // namespace zelto

@@ -1,7 +1,5 @@
-#include "app/common/links/DeepLinkScreenManager.h"
-#include "app/competitions/play/PlayManager.h"
-#include "app/competitions/play/PlaySceneManager.h"
 #include "app/flow/AppComponents.h"
+
 #include "app/flow/PlaySceneInit.h"
 #include "app/flow/developer/TestGamesparksPanel.h"
 #include "app/flow/startup/ForceUpdatePanel.h"
@@ -16,16 +14,13 @@ namespace zelto {
 
 void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
-    registry.Add<DeepLinkScreenManager>();
     registry.Add<ForceUpdatePanel>();
     registry.Add<LoadingScreen>();
     registry.Add<MainSceneInit>();
     registry.Add<SplashScreen>();
     registry.Add<StartLoader>();
     registry.Add<StartLoaderTipText>();
-    registry.Add<PlayManager>();
     registry.Add<PlaySceneInit>();
-    registry.Add<PlaySceneManager>();
     registry.Add<GSTestPurchaseButtonItem>();
     registry.Add<TestGamesparksPanel>();
 }

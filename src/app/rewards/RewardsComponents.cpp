@@ -1,8 +1,6 @@
-#include "app/common/ArcadeCurrencyItem.h"
-#include "app/common/CostSummary.h"
-#include "app/common/TimeBonusCollectorController.h"
-#include "app/competitions/stages/StageViewScreen.h"
-#include "app/flow/AppComponents.h"
+#include "app/rewards/RewardsComponents.h"
+
+#include "app/rewards/TopBar.h"
 #include "app/rewards/bonuses/BonusElement.h"
 #include "app/rewards/bonuses/BonusPanel.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
@@ -43,7 +41,6 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<MissionItem>();
     registry.Add<MissionListScreen>();
     registry.Add<StageQuestScreen>();
-    registry.Add<StageViewScreen>();
     registry.Add<SouvenirItem>();
     registry.Add<ClaimTimeBonusPanel>();
     registry.Add<ExplanationTokenBoxPanel>();
@@ -69,11 +66,9 @@ void RegisterRewardsComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<QuestCompleteItem>();
     registry.Add<QuestItem>();
     registry.Add<QuestItemReward>();
-    registry.Add<TimeBonusCollectorController>();
-    registry.Add<ArcadeCurrencyItem>();
-    registry.Add<CostSummary>();
     registry.Add<TopTimeBonusPanel>();
     registry.Add<WinNotificationButton>();
+    registry.Add<TopBar>();
 }
 
 }  // namespace zelto

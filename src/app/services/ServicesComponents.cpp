@@ -1,6 +1,5 @@
-#include "app/flow/AppComponents.h"
-#include "app/lobby/menu/MenuScreen.h"
-#include "app/lobby/menu/SoundsSwitch.h"
+#include "app/services/ServicesComponents.h"
+
 #include "app/services/ClipboardNotice.h"
 #include "app/services/inapp/MixpanelInAppScreen.h"
 #include "app/services/info/HowItWorksScreen.h"
@@ -21,8 +20,6 @@ void RegisterServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<ClipboardNotice>();
     registry.Add<HowItWorksScreen>();
     registry.Add<HowItWorksVideo>();
-    registry.Add<MenuScreen>();
-    registry.Add<SoundsSwitch>();
     registry.Add<RateUsScreen>();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zelto {
+
+class ComponentRegistry;
+
+/// Makes the components of this folder that a layout names known to `registry`.
+void RegisterCompetitionsComponents(ComponentRegistry& registry);
+
+}  // namespace zelto
