@@ -86,12 +86,6 @@ Ref<LobbyScreen> LobbyScreen::Find() {
     return Windows::Get<LobbyScreen>(WindowNames::kLobbyScreen);
 }
 
-bool LobbyScreen::AskToVerify() {
-    if (!AlternativeLoginManager::I().IsAnUnverifiedUser()) return false;
-    Windows::OpenModal(WindowNames::kVerifyToCompetePanel);
-    return true;
-}
-
 template <class Tab>
 Tab& LobbyScreen::TabAt(int index) const {
     return *Ref<Tab>(tabs.at(index)->GetComponent<Tab>(), tabs.at(index).Get());
@@ -168,6 +162,10 @@ bool LobbyScreen::OffersTimeBonus() const {
 
 void LobbyScreen::SetCopyWexorsForFeed() {
     GetFeedTab().SetWexors(ObjectCopier::Clone(CompetitonWexors::I().CurrentWexors()));
+}
+
+SpritePtr LobbyScreen::FeedHeaderSprite(const std::string& url) const {
+    return GetFeedTab().HeaderSprite(url);
 }
 
 void LobbyScreen::SetCopyWexorsForStore() {

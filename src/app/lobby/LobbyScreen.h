@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/Lobby.h"
 #include "app/lobby/TabScrolls.h"
 #include "platform/core/DateTime.h"
 #include "platform/layout/Fields.h"
@@ -28,48 +29,42 @@ class WinNotificationButton;
 ///
 /// Whenever it is enabled it refreshes the backend's configuration, builds its tabs anew and shows that of the last
 /// run. Once the player and the tabs are ready it drops its spinner and opens at most one pop-up.
-class LobbyScreen final : public Component {
+class LobbyScreen final : public Lobby {
 public:
-    static constexpr int kArcadeTab = 0, kFeedTab = 1, kStoreTab = 2, kProfileTab = 3, kTournamentsTab = 4;
-
     static void Describe(Fields<LobbyScreen>& layout);
     /// The scene's lobby, open or not. It tests false in a scene that has none.
     static Ref<LobbyScreen> Find();
-    /// Answers whether the player is unverified, and then opens the window that asks them to verify.
-    static bool AskToVerify();
 
-    /// Asks for a tab. Only the arcade and the store are open to an unverified player. The feed and the tournaments
-    /// both lead to the tournaments if there are any, else to the feed if it has a game, else nowhere.
-    void OnClickTab(int index);
+    void OnClickTab(int index) override;
     /// Without those rules.
     void OnClickTab(int index, bool /*resetWexor*/) { SetTabIndex(index); }
     int TabIndex() const { return tabIndex; }
     /// Showing the arcade reloads the player, and ends in another choice of pop-up in place of any still to come.
     void SetTabIndex(int index);
-    /// Brings the lobby to the front, showing the store, whose close control then runs `onClose`.
-    void VisitStore(std::function<void()> onClose);
+    void VisitStore(std::function<void()> onClose) override;
 
     /// True once every tab has reported.
     bool Inited() const { return initedTabs >= static_cast<int>(tabs.size()); }
     bool IsLoading() const { return loader->IsActive(); }
     void SetActiveLoader(bool value) { loader->SetActive(value); }
     void ManualySetActiveTimeBonusPanel(bool active);
-    /// Whether the free-token strip belongs on the lobby as it is now: on the arcade tab, once unlocked.
-    bool OffersTimeBonus() const;
+    bool OffersTimeBonus() const override;
 
     ArcadeTab& GetArcadeTab() const;
     FeedTab& GetFeedTab() const;
     StoreTab& GetStoreTab() const;
     ArcadeTournamentTab& GetTournamentTab() const;
-    const Ref<PrizeAppearAnimation>& GetPrizeAppearAnimation() const { return prizeAppearAnimation; }
-    const Ref<PrizeAppearAnimation>& PrizeAppearAnimationForBackpack() const { return prizeAppearAnimationForBackpack; }
+    const Ref<PrizeAppearAnimation>& GetPrizeAppearAnimation() const override { return prizeAppearAnimation; }
+    const Ref<PrizeAppearAnimation>& PrizeAppearAnimationForBackpack() const override {
+        return prizeAppearAnimationForBackpack;
+    }
+    SpritePtr FeedHeaderSprite(const std::string& url) const override;
 
-    /// These hand the tab a deep copy of the catalogue's list.
+    /// Hands the feed a deep copy of the catalogue's list.
     void SetCopyWexorsForFeed();
-    void SetCopyWexorsForStore();
+    void SetCopyWexorsForStore() override;
     void CheckCompetitionPlayButtonsStatus();
-    /// Fetches the count of extra lives, and celebrates if it has grown.
-    Task<> UpdateExtraLives();
+    Task<> UpdateExtraLives() override;
 
 private:
     void OnEnable() override;

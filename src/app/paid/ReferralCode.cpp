@@ -1,6 +1,6 @@
 #include "app/paid/ReferralCode.h"
 
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
@@ -30,7 +30,7 @@ Task<PaidResult> LookUp(Json, std::string) {
 /// The code has earned a life, which the lobby shows and celebrates.
 void Book(const Json&, const PaidResult& result) {
     if (!result.IsDone()) return;
-    if (const Ref<LobbyScreen> lobby = LobbyScreen::Find()) lobby->UpdateExtraLives();
+    if (const Ref<Lobby> lobby = Lobby::Find()) lobby->UpdateExtraLives();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "app/common/BackpackPrizeUtils.h"
 #include "app/common/CountBadge.h"
+#include "app/common/Lobby.h"
 #include "app/common/TimeBonusCollectorController.h"
-#include "app/lobby/LobbyScreen.h"
 #include "app/rewards/prizes/BackpackScreen.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -179,21 +179,21 @@ Routine TopBar::CountDownToCollector() {
 }
 
 void TopBar::OnButtonGetMoreClicked() {
-    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
-    if (!lobby || LobbyScreen::AskToVerify()) return;
+    const Ref<Lobby> lobby = Lobby::Find();
+    if (!lobby || Lobby::AskToVerify()) return;
     CloseWindowsOverLobby();
     AudioWrapper::I().PlaySfx("tap");
-    lobby->OnClickTab(LobbyScreen::kStoreTab);
+    lobby->OnClickTab(Lobby::kStoreTab);
 }
 
 void TopBar::OnButtonXPClicked() {
-    if (LobbyScreen::Find()) Windows::OpenModal(WindowNames::kExplanationXPPanel);
+    if (Lobby::Find()) Windows::OpenModal(WindowNames::kExplanationXPPanel);
 }
 
 void TopBar::OnButtonBackpackClicked() {
-    if (const Ref<LobbyScreen> lobby = LobbyScreen::Find()) {
+    if (const Ref<Lobby> lobby = Lobby::Find()) {
         CloseWindowsOverLobby();
-        lobby->OnClickTab(LobbyScreen::kArcadeTab);
+        lobby->OnClickTab(Lobby::kArcadeTab);
     }
     Windows::Get<BackpackScreen>(WindowNames::kBackpackScreen)->Init();
     Windows::Open(WindowNames::kBackpackScreen);

@@ -1,7 +1,7 @@
 #include "app/store/StorePurchaseTiles.h"
 
+#include "app/common/Lobby.h"
 #include "app/common/tiles/LobbyTileForm.h"
-#include "app/lobby/LobbyScreen.h"
 #include "app/paid/ShopPurchase.h"
 #include "app/store/StoreTags.h"
 #include "content/library/ResourceManager.h"
@@ -58,7 +58,7 @@ void StoreInnerPurchaseTileItem::Buy() {
 }
 
 void StoreBoxPurchaseTileItem::Buy() {
-    ShopPurchase::BuyBox(*product, spinner, LobbyScreen::Find()->GetPrizeAppearAnimation());
+    ShopPurchase::BuyBox(*product, spinner, Lobby::Find()->GetPrizeAppearAnimation());
 }
 
 }  // namespace zelto

@@ -1,9 +1,9 @@
 #include "app/store/StoreTab.h"
 
+#include "app/common/Lobby.h"
 #include "app/common/catalogue/CompetitionWexorsUpdater.h"
 #include "app/common/tiles/LobbyTileForm.h"
 #include "app/common/tiles/LobbyUtils.h"
-#include "app/lobby/LobbyScreen.h"
 #include "app/store/LobbyGridGroupItem.h"
 #include "app/store/StoreTags.h"
 #include "platform/core/Format.h"
@@ -114,7 +114,7 @@ void StoreTab::Resort() {
 
 void StoreTab::OnWexorsChanged(const CompetitionWexorsUpdate& update) {
     if (update.type != CompetitonWexors::TabType::Store || update.updatedWexorsIDs.empty()) return;
-    LobbyScreen::Find()->SetCopyWexorsForStore();
+    Lobby::Find()->SetCopyWexorsForStore();
     for (const std::string& url : update.updatedWexorsIDs) {
         while (LobbyTile* tile = FindTile(url)) RemoveTile(*tile);
         if (const WexorPtr record = FindWexor(wexors, url)) CreateTile(record);

@@ -1,14 +1,14 @@
 #include "app/accounts/messages/NewMessageBanner.h"
 
 #include "app/accounts/messages/MessageScreen.h"
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "server/UserData.h"
 
 namespace zelto {
 namespace {
 
 void OpenMessages() {
-    if (const auto lobby = LobbyScreen::Find()) lobby->OnClickTab(LobbyScreen::kProfileTab);
+    if (const auto lobby = Lobby::Find()) lobby->OnClickTab(Lobby::kProfileTab);
     MessageScreen::Show();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/accounts/messages/MessageScreen.h"
 #include "app/common/Invitations.h"
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/services/info/HowItWorksVideo.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -24,7 +24,7 @@ void OnButtonChangeFrameClicked() {
 }
 
 void OnFindFriendsClicked() {
-    if (LobbyScreen::AskToVerify()) return;
+    if (Lobby::AskToVerify()) return;
     AudioWrapper::I().PlaySfx("share");
     Windows::OpenModal(WindowNames::kPlayersScreen);
     MixpanelWrapper::I().OnFriendsScreenOpen(UserData::I().UserID(), UserData::I().PlatformSignIn(), "Lobby");

@@ -1,7 +1,7 @@
 #include "app/common/links/DeepLinkScreenManager.h"
 
 #include "app/common/Invitations.h"
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "app/services/links/ZeltoDeepLinkUtils.h"
 #include "platform/core/Strings.h"
 #include "ui/windows/Windows.h"
@@ -26,7 +26,7 @@ std::optional<std::string> NameOf(const std::string& link) {
 }
 
 void ShowTab(int index) {
-    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
+    const Ref<Lobby> lobby = Lobby::Find();
     if (!lobby) return;
     Windows::CloseForwards(WindowNames::kMessageScreen);  // It would hide the tab that one of its links asked for.
     lobby->OnClickTab(index);
@@ -63,7 +63,7 @@ void DeepLinkScreenManager::DoAwake() {
 }
 
 void DeepLinkScreenManager::OnDeepLink() {
-    if (LobbyScreen::Find()) CheckDeepLink();  // During a run it waits for the lobby.
+    if (Lobby::Find()) CheckDeepLink();  // During a run it waits for the lobby.
 }
 
 bool DeepLinkScreenManager::Follow(const std::string& name) {
@@ -73,9 +73,9 @@ bool DeepLinkScreenManager::Follow(const std::string& name) {
         return true;
     }
     if (name == "screen-shop") {
-        ShowTab(LobbyScreen::kStoreTab);
+        ShowTab(Lobby::kStoreTab);
     } else if (name == "arcade-tournament") {
-        ShowTab(LobbyScreen::kTournamentsTab);
+        ShowTab(Lobby::kTournamentsTab);
     } else if (name == "screen-main") {
         CloseLastScreen();
     } else if (name == "pop-invite-friend") {

@@ -2,12 +2,11 @@
 
 #include "app/accounts/players/FollowUserController.h"
 #include "app/common/AlternativeLoginManager.h"
+#include "app/common/Lobby.h"
 #include "app/common/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/LeaderboardItem.h"
 #include "app/competitions/leaderboards/LeaderboardPages.h"
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
-#include "app/lobby/LobbyScreen.h"
-#include "app/lobby/tiles/FeedTab.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -142,8 +141,8 @@ void LeaderboardScreen::ShowCompetitionPage() {
 }
 
 void LeaderboardScreen::UpdateHeaderImage() {
-    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
-    titleImage->SetSprite(lobby && !isMonth ? lobby->GetFeedTab().HeaderSprite(shown.url) : nullptr);
+    const Ref<Lobby> lobby = Lobby::Find();
+    titleImage->SetSprite(lobby && !isMonth ? lobby->FeedHeaderSprite(shown.url) : nullptr);
 }
 
 void LeaderboardScreen::OnLeaderboardLoaded(const Header& header, bool forceReload) {

@@ -1,8 +1,8 @@
 #include "app/competitions/play/RunConfirmationScreen.h"
 
+#include "app/common/Lobby.h"
 #include "app/common/TransitionManager.h"
 #include "app/common/tiles/NameTags.h"
-#include "app/lobby/LobbyScreen.h"
 #include "app/rewards/TopBar.h"
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
@@ -44,7 +44,7 @@ void RunConfirmationScreen::OnButtonCloseClicked() {
     AudioWrapper::I().PlaySfx("back");
     CloseOwnWindow();
     Windows::Open(WindowNames::kLobbyScreen);
-    TopBar::ShowAbove(LobbyScreen::Find()->GetNode());
+    TopBar::ShowAbove(Lobby::Find()->GetNode());
 }
 
 void RunConfirmationScreen::LoadPlayScene(bool isOfficial) const {

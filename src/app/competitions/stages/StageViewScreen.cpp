@@ -1,9 +1,9 @@
 #include "app/competitions/stages/StageViewScreen.h"
 
+#include "app/common/Lobby.h"
 #include "app/common/TransitionManager.h"
 #include "app/competitions/leaderboards/ArcadeLeaderboardScreen.h"
 #include "app/competitions/play/BetScalingBlock.h"
-#include "app/lobby/LobbyScreen.h"
 #include "app/rewards/TopBar.h"
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
 #include "app/rewards/missions/StageQuestScreen.h"
@@ -106,7 +106,7 @@ void StageViewScreen::OnButtonPlayClicked() {
 }
 
 void StageViewScreen::OnMoreTokensClicked() {
-    LobbyScreen::Find()->VisitStore(WhileAlive(this, [this] { ReturnToFront(); }));
+    Lobby::Find()->VisitStore(WhileAlive(this, [this] { ReturnToFront(); }));
 }
 
 Task<> StageViewScreen::OnButtonLeaderboardClicked() {
@@ -127,7 +127,7 @@ void StageViewScreen::OnButtonBackClicked() {
     AudioWrapper::I().PlaySfx("exit_stage_view");
     Windows::Close(WindowNames::kStageViewScreen);
     // After a visit to the store the lobby is on another tab, where the collector has no place.
-    topTimeBonusPanel->SetForceDisable(!LobbyScreen::Find()->OffersTimeBonus());
+    topTimeBonusPanel->SetForceDisable(!Lobby::Find()->OffersTimeBonus());
 }
 
 }  // namespace zelto

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "app/rewards/bonuses/ActiveBonusesManager.h"
 #include "app/rewards/bonuses/BonusElement.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -79,7 +79,7 @@ void ExtraLifeScreen::ShowBonuses() {
 void ExtraLifeScreen::OnButtonStoreClicked() {
     AudioWrapper::I().PlaySfx("tap");
     Windows::Close(kWindow);
-    if (const auto lobby = LobbyScreen::Find()) lobby->OnClickTab(LobbyScreen::kStoreTab);
+    if (const auto lobby = Lobby::Find()) lobby->OnClickTab(Lobby::kStoreTab);
 }
 
 }  // namespace zelto

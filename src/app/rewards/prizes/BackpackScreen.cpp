@@ -1,7 +1,7 @@
 #include "app/rewards/prizes/BackpackScreen.h"
 
 #include "app/common/BackpackPrizeUtils.h"
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "app/rewards/prizes/BoxTrade.h"
 #include "app/rewards/prizes/PrizeSetItem.h"
 #include "foundation/Localization.h"
@@ -33,7 +33,7 @@ void BackpackScreen::OnCreate() {
 }
 
 void BackpackScreen::OnEnable() {
-    getPrizesBtn->SetActive(static_cast<bool>(LobbyScreen::Find()));
+    getPrizesBtn->SetActive(static_cast<bool>(Lobby::Find()));
 }
 
 void BackpackScreen::Init() {

@@ -1,6 +1,6 @@
 #include "app/rewards/prizes/BoxTrade.h"
 
-#include "app/lobby/LobbyScreen.h"
+#include "app/common/Lobby.h"
 #include "app/paid/ShopPurchase.h"
 #include "content/sound/AudioWrapper.h"
 #include "server/backend/GamesparksConfigUpdater.h"
@@ -20,7 +20,7 @@ void BoxTrade::Describe(Fields<BoxTrade>& layout) {
 void BoxTrade::GetPrizesButton_Click() {
     const Json shop = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::Shop);
     const std::optional<Json> product = ShopPurchase::FindProduct(shop, kBoxItemRef);
-    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
+    const Ref<Lobby> lobby = Lobby::Find();
     if (!product || !lobby) return;
     AudioWrapper::I().PlaySfx("tap");
     ShopPurchase::BuyBox(*product, spinner, lobby->PrizeAppearAnimationForBackpack(),
