@@ -1,8 +1,10 @@
 #include "app/common/CurrentRun.h"
 
+#include <optional>
 #include "app/common/TransitionManager.h"
 #include "app/common/catalogue/CompetitonWexors.h"
-#include "app/competitions/play/PlaySceneManager.h"
+
+#include "app/common/PlayScene.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "server/UserData.h"
 
@@ -22,7 +24,9 @@ LobbyTileTypes TileType() {
 }
 
 const ZeltoBuilder::ApiDataWexor& Game() {
-    return PlaySceneManager::I().CurrentWexor().value();
+    const PlayScene* scene = PlayScene::IfLoaded();
+    if (!scene) throw std::bad_optional_access();
+    return scene->CurrentWexor().value();
 }
 
 int GetCorrectSubmitCost() {

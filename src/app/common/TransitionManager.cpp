@@ -1,6 +1,6 @@
 #include "app/common/TransitionManager.h"
 
-#include "app/competitions/play/PlaySceneManager.h"
+#include "app/common/PlayScene.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
@@ -19,7 +19,7 @@ void TransitionManager::ReloadScene() {
 }
 
 bool TransitionManager::IsNeedUpdateWexor() const {
-    const PlaySceneManager* playScene = PlaySceneManager::IfInited();
+    const PlayScene* playScene = PlayScene::IfLoaded();
     return playScene && playScene->CurrentWexor() && playScene->CurrentWexor()->header.HasEnded();
 }
 

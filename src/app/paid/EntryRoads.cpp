@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "app/common/PlayScene.h"
 #include "app/common/catalogue/CompetitonWexors.h"
-#include "app/competitions/play/PlaySceneManager.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
@@ -125,7 +125,7 @@ bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
 
 /// When the competition of the run in play ends, in Unix seconds; 0 when that is not known here.
 std::int64_t CompetitionEnd(const Json& action) {
-    const PlaySceneManager* scene = PlaySceneManager::IfInited();
+    const PlayScene* scene = PlayScene::IfLoaded();
     if (!scene || !scene->CurrentWexor()) return 0;
     const auto& header = scene->CurrentWexor()->header;
     if (header.url != action["game"].AsString() || header.competitionEndOn == DateTime::Min()) return 0;

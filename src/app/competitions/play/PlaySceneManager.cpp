@@ -70,6 +70,7 @@ void PlaySceneManager::OnDisable() {
 }
 
 void PlaySceneManager::DoDestroy() {
+    Unregister();
     // Here rather than in `TransitFromGame`, since the loader and links leave the scene without it.
     Time::SetScale(1);
     Screen::I().SetOrientation(ScreenOrientation::Portrait);

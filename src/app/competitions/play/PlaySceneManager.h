@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/common/PlayScene.h"
 #include "foundation/LocalSingletonBehaviour.h"
 #include "server/records/ApiDataWexor.h"
 
@@ -13,12 +14,11 @@ template <class T>
 class Fields;
 
 /// Takes the player into the game that `TransitionManager` names, and out again (docs/playing.md).
-class PlaySceneManager final : public LocalSingletonBehaviour<PlaySceneManager> {
+class PlaySceneManager final : public LocalSingletonBehaviour<PlaySceneManager>, public PlayScene {
 public:
     static void Describe(Fields<PlaySceneManager>& layout);
 
-    /// The game played in this scene; none while that of a stage or a tournament has not been fetched.
-    const std::optional<ZeltoBuilder::ApiDataWexor>& CurrentWexor() const { return currentWexor; }
+    const std::optional<ZeltoBuilder::ApiDataWexor>& CurrentWexor() const override { return currentWexor; }
     void SetCurrentWexor(ZeltoBuilder::ApiDataWexor wexor) { currentWexor = std::move(wexor); }
 
     /// Loads that game, unless one is loaded already.
@@ -43,6 +43,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DoAwake() override { Register(*this); }
     void DoDestroy() override;
     void OnAppFocus(bool focused) override;
     void OnAppPause(bool paused) override { OnAppFocus(!paused); }
