@@ -3,16 +3,19 @@
 #include "app/paid/EntryRoads.h"
 #include "app/paid/ReferralCode.h"
 #include "app/paid/ShopPurchase.h"
-#include "app/rewards/bonuses/TopTimeBonusPanel.h"
+#include "app/paid/TimeBonusClaim.h"
 #include "server/PaidActions.h"
+#include "server/ScoreOutbox.h"
 
 namespace zelto {
 
+// The next paid action adds its road here, in one line.
 void StartPaidActions() {
+    ScoreOutbox::Init();
     PaidActions::Init();
     ReferralCode::AddRoad();
     ShopPurchase::AddRoads();
-    TopTimeBonusPanel::AddPaidRoad();
+    TimeBonusClaim::AddRoad();
     EntryRoads::Add();
 }
 

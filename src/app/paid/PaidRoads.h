@@ -2,8 +2,8 @@
 
 namespace zelto {
 
-/// Starts `PaidActions` with the road of every kind of paid action, so that those left pending by an earlier run can
-/// be resolved once the player signs in. Start-up calls it.
+/// Starts the score outbox, and `PaidActions` with the road of every kind of paid action, so that the scores and the
+/// actions left pending by an earlier run can be resolved once the player signs in. Start-up calls it.
 void StartPaidActions();
 
 }  // namespace zelto

@@ -1,9 +1,9 @@
 #include "app/paid/ShopPurchase.h"
 
 #include "app/common/BackpackPrizeUtils.h"
+#include "app/paid/BoughtBoxPanel.h"
 #include "app/paid/PaidNotices.h"
 #include "app/paid/PaymentPanels.h"
-#include "app/rewards/prizes/ClaimMysteryBoxPanel.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "content/sound/AudioWrapper.h"
@@ -171,7 +171,7 @@ void BookBox(const Json& item) {
 void ShowBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
     // The animation is the lobby's: without it, the player has left the scene, and the backpack shows the prizes.
     if (!animation || !item.Has("boxRewards")) return;
-    Windows::Get<ClaimMysteryBoxPanel>(WindowNames::kClaimMysteryBoxPanel)
+    Windows::Get<BoughtBoxPanel>(WindowNames::kClaimMysteryBoxPanel)
         ->Init(item["boxRewards"], item["boxPrizes"], animation);
     Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
 }

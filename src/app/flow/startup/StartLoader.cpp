@@ -17,7 +17,6 @@
 #include "server/ClientVersion.h"
 #include "server/ConnectionProxy.h"
 #include "server/CurrencyManager.h"
-#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiConsts.h"
@@ -100,8 +99,7 @@ void StartLoader::OnCreate() {
     UserFramesManager::Init();
     UserData::I().LoadCustomEnvironment();
     ConnectionProxy::I().Init(kProbeSeconds, kProbeFailures);
-    ScoreOutbox::Init();  // It sends the scores of earlier runs once the player has signed in.
-    StartPaidActions();   // The same for the actions that spend or grant.
+    StartPaidActions();  // It sends the scores and actions of earlier runs once the player has signed in.
 }
 
 void StartLoader::Start() {

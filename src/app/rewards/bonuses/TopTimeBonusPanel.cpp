@@ -1,76 +1,22 @@
 #include "app/rewards/bonuses/TopTimeBonusPanel.h"
-#include "app/paid/PaidNotices.h"
 
 #include "app/common/TimeBonusCollectorController.h"
+#include "app/paid/TimeBonusClaim.h"
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
-#include "app/services/LocalNotificationManager.h"
-#include "app/services/reporting/MixpanelWrapper.h"
-#include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "server/PaidActions.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
-#include "server/backend/GamesparksCurrencyHelper.h"
-#include "server/backend/GamesparksManager.h"
 #include "ui/windows/Windows.h"
 
 namespace zelto {
 namespace {
 
 constexpr int kUnlockLevel = 2;
-constexpr const char* kClaimRoad = "timeBonus";
-
-void RestartCooldown(const Json& reply) {
-    LocalNotificationManager& reminders = LocalNotificationManager::I();
-    reminders.DeleteOldBonusTimeNotification();
-    const auto cooldown = TimeSpan::FromSeconds(TimeBonusCollectorController::I().bonusCooldown);
-    reminders.SendBonusTimerNotification(std::trunc(cooldown.TotalMinutes()));
-    GamesparksConfigUpdater::I().UpdateBonusTimerElapsed(reply["bonusTimerElapsed"].AsFloat());
-}
-
-void ReportRewards(const Json& reply) {
-    const UserData& user = UserData::I();
-    for (const Json& reward : reply["rewards"].Items()) {
-        MixpanelWrapper::I().OnCollectorRewardReceive(
-            user.UserID(), user.PlatformSignIn(),
-            GamesparksCurrencyHelper::GetCurrencyNameFromCode(reward["currencyCode"].AsString()),
-            reward["currencyAmount"].AsInt());
-    }
-}
-
-Task<PaidResult> SendClaim(Json, std::string requestId) {
-    co_return AsPaidResult(co_await GamesparksManager::I().ClaimTimeBonusM5(
-        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), requestId));
-}
-
-/// Also when a claim of an earlier try or run is learnt of late.
-void BookClaim(const Json&, const PaidResult& result) {
-    if (!result.IsDone()) return;
-    RestartCooldown(result.reply);
-    ReportRewards(result.reply);
-}
-
-/// A refusal shows nothing; without an answer the player is told so, and the next tap is the same claim.
-Task<> Claim() {
-    const PaidResult result = co_await PaidActions::I().Carry(kClaimRoad, Json::Object());
-    if (result.IsDone()) ClaimTimeBonusPanel::Show(result.reply.Dump());
-    if (result.outcome == PaidOutcome::NoAnswer) {
-        PaidNotices::TellUnknown(kClaimRoad, Json::Object(), [](const PaidResult& late) {
-            if (late.IsDone()) ClaimTimeBonusPanel::Show(late.reply.Dump());
-        });
-    }
-    if (result.outcome == PaidOutcome::NotKept) PaidNotices::TellNotKept();
-    TimeBonusCollectorController::I().HandleBonusClaim();
-}
 
 }  // namespace
-
-void TopTimeBonusPanel::AddPaidRoad() {
-    PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim});
-}
 
 void TopTimeBonusPanel::Describe(Fields<TopTimeBonusPanel>& layout) {
     layout.Required("container", &TopTimeBonusPanel::container);
@@ -131,7 +77,7 @@ Task<> TopTimeBonusPanel::OnClaim_Click() {
         co_return Windows::OpenModal(WindowNames::kExplanationTokenBoxPanel);
     }
     if (btnClaim) btnClaim->SetInteractable(false);
-    const Task<> claim = Claim();
+    const Task<> claim = TimeBonusClaim::Claim(&ClaimTimeBonusPanel::Show);
     co_await Until([&claim] { return !claim.IsRunning(); });  // However it ends.
     if (btnClaim) btnClaim->SetInteractable(true);
 }

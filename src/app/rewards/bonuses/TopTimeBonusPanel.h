@@ -12,8 +12,6 @@ class Label;
 class TopTimeBonusPanel final : public Component {
 public:
     static void Describe(Fields<TopTimeBonusPanel>& layout);
-    /// Adds the road of claims to `PaidActions`, which books a claim that was made: the cooldown and its analytics.
-    static void AddPaidRoad();
     /// The free tokens are offered from the player's first new level on, which the arcade tab announces.
     static bool IsUnlocked();
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paid/BoughtBoxPanel.h"
 #include "platform/core/Json.h"
 #include "platform/layout/Fields.h"
 
@@ -14,14 +15,13 @@ class PrizeAppearAnimation;
 
 /// Shows a box just bought. Its one button first opens the box, whose contents appear one by one, and then collects
 /// them: the prizes fly to the backpack, and a set that they complete is celebrated.
-class ClaimMysteryBoxPanel final : public Component {
+class ClaimMysteryBoxPanel final : public BoughtBoxPanel {
 public:
     static void Describe(Fields<ClaimMysteryBoxPanel>& layout);
     /// Copies of the prize documents, one for each "prizeRef", with an "amount" that counts the repeats in.
     static std::vector<Json> MergePrizes(const Json& prizes);
 
-    /// Takes a purchase's "boxRewards" and "boxPrizes". Call it just before opening the window.
-    void Init(const Json& rewards, const Json& prizeRewards, Ref<PrizeAppearAnimation> animation);
+    void Init(const Json& rewards, const Json& prizeRewards, Ref<PrizeAppearAnimation> animation) override;
 
 private:
     void OnEnable() override;

@@ -1,0 +1,70 @@
+#include "app/paid/TimeBonusClaim.h"
+
+#include <cmath>
+
+#include "app/common/TimeBonusCollectorController.h"
+#include "app/paid/PaidNotices.h"
+#include "app/services/LocalNotificationManager.h"
+#include "app/services/reporting/MixpanelWrapper.h"
+#include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "platform/core/TimeSpan.h"
+#include "server/PaidActions.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
+
+namespace zelto::TimeBonusClaim {
+namespace {
+
+constexpr const char* kClaimRoad = "timeBonus";
+
+void RestartCooldown(const Json& reply) {
+    LocalNotificationManager& reminders = LocalNotificationManager::I();
+    reminders.DeleteOldBonusTimeNotification();
+    const auto cooldown = TimeSpan::FromSeconds(TimeBonusCollectorController::I().bonusCooldown);
+    reminders.SendBonusTimerNotification(std::trunc(cooldown.TotalMinutes()));
+    GamesparksConfigUpdater::I().UpdateBonusTimerElapsed(reply["bonusTimerElapsed"].AsFloat());
+}
+
+void ReportRewards(const Json& reply) {
+    const UserData& user = UserData::I();
+    for (const Json& reward : reply["rewards"].Items()) {
+        MixpanelWrapper::I().OnCollectorRewardReceive(
+            user.UserID(), user.PlatformSignIn(),
+            GamesparksCurrencyHelper::GetCurrencyNameFromCode(reward["currencyCode"].AsString()),
+            reward["currencyAmount"].AsInt());
+    }
+}
+
+Task<PaidResult> SendClaim(Json, std::string requestId) {
+    co_return AsPaidResult(co_await GamesparksManager::I().ClaimTimeBonusM5(
+        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), requestId));
+}
+
+/// Also when a claim of an earlier try or run is learnt of late.
+void BookClaim(const Json&, const PaidResult& result) {
+    if (!result.IsDone()) return;
+    RestartCooldown(result.reply);
+    ReportRewards(result.reply);
+}
+
+}  // namespace
+
+void AddRoad() {
+    PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim});
+}
+
+Task<> Claim(void (*show)(const std::string& reply)) {
+    const PaidResult result = co_await PaidActions::I().Carry(kClaimRoad, Json::Object());
+    if (result.IsDone()) show(result.reply.Dump());
+    if (result.outcome == PaidOutcome::NoAnswer) {
+        PaidNotices::TellUnknown(kClaimRoad, Json::Object(), [show](const PaidResult& late) {
+            if (late.IsDone()) show(late.reply.Dump());
+        });
+    }
+    if (result.outcome == PaidOutcome::NotKept) PaidNotices::TellNotKept();
+    TimeBonusCollectorController::I().HandleBonusClaim();
+}
+
+}  // namespace zelto::TimeBonusClaim
