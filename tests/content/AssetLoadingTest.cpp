@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AssetByIdTest, testing::Values(kImageFull, kGif,
 using AssetLoadingTest = AssetServerTest;
 
 TEST_F(AssetLoadingTest, AGifTooLargeForItsFramesArrivesToPlayThoseThatFit) {
-    Publish("a1", std::string(AsText(EncodeGif({1024, 1024, {0, 0xFFFFFF}, std::vector(64, GifImage{{0, 0, 1, 1}, {0}})}))));
+    const Bytes file = EncodeGif({1024, 1024, {0, 0xFFFFFF}, std::vector(64, GifImage{{0, 0, 1, 1}, {0}})});
+    Publish("a1", std::string(AsText(file)));
     ASSERT_TRUE(Loads("a1", kGif));
     EXPECT_EQ(AssetsManager::I().GetAssetData("a1", kGif)->texture2D->Width(), 1024);
     EXPECT_THAT(CachedFiles(kGif), SizeIs(1));

@@ -14,7 +14,9 @@ namespace {
 /// The top of a whole-number draw: the greatest number whose truncation toward zero is still `most` or below.
 /// Truncation moves a negative number upwards, so below zero that is the floor of `most` itself; from zero up it is
 /// anything short of the next whole number.
-float WholeDrawTop(float most) { return most < 0 ? std::floor(most) : std::floor(most) + 1; }
+float WholeDrawTop(float most) {
+    return most < 0 ? std::floor(most) : std::floor(most) + 1;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void WGlobalNumberBehavior::RandomGenerate() {
     // The draw runs from `least` to `most + 1` and is stored truncated toward zero. It is drawn only over the part
     // whose truncation stays at or below `most`, which is that draw with its results above `most` drawn again.
     const float top = WholeDrawTop(most);
-    if (least > most || top < least) return SetValue(random.Range(least, most + 1));  // bounds reversed, or no whole number between them
+    // Bounds the wrong way round, or no whole number between them: nothing to leave out.
+    if (least > most || top < least) return SetValue(random.Range(least, most + 1));
     const float drawn = random.Range(least, top);
     SetValue(std::trunc(drawn) > most ? std::floor(most) : drawn);  // only `top` itself, when the draw lands on it
 }
