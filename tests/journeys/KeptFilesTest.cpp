@@ -100,7 +100,9 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
         {"trailing junk", [](const std::string& text) { return text + "\n}\x01junk"; }, {1, 2}},
         {"a bare list", [](const std::string& text) { return Json::Parse(text)["actions"].Dump(); }, {1, 2}},
         {"another wrapping",
-         [](const std::string& text) { return Json::Object({{"saved", Json::Parse(text)}}).Dump(); },
+         [](const std::string& text) {
+             return Json::Object({{"saved", Json::Parse(text)}}).Dump();
+         },
          {1, 2}},
         {"an id that is a number",
          [](const std::string& text) {

@@ -96,7 +96,7 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
     const fs::path file = Service<Folders>().data / "preferences.db";
     for (const auto& [damage, content, aside] : {std::tuple{"rubbish", std::string(5000, 'x'), ".damaged"},
-                                                  std::tuple{"it is empty", std::string(), ".damaged-2"}}) {
+                                                 std::tuple{"it is empty", std::string(), ".damaged-2"}}) {
         SCOPED_TRACE(damage);
         EndRuntime();
         Files::WriteText(file, content);
@@ -183,7 +183,8 @@ TEST_F(StorageTest, TheDraftsOfADeadProcessGoAndDamagedFilesAreSetAsideWithoutRe
 std::string RecordsOf(const fs::path& file, const std::string& text, bool isKeyLast = false) {
     Files::WriteText(file, text);
     std::vector<std::string> ids;
-    for (const auto& record : KeptRecords::Read(file, {.list = "actions", .key = "id", .isKeyLast = isKeyLast}).records) {
+    for (const auto& record :
+         KeptRecords::Read(file, {.list = "actions", .key = "id", .isKeyLast = isKeyLast}).records) {
         ids.push_back(!record ? "-" : record->IsObject() ? (*record)["id"].AsString() : record->Dump());
     }
     return fmt::format("{}", fmt::join(ids, " "));
@@ -220,12 +221,9 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
     const std::string idLast = R"({"actions": [{"n": 1, "id": "a"}, {"n": 2, "id": "b"}, {"id": "c", "n": 3}]})";
     const auto cutAfter = [&](const std::string& text) { return idLast.substr(0, idLast.find(text) + text.size()); };
     const std::pair<std::string, const char*> cuts[] = {
-        {cutAfter("\"b\""), "a b"},
-        {cutAfter("\"b\"") + std::string("\n\0\0", 3), "a b"},
-        {cutAfter("\"b"), "a -"},
-        {cutAfter("\"n\": 2"), "a -"},
-        {cutAfter("\"n\": 3"), "a b -"},
-        {cutAfter("\"c\", \"n\""), "a b -"},
+        {cutAfter("\"b\""), "a b"},      {cutAfter("\"b\"") + std::string("\n\0\0", 3), "a b"},
+        {cutAfter("\"b"), "a -"},        {cutAfter("\"n\": 2"), "a -"},
+        {cutAfter("\"n\": 3"), "a b -"}, {cutAfter("\"c\", \"n\""), "a b -"},
     };
     for (const auto& [text, records] : cuts) {
         SCOPED_TRACE(text);
