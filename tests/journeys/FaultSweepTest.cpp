@@ -582,10 +582,11 @@ public:
         ui.Tap("exitButton");
         WaitForLobby();
 
-        server.ClearFaults();
+        server.ClearFaults();  // The held entry is made now, too late for the app to hear of it.
         Settle();
         OpenPlayScene(run.type, run.id);
-        PlayRun();
+        StartRunOnEarlierEntry();
+        FinishRun();
         RunFor(3);
         Settle();
         if (run.type == PlayTypes::Official) {

@@ -3,6 +3,7 @@
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
+#include "server/ConnectionProxy.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -10,15 +11,34 @@
 namespace zelto::PaidNotices {
 namespace {
 
-constexpr const char* kNoConnection = "dsc_no_connection";
+constexpr std::string_view kNoConnection = "dsc_no_connection";
+/// The same, when the device could not keep that the player walked away from the action.
+constexpr std::string_view kNoConnectionNotKept = "dsc_no_connection_not_kept";
 constexpr std::string_view kNotEnough = "not enough ";
 
-/// Owns the wait of the "no connection" message, of which there is one at a time.
-struct UnknownNotice final : Tracked {};
+/// The "no connection" message, of which there is one at a time, and the actions whose outcome it says is not known.
+struct UnknownNotice final : Tracked {
+    std::vector<std::pair<std::string, Json>> told;
+    Task<> watch;
+};
 
 bool IsNoticeUp() {
-    return QXL_WindowManager::Inited() && Windows::IsOpen(WindowNames::kMessagePanel) &&
-           MessagePanel::Pending().message == kNoConnection;
+    if (!QXL_WindowManager::Inited() || !Windows::IsOpen(WindowNames::kMessagePanel)) return false;
+    const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
+    const std::string& message = MessagePanel::Pending().message;
+    return window && window->State() != QXL_WindowStates::Closing &&
+           (message == kNoConnection || message == kNoConnectionNotKept);
+}
+
+/// While the message is up, its actions are sent again when the connection comes back, so that it can give way to
+/// what happened. Once it has gone, by OK or with its scene, the player has walked away from them.
+Task<> WatchNotice(UnknownNotice& notice) {
+    ConnectionProxy::I().onConnectionRestore.Subscribe(&notice, [&notice] {
+        for (const auto& [kind, action] : notice.told) PaidActions::I().TryLeftAgain(kind, action);
+    });
+    co_await Until([] { return !IsNoticeUp(); });
+    ConnectionProxy::I().onConnectionRestore.Unsubscribe(&notice);
+    notice.told.clear();
 }
 
 /// "the shop is closed" as "The shop is closed."
@@ -47,17 +67,25 @@ void StopWaiting(const Tracked& owner) {
 }
 
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
-    MessagePanel::ShowFailure(kNoConnection);
-    WhenSettled(Service<UnknownNotice>(), std::move(kind), std::move(action),
-                [onLearnt = std::move(onLearnt)](const PaidResult& result) {
-                    if (!IsNoticeUp()) return;
-                    Windows::Close(WindowNames::kMessagePanel);
-                    if (onLearnt) onLearnt(result);
-                });
+    // Nothing is sent for it in the background, at the next start included, unless the message is still up then.
+    const bool isLeft = PaidActions::I().Leave(kind, action);
+    MessagePanel::ShowFailure(std::string(isLeft ? kNoConnection : kNoConnectionNotKept));
+    UnknownNotice& notice = Service<UnknownNotice>();
+    notice.told.emplace_back(kind, action.Clone());
+    if (!notice.watch.IsRunning()) notice.watch = WatchNotice(notice);
+    WhenSettled(notice, std::move(kind), std::move(action), [onLearnt = std::move(onLearnt)](const PaidResult& result) {
+        if (!IsNoticeUp()) return;
+        Windows::Close(WindowNames::kMessagePanel);
+        if (onLearnt) onLearnt(result);
+    });
 }
 
 void TellNotKept() {
     MessagePanel::ShowFailure("dsc_action_not_kept");
+}
+
+void TellLeaveNotKept() {
+    MessagePanel::ShowFailure("dsc_leave_not_kept");
 }
 
 std::string ShortCurrency(const std::string& reason) {

@@ -17,11 +17,15 @@ void WhenSettled(const Tracked& owner, std::string kind, Json action, OnLearnt o
 /// Forgets what `WhenSettled` waits for on behalf of `owner`.
 void StopWaiting(const Tracked& owner);
 
-/// Says that the outcome is not known for want of a connection. Should it be learnt while the message is still up,
-/// the message gives way to `onLearnt`, which tells what happened; when that is empty the message just closes.
+/// Says that the outcome is not known for want of a connection. The player has walked away from the action
+/// (`PaidActions::Leave`): nothing is sent for it until they press for it again, except while the message is up, when
+/// the connection's return sends it again. Should it be learnt meanwhile, the message gives way to `onLearnt`, which
+/// tells what happened; when that is empty the message just closes.
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
 /// Says that the device has no room to keep the action, so nothing was sent and nothing was paid.
 void TellNotKept();
+/// Says that the device has no room to keep that the player walked away from an action, which the next start may send.
+void TellLeaveNotKept();
 /// The currency of a refusal for want of it, such as "soft_currency_1"; empty for any other.
 std::string ShortCurrency(const std::string& reason);
 /// A refusal of the service in the player's words: a reason that it is known to give, or else its own sentence.

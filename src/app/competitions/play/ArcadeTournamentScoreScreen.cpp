@@ -40,7 +40,7 @@ Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOffi
 }
 
 /// Waits for the submission first: a late try of it would use up the new entry. Both belong to `owner`.
-Task<bool> EnterAfter(Tracked& owner, Task<> submission) {
+Task<bool> EnterAfter(RunEntry::Owner& owner, Task<> submission) {
     co_await submission.Ended();
     co_return co_await RunEntry::EnterTournament(owner);
 }
@@ -117,7 +117,7 @@ void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
 
 Task<> ArcadeTournamentScoreScreen::OnOfficialAgainClicked() {
     AudioWrapper::I().PlaySfx("play-again");
-    if (co_await ReplayAfter([this](Tracked& owner) { return EnterAfter(owner, showingTier); }))
+    if (co_await ReplayAfter([this](RunEntry::Owner& owner) { return EnterAfter(owner, showingTier); }))
         CurrentRun::ReportOfficialRun();
 }
 

@@ -118,7 +118,8 @@ void GameScoreScreen::UpdateExtraLivesText() {
 Task<> GameScoreScreen::OnButtonExtraClicked() {
     AudioWrapper::I().PlaySfx("play-again");
     if (ExtraLives() <= 0) co_return Windows::Open(WindowNames::kStoreScreen);
-    if (!co_await ReplayAfter([](Tracked& owner) { return RunEntry::EnterCompetition(owner, true); })) co_return;
+    if (!co_await ReplayAfter([](RunEntry::Owner& owner) { return RunEntry::EnterCompetition(owner, true); }))
+        co_return;
     CurrentRun::ReportOfficialRun();
     CurrentRun::ReportLivesUsed(1);
 }

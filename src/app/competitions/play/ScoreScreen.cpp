@@ -139,7 +139,7 @@ void ScoreScreen::CloseAndReplay() {
 
 Task<bool> ScoreScreen::ReplayAfter(EntryMaker enter) {
     LockAllButLeaving(true);
-    entryOwner = std::make_unique<EntryOwner>();
+    entryOwner = std::make_unique<RunEntry::Owner>();
     const bool entered = co_await enter(*entryOwner);
     entryOwner.reset();
     LockAllButLeaving(false);
@@ -170,6 +170,7 @@ void ScoreScreen::OnPracticeAgainClicked() {
 void ScoreScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx("exit-score", kExitVolume);
     if (entryOwner) {
+        entryOwner->WalkAway();
         entryOwner.reset();  // The entry under way goes with it.
         LockAllButLeaving(false);
     }

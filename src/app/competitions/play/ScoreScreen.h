@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/competitions/leaderboards/LeaderboardScores.h"
+#include "app/competitions/play/RunEntry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Task.h"
 #include "server/backend/GSDataResponse.h"
@@ -46,7 +47,7 @@ protected:
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
     /// Makes the next run's entry, one of `RunEntry`'s, on behalf of `owner`.
-    using EntryMaker = std::function<Task<bool>(Tracked& owner)>;
+    using EntryMaker = std::function<Task<bool>(RunEntry::Owner& owner)>;
     /// `CloseAndReplay` if the entry succeeds. Meanwhile a note says that the window waits for the server, and only
     /// leaving takes a press, so nothing is paid twice; a player who leaves drops the entry, which if made is kept for
     /// the next run. Answers whether it succeeded.
@@ -81,8 +82,7 @@ private:
     /// The buttons that `LockAllButLeaving` took.
     std::vector<Ref<Button>> lockedButtons;
     /// Owns the entry under way.
-    struct EntryOwner final : Tracked {};
-    std::unique_ptr<EntryOwner> entryOwner;
+    std::unique_ptr<RunEntry::Owner> entryOwner;
     float scores = 0;
 };
 
