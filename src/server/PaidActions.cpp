@@ -329,10 +329,6 @@ bool PaidActions::Leave(std::string_view kind, const Json& action) {
     return false;
 }
 
-void PaidActions::TryLeftAgain(std::string_view kind, const Json& action) {
-    if (const Entry* kept = Find(kind, action); kept && kept->isLeft) TryAgain(kept->id);
-}
-
 void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,
                        std::string_view why) {
     const auto erased = std::erase_if(entries, [&](const Entry& entry) {

@@ -111,9 +111,6 @@ public:
     /// false when the device could not keep that, so that the next start would send it: the leave then holds for this
     /// run, and its write is tried again with every later change.
     bool Leave(std::string_view kind, const Json& action);
-    /// Sends a left action once more in the background, for a window that still tells the player that its outcome is
-    /// not known; it stays left unless that settles it.
-    void TryLeftAgain(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 

@@ -184,6 +184,7 @@ protected:
         if (IsEntry()) {
             if (isEarlier) {
                 WaitForText("Your entry went through earlier: this run is paid.");
+                ui.Settle();
                 Snapshot("MessagePanel-entry-earlier");
                 ui.Tap("MessagePanel/btn_ok");
             }

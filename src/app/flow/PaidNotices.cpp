@@ -3,7 +3,6 @@
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
-#include "server/ConnectionProxy.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -11,9 +10,7 @@
 namespace zelto::PaidNotices {
 namespace {
 
-constexpr std::string_view kNoConnection = "dsc_no_connection";
-/// The same, when the device could not keep that the player walked away from the action.
-constexpr std::string_view kNoConnectionNotKept = "dsc_no_connection_not_kept";
+constexpr const char* kNoConnection = "dsc_no_connection";
 constexpr std::string_view kNotEnough = "not enough ";
 
 /// The "no connection" message, of which there is one at a time, and the actions whose outcome it says is not known.
@@ -25,20 +22,21 @@ struct UnknownNotice final : Tracked {
 bool IsNoticeUp() {
     if (!QXL_WindowManager::Inited() || !Windows::IsOpen(WindowNames::kMessagePanel)) return false;
     const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
-    const std::string& message = MessagePanel::Pending().message;
-    return window && window->State() != QXL_WindowStates::Closing &&
-           (message == kNoConnection || message == kNoConnectionNotKept);
+    return window && window->State() != QXL_WindowStates::Closing && MessagePanel::Pending().message == kNoConnection;
 }
 
-/// While the message is up, its actions are sent again when the connection comes back, so that it can give way to
-/// what happened. Once it has gone, by OK or with its scene, the player has walked away from them.
+/// Once the message has gone, by OK or with its scene, the player has walked away from its actions: nothing is sent
+/// for them, at the next start included, until the player presses for them again.
+void WalkAway(UnknownNotice& notice) {
+    bool isKept = true;
+    for (const auto& [kind, action] : std::exchange(notice.told, {}))
+        isKept = PaidActions::I().Leave(kind, action) && isKept;
+    if (!isKept) TellLeaveNotKept();
+}
+
 Task<> WatchNotice(UnknownNotice& notice) {
-    ConnectionProxy::I().onConnectionRestore.Subscribe(&notice, [&notice] {
-        for (const auto& [kind, action] : notice.told) PaidActions::I().TryLeftAgain(kind, action);
-    });
     co_await Until([] { return !IsNoticeUp(); });
-    ConnectionProxy::I().onConnectionRestore.Unsubscribe(&notice);
-    notice.told.clear();
+    WalkAway(notice);
 }
 
 /// "the shop is closed" as "The shop is closed."
@@ -67,9 +65,9 @@ void StopWaiting(const Tracked& owner) {
 }
 
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
-    // Nothing is sent for it in the background, at the next start included, unless the message is still up then.
-    const bool isLeft = PaidActions::I().Leave(kind, action);
-    MessagePanel::ShowFailure(std::string(isLeft ? kNoConnection : kNoConnectionNotKept));
+    // While the message is up, the action is sent again as pending ones are, so that the message can give way to what
+    // happened.
+    MessagePanel::ShowFailure(kNoConnection);
     UnknownNotice& notice = Service<UnknownNotice>();
     notice.told.emplace_back(kind, action.Clone());
     if (!notice.watch.IsRunning()) notice.watch = WatchNotice(notice);
@@ -78,6 +76,10 @@ void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
         Windows::Close(WindowNames::kMessagePanel);
         if (onLearnt) onLearnt(result);
     });
+}
+
+bool IsTellingUnknown() {
+    return IsNoticeUp();
 }
 
 void TellNotKept() {

@@ -79,7 +79,11 @@ Task<> ArcadeTournamentScoreScreen::ShowTier(Task<GSDataResponse> submission) {
     spinner->SetActive(true);
     const GSDataResponse reply = co_await submission;
     spinner->SetActive(false);
-    if (ScoreOutbox::IsLeftWaiting(reply)) ShowScoreWaiting();
+    if (ScoreOutbox::IsLeftWaiting(reply)) {
+        ShowScoreWaiting();
+    } else if (!reply.answered && reply.errorsJson == ScoreOutbox::kNotKept) {
+        ShowScoreUnknown();
+    }
     if (!reply.success) co_return;
     const int tier = Json::Parse(reply.json)["tier"].AsInt();  // From 0, or -1 for none.
     ShowEmoji(EmojiPlace(tier, static_cast<int>(Tournament()["tiers"].Size())));

@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/PaidNotices.h"
 #include "app/flow/PlaySceneManager.h"
+#include "app/lobby/tiles/NameTags.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "foundation/Localization.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
@@ -13,6 +17,8 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto::EntryRoads {
 namespace {
@@ -203,6 +209,27 @@ void MarkSpent(const Json& entry) {
     Service<Preferences>().SetString(kSpentKey, spent.Dump());
 }
 
+/// The actions whose outcome a press waits for, once for each press.
+struct AwaitedEntries {
+    std::vector<std::pair<std::string, Json>> actions;
+};
+
+bool IsAwaited(const std::string& kind, const Json& action) {
+    const auto* awaited = FindService<AwaitedEntries>();
+    return awaited && std::ranges::any_of(awaited->actions, [&](const auto& each) {
+               return each.first == kind && each.second == action;
+           });
+}
+
+/// An entry learnt when no press waited for it: the player is told what was paid, and for what. When "no connection"
+/// is still said, that gives way to the same news.
+void TellKeptLate(const std::string& kind, const Json& action) {
+    if (IsAwaited(kind, action) || PaidNotices::IsTellingUnknown() || !QXL_WindowManager::Inited() ||
+        !QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel))
+        return;
+    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));
+}
+
 /// Settles an entry: until a run takes it, the server holds it for the player.
 void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
@@ -216,6 +243,7 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
     Log::Info("[EntryRoads]: a {} for {} is kept for the next run", kind, action.Dump());
+    TellKeptLate(kind, action);
     entries.push_back(kept);
     SaveUnused(entries);
 }
@@ -297,6 +325,40 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
     SaveUnused(entries);
     MarkSpent(entry);
     return entry;
+}
+
+void Await(const std::string& kind, const Json& action) {
+    Service<AwaitedEntries>().actions.emplace_back(kind, action.Clone());
+}
+
+void StopAwaiting(const std::string& kind, const Json& action) {
+    auto* awaited = FindService<AwaitedEntries>();
+    if (!awaited) return;
+    const auto found = std::ranges::find_if(
+        awaited->actions, [&](const auto& each) { return each.first == kind && each.second == action; });
+    if (found != awaited->actions.end()) awaited->actions.erase(found);
+}
+
+std::string NameOf(const std::string& kind, const Json& action) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        for (const Json& tournament : running.Items()) {
+            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
+        }
+        return action["tournament"].AsString();
+    }
+    if (kind == kStageEntry) {
+        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
+        return stage ? Localization::GetString((*stage)["stageNameStringID"].AsString()) : action["stage"].AsString();
+    }
+    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
+    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
+}
+
+bool HasUnused(const std::string& kind, const Json& action) {
+    const Json entries = UnusedEntries();
+    return std::ranges::any_of(entries.Items(), [&](const Json& unused) { return IsOf(unused, kind, action); });
 }
 
 bool IsSpent(const std::string& kind, const Json& entry) {

@@ -8,7 +8,6 @@
 #include "app/flow/PaidNotices.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/store/PaymentPanels.h"
-#include "app/lobby/tiles/NameTags.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
@@ -26,17 +25,9 @@ using EntryRoads::kCompetitionEntry;
 using EntryRoads::kStageEntry;
 using EntryRoads::kTournamentEntry;
 
-/// What the entry is to, in the player's words: "Sky Cup", "Stage 1".
-std::string EntryName(const std::string& kind) {
-    if (kind == kTournamentEntry) return TransitionManager::I().CurrentTournamnet()["title"].AsString();
-    if (kind == kStageEntry)
-        return Localization::GetString(TransitionManager::I().CurrentStage()["stageNameStringID"].AsString());
-    return NameTags::DisplayName(CurrentRun::GameName());
-}
-
 /// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
-PaidNotices::OnLearnt TellEntryMade(const std::string& kind) {
-    return [name = EntryName(kind)](const PaidResult& result) {
+PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action) {
+    return [name = EntryRoads::NameOf(kind, action)](const PaidResult& result) {
         if (result.IsDone())
             MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), name));
     };
@@ -47,7 +38,7 @@ PaidNotices::OnLearnt TellEntryMade(const std::string& kind) {
 void TellFailure(const std::string& kind, const Json& action, const PaidResult& result,
                  PaidNotices::OnLearnt onLearnt = {}) {
     if (result.outcome == PaidOutcome::NoAnswer)
-        return PaidNotices::TellUnknown(kind, action, onLearnt ? std::move(onLearnt) : TellEntryMade(kind));
+        return PaidNotices::TellUnknown(kind, action, onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action));
     if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
     if (const std::string shortfall = PaidNotices::ShortCurrency(result.reason); !shortfall.empty()) {
         Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(shortfall);
@@ -103,14 +94,26 @@ Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
 
 }  // namespace
 
+Owner::~Owner() {
+    Settled();
+}
+
 void Owner::WalkAway() {
     if (!kind.empty()) PaidActions::I().Leave(kind, action);
-    kind.clear();
+    Settled();
 }
 
 void Owner::Awaits(std::string awaited, Json awaitedAction) {
+    Settled();
     kind = std::move(awaited);
     action = std::move(awaitedAction);
+    EntryRoads::Await(kind, action);
+}
+
+void Owner::Settled() {
+    if (kind.empty()) return;
+    EntryRoads::StopAwaiting(kind, action);
+    kind.clear();
 }
 
 Task<bool> EnterCompetition(Owner& owner, bool costsLife) {

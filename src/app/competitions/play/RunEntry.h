@@ -27,9 +27,14 @@ namespace zelto::RunEntry {
 /// The window's hold on the entry under way.
 class Owner final : public Tracked {
 public:
-    /// Until `Settled`, the action whose outcome this press waits for.
+    Owner() = default;
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+    ~Owner();
+
+    /// Until `Settled`, the action whose outcome this press waits for, and whose entry it takes.
     void Awaits(std::string kind, Json action);
-    void Settled() { kind.clear(); }
+    void Settled();
     /// The player leaves the window before the outcome is known.
     void WalkAway();
 

@@ -102,8 +102,21 @@ void ScoreScreen::SetScore(float value, ZeltoBuilder::ScoreType type) {
 
 void ScoreScreen::ShowScoreWaiting() {
     if (!scoreWaitingNote) return;
+    SetNote("dsc_score_sent_later");
     scoreWaitingNote->SetActive(true);
     ScoreOutbox::I().onLateDelivery.Resubscribe(this, &ScoreScreen::OnLateDelivery);
+}
+
+void ScoreScreen::ShowScoreUnknown() {
+    if (!scoreWaitingNote) return;
+    SetNote("dsc_score_result_unknown");
+    scoreWaitingNote->SetActive(true);
+}
+
+void ScoreScreen::SetNote(const char* key) {
+    // The note's words follow its icon.
+    const std::vector<Label*> labels = scoreWaitingNote->GetComponentsInChildren<Label>(Search::IncludeInactive);
+    if (!labels.empty()) labels.back()->SetText(Localization::GetString(key));
 }
 
 void ScoreScreen::OnLateDelivery(const std::string&, const GSDataResponse&) {

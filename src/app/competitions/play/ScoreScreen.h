@@ -42,6 +42,9 @@ protected:
     /// Says that the score could not be sent and will be, by the outbox, once the connection is back. The note goes
     /// when the outbox has nothing left of the player's, and at the next score.
     void ShowScoreWaiting();
+    /// Says that the score was sent but that its result is not known: no server answered, and the device could not
+    /// keep it to send it again.
+    void ShowScoreUnknown();
     /// The last taps of a game must not buy another run.
     Routine LockWhileOpening();
     /// Locks the window against further presses, closes it and then starts the next run.
@@ -63,6 +66,7 @@ protected:
 
 private:
     Routine PlaySound();
+    void SetNote(const char* key);
     void SetLocked(bool locked);
     /// Takes every button but leaving's, and gives them back.
     void LockAllButLeaving(bool locked);
