@@ -1,6 +1,7 @@
 #include "app/flow/startup/SplashScreen.h"
 
 #include "app/common/TransitionManager.h"
+#include "app/flow/App.h"
 #include "app/flow/startup/StartLoader.h"
 #include "app/services/AdsManager.h"
 #include "app/services/LocalNotificationManager.h"
@@ -51,10 +52,18 @@ void SplashScreen::Start() {
 
 Routine SplashScreen::ShowLogo() {
     StartLoader::AskAhead();  // While the logo shows.
+    ReadNextLayouts();
     Service<Trace>().Mark(Trace::Step::WaitBegun, "splash");
     co_await RealSeconds(kLogoSeconds);
     Service<Trace>().Mark(Trace::Step::WaitEnded, "splash");
     GoNext();
+}
+
+Routine SplashScreen::ReadNextLayouts() {
+    co_await NextFrame();  // Once the logo has been drawn.
+    for (const char* scene : {TransitionManager::START_LOADER_SCENE_NAME, TransitionManager::MAIN_SCENE_NAME}) {
+        PrepareScene(scene);
+    }
 }
 
 void SplashScreen::GoNext() {
