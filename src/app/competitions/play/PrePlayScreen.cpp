@@ -133,7 +133,7 @@ Task<> PrePlayScreen::OnButtonPlayClicked() {
     SetButtonsInteractable(false);
 
     if (!PlayManager::I().IsRunned()) {
-        entryOwner = std::make_unique<EntryOwner>();
+        entryOwner = std::make_unique<RunEntry::Owner>();
         const bool isEntered = co_await Enter(*entryOwner);
         entryOwner.reset();
         ShowWaiting(false);
@@ -143,7 +143,7 @@ Task<> PrePlayScreen::OnButtonPlayClicked() {
     PlayManager::I().Play();
 }
 
-Task<bool> PrePlayScreen::Enter(Tracked& owner) {
+Task<bool> PrePlayScreen::Enter(RunEntry::Owner& owner) {
     switch (CurrentRun::PlayType()) {
         case PlayTypes::Official:
             ShowWaiting(true);
@@ -179,6 +179,7 @@ void PrePlayScreen::OnButtonReplayClicked() {
 
 void PrePlayScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx(exitSound);
+    if (entryOwner) entryOwner->WalkAway();
     entryOwner.reset();
     Close();
     if (confirmsExit && PlayManager::I().IsPlayed()) {
