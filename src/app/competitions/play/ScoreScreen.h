@@ -41,8 +41,11 @@ protected:
     /// Says that the score could not be sent and will be, by the outbox, once the connection is back. The note goes
     /// when the outbox has nothing left of the player's, and at the next score.
     void ShowScoreWaiting();
-    /// The last taps of a game must not buy another run.
-    Routine LockWhileOpening();
+    /// The last taps of a game must not buy another run: the window takes a press once it is drawn whole.
+    void LockWhileOpening();
+    /// For a subclass whose buttons wait for something of their own, such as the place: the trace learns when the
+    /// window takes a press from these as well.
+    void HoldButtons(bool held);
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
     /// Makes the next run's entry, one of `RunEntry`'s, on behalf of `owner`.
@@ -61,7 +64,10 @@ protected:
     virtual void OnLateDelivery(const std::string& kind, const GSDataResponse& reply);
 
 private:
+    void LateUpdate() override;
     Routine PlaySound();
+    /// Marks the first frame that takes a press, once per showing.
+    void StampTakingPresses();
     void SetLocked(bool locked);
     /// Takes every button but leaving's, and gives them back.
     void LockAllButLeaving(bool locked);
@@ -84,6 +90,8 @@ private:
     struct EntryOwner final : Tracked {};
     std::unique_ptr<EntryOwner> entryOwner;
     float scores = 0;
+    bool areButtonsHeld = false;
+    bool isStamped = false;
 };
 
 }  // namespace zelto
