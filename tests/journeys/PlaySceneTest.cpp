@@ -253,19 +253,29 @@ TEST_F(PlaySceneTest, EachPrePlayWindowOpensOnlyWithItsGameInHand) {
 }
 
 TEST_F(PlaySceneTest, WithoutAServerTheStageIsNotOfferedAndNoConnectionIsSaidAfterOneTimeOut) {
+    constexpr double kTimeout = 5;
     LaunchWith(TinyGame(40));
-    Service<Settings>().Set("requestTimeout", 5);
+    Service<Settings>().Set("requestTimeout", kTimeout);
     server.Inject({.pattern = kGameFetch, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
     OpenPlayScene(PlayTypes::Arcade, "1");
     RunFor(1);
     EXPECT_TRUE(ui.Shows("lbl_loading"));
     EXPECT_TRUE(ui.CanTap("exitButton"));
     Snapshot("GameFetchCover-waiting");
-    RunFor(4.5);
+    RunFor(kTimeout - 0.5);
     EXPECT_TRUE(ui.Shows("lbl_oops"));
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));
     EXPECT_FALSE(Windows::IsOpen("PlayArcadeGameScreen"));
     Snapshot("GameFetchCover-no-connection");
+
+    // A reply that trickles holds it no longer than the whole exchange's bound.
+    server.ClearFaults();
+    server.Inject({.pattern = kGameFetch, .kind = Fault::Kind::Trickle, .times = Fault::kAlways});
+    ui.Tap("loadAgainButton");
+    const double pressed = Time::Now();
+    WaitUntil([&] { return ui.Shows("loadAgainButton"); }, "no connection again", 4 * kTimeout);
+    EXPECT_LT(Time::Now() - pressed, 2 * kTimeout + 1);
+    EXPECT_FALSE(Windows::IsOpen("PlayArcadeGameScreen"));
 
     server.ClearFaults();
     ui.Tap("loadAgainButton");
@@ -284,19 +294,23 @@ TEST_F(PlaySceneTest, AGameWhosePicturesCannotComeSaysNoConnectionAfterOneTimeOu
     Service<Settings>().Set("requestTimeout", kTimeout);
     const struct {
         const char* name;
-        const char* held;
-    } cases[] = {{"the server stopped", ""}, {"the picture held", "/storage/ball.png"}};
-    for (const auto& held : cases) {
-        SCOPED_TRACE(held.name);
-        server.Inject({.pattern = held.held, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+        const char* pattern;
+        Fault::Kind kind;
+        int timeOuts;  ///< That the player may wait: the reply that trickles is cut at the whole exchange's bound.
+    } cases[] = {{"stopped", "", Fault::Kind::Hang, 1},
+                 {"held", "/storage/ball.png", Fault::Kind::Hang, 1},
+                 {"trickling", "/storage/ball.png", Fault::Kind::Trickle, 2}};
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        server.Inject({.pattern = fault.pattern, .kind = fault.kind, .times = Fault::kAlways});
         OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
         const double opened = Time::Now();
-        WaitUntil([&] { return ui.Shows("loadAgainButton"); }, "the offer to load again", 3 * kTimeout);
-        EXPECT_LT(Time::Now() - opened, kTimeout + 2) << "one time-out, not the loader's wait after it";
+        WaitUntil([&] { return ui.Shows("loadAgainButton"); }, "the offer to load again", 4 * kTimeout);
+        EXPECT_LT(Time::Now() - opened, fault.timeOuts * kTimeout + 2) << "not the loader's wait after it";
         EXPECT_TRUE(ui.Shows("dsc_no_connection"));
         EXPECT_FALSE(ui.Shows("spinner"));
         EXPECT_TRUE(ui.CanTap("exitButton"));
-        Snapshot(std::string("PlayPracticeScreen-no-connection-") + (held.held[0] ? "held" : "stopped"));
+        Snapshot(std::string("PlayPracticeScreen-no-connection-") + fault.name);
 
         server.ClearFaults();
         ui.Tap("loadAgainButton");
