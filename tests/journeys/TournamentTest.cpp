@@ -83,6 +83,8 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
     EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: none");
     EXPECT_FALSE(ui.Shows("officialAgainButton"));
+    RunFor(0.5);
+    Snapshot("ArcadeTournamentScoreScreen-no-tier");
     ui.Tap("practiceAgainButton");
     FinishRun();
     WaitForScore();
