@@ -49,7 +49,7 @@ void StoreInnerPurchaseTileItem::FillForStore(const Json& storeConfig) {
         nameText->SetText(StoreTags::DisplayName(Wexor()->header.name));
         return;
     }
-    // Lives are named under their picture rather than on it, in the player's words as the other amounts are.
+    // A tile of lives leaves its product line empty and says its amount as its name, in the player's words too.
     const std::string amount = ShopPurchase::AmountText((*product)["output"]["amount"].AsInt(), SoldCurrency());
     const bool isLives = GetCurrencyTypeFromCode(SoldCurrency()) == GamesparksCurrencyType::EL;
     (isLives ? nameText : productText)->SetText(Strings::ToUpper(amount));
