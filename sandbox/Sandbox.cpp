@@ -217,6 +217,10 @@ void Sandbox::ClearFaults() {
     parts->interceptor.ClearFaults();
 }
 
+void Sandbox::Trickle() {
+    parts->interceptor.Trickle();
+}
+
 Holding Sandbox::Held() const {
     return parts->interceptor.Held();
 }

@@ -91,6 +91,9 @@ public:
     void SetLatency(std::chrono::milliseconds latency);
     /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
+    /// Has each reply that a `Trickle` fault holds send one more byte of its body, and returns once these have come
+    /// to their clients' side of the connection.
+    void Trickle();
     Holding Held() const;
     /// The requests received so far that match `pattern` (see `Request::Matches`), oldest first. Only a sandbox
     /// without a data folder keeps them.

@@ -34,6 +34,8 @@ struct Fault {
         Late,       ///< Holds the request until `Sandbox::ClearFaults`, then applies it and cuts the connection, as a
                     ///< reply would come after the client had given up waiting.
         Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
+        Trickle,    ///< Applies the request and sends the head of its reply, then one byte of its body at each
+                    ///< `Sandbox::Trickle`, as a stalled network would, until `Sandbox::ClearFaults` cuts it off.
     };
     static constexpr int kAlways = -1;
 
@@ -45,7 +47,7 @@ struct Fault {
     std::string body;
 };
 
-/// The requests that `Hang` faults hold at the moment.
+/// The requests that `Hang`, `Late` and `Trickle` faults hold at the moment.
 struct Holding {
     int round = 0;  ///< Grows whenever the faults are cleared.
     int count = 0;

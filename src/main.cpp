@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     // The terminal is where a newcomer looks for the sandbox's SMS code, so routine lines stay out of it.
     zelto::Log::SetPrintLevel(std::getenv("ZELTO_VERBOSE") ? zelto::LogLevel::Info : zelto::LogLevel::Warning);
     std::signal(SIGPIPE, SIG_IGN);  // A closed connection is an error to handle, not a reason to die.
+    // A write beyond the size that `ulimit -f` allows then fails as on a full disk, which every writer handles.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         zelto::Run(options);
         return EXIT_SUCCESS;

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <optional>
 
@@ -40,10 +42,32 @@ Request Read(const httplib::Request& received) {
     return request;
 }
 
+/// The connection that this worker answers on.
+thread_local int currentConnection = -1;
+
+/// Until what has been written to the connection has reached the other side, or a second has passed.
+void AwaitDelivery() {
+    constexpr auto kPatience = std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    int unsent = 0;
+    while (::ioctl(currentConnection, SIOCOUTQ, &unsent) == 0 && unsent > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
 void Write(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.repeatOf.empty()) response.set_header("Repeat", reply.repeatOf);
-    if (reply.cut) {
+    if (reply.pace) {
+        response.set_content_provider(
+            reply.body.size(), reply.contentType,
+            [pace = reply.pace, body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
+                if (!pace->Next() || !sink.write(body.data() + offset, 1)) return false;
+                AwaitDelivery();
+                pace->Sent();
+                return true;
+            });
+    } else if (reply.cut) {
         response.set_content_provider(1, reply.contentType, [](size_t, size_t, httplib::DataSink&) { return false; });
     } else if (!reply.body.empty()) {
         response.set_content(reply.body, reply.contentType);
@@ -149,6 +173,7 @@ private:
         const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
         setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         ReadRequest request(connection, std::move(bytes), timeout);
+        currentConnection = connection;
         bool closed = false;
         process_request(request, true, closed, nullptr);
         ::shutdown(connection, SHUT_RDWR);

@@ -8,6 +8,10 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
     std::unique_lock lock(mutex);
     if (recording) requests.push_back(request);
     const auto fault = Strike(request);
+    if (fault && fault->kind == Fault::Kind::Trickle) {
+        lock.unlock();
+        return Trickled(answer(request));
+    }
     const bool isHeld = fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late);
     if (isHeld) {
         ++holding.count;
@@ -28,7 +32,8 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
         case Fault::Kind::Hang: return answer(request);
         case Fault::Kind::LoseReply:
         case Fault::Kind::Late: answer(request); break;
-        case Fault::Kind::Drop: break;
+        case Fault::Kind::Drop:
+        case Fault::Kind::Trickle: break;
     }
     return {.cut = true};
 }
@@ -61,6 +66,58 @@ Interceptor::Finish::~Finish() {
     const std::lock_guard lock(interceptor->mutex);
     --interceptor->holding.unfinished;
     interceptor->finished.notify_all();
+}
+
+/// Holds its reply for as long as it trickles.
+class Interceptor::Trickler final : public Pace {
+public:
+    explicit Trickler(Interceptor& interceptor) : interceptor(interceptor), round(interceptor.holding.round) {
+        ++interceptor.holding.count;
+        ++interceptor.holding.unfinished;
+        interceptor.tricklers.push_back(this);
+    }
+
+    ~Trickler() override {
+        const std::lock_guard lock(interceptor.mutex);
+        std::erase(interceptor.tricklers, this);
+        if (std::exchange(owes, false)) --interceptor.owing;
+        --interceptor.holding.unfinished;
+        interceptor.finished.notify_all();
+    }
+
+    bool Next() override {
+        std::unique_lock lock(interceptor.mutex);
+        interceptor.cleared.wait(lock, [this] { return owes || interceptor.holding.round != round; });
+        return interceptor.holding.round == round;
+    }
+
+    void Sent() override {
+        const std::lock_guard lock(interceptor.mutex);
+        if (std::exchange(owes, false)) --interceptor.owing;
+        interceptor.finished.notify_all();
+    }
+
+    /// Whether it is to send a byte for the last `Trickle`.
+    bool owes = false;
+
+private:
+    Interceptor& interceptor;
+    int round;
+};
+
+Reply Interceptor::Trickled(Reply reply) {
+    const std::lock_guard lock(mutex);
+    reply.pace = std::make_shared<Trickler>(*this);
+    return reply;
+}
+
+void Interceptor::Trickle() {
+    std::unique_lock lock(mutex);
+    for (Trickler* trickler : tricklers) {
+        if (!std::exchange(trickler->owes, true)) ++owing;
+    }
+    cleared.notify_all();
+    finished.wait_for(lock, kMostCarryingOut, [this] { return owing == 0; });
 }
 
 void Interceptor::ClearFaults() {

@@ -22,6 +22,9 @@ public:
     void SetLatency(std::chrono::milliseconds latency);
     /// Forgets all faults, lets the held requests go on, and returns once they have been carried out.
     void ClearFaults();
+    /// Has each reply that a `Trickle` fault holds send one more byte, and returns once these have reached their
+    /// clients.
+    void Trickle();
     Holding Held() const;
     std::vector<Request> Requests(const std::string& pattern) const;
     void ForgetRequests();
@@ -36,6 +39,10 @@ private:
     /// Counts the request against the faults, and gives the first that strikes it.
     std::optional<Fault> Strike(const Request& request);
 
+    class Trickler;
+    /// The reply, which then goes out at the pace of `Trickle`.
+    Reply Trickled(Reply reply);
+
     const bool recording;
     mutable std::mutex mutex;
     /// How long a released request may take to be carried out before `ClearFaults` returns anyway.
@@ -46,6 +53,9 @@ private:
     std::vector<Fault> faults;
     std::vector<Request> requests;
     std::chrono::milliseconds latency{0};
+    /// The replies that trickle, and of these, how many have not yet sent the byte of the last `Trickle`.
+    std::vector<Trickler*> tricklers;
+    int owing = 0;
 };
 
 }  // namespace sandbox

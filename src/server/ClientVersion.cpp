@@ -4,13 +4,14 @@
 
 namespace zelto {
 
-Task<bool> LoadAdminAPIVersion() {
+Task<VersionAnswer> LoadAdminAPIVersion() {
     const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::GetVersion().SendQueuedAsync();
-    if (!Succeeded(reply)) co_return false;
+    if (!reply) co_return VersionAnswer::Missing;
+    if (!Succeeded(reply)) co_return VersionAnswer::Unusable;
     const Json newest = reply->DataAsJson()["objects"][0];
-    if (!newest.IsObject()) co_return false;
+    if (!newest.IsObject()) co_return VersionAnswer::Unusable;
     ZeltoBuilder::ApiConsts::SetAdminAPIVersion(newest["version"].AsInt());
-    co_return true;
+    co_return VersionAnswer::Usable;
 }
 
 }  // namespace zelto

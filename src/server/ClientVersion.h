@@ -4,8 +4,16 @@
 
 namespace zelto {
 
+enum class VersionAnswer {
+    Usable,
+    /// A reply came, but an error or one that makes no sense.
+    Unusable,
+    /// None came: no connection, a time-out, or a reply that never came whole.
+    Missing,
+};
+
 /// Asks the server for the lowest build number that it accepts, which `ApiConsts::IsUpdateRequired` goes by from then
-/// on. False, and no change, when no usable answer came.
-Task<bool> LoadAdminAPIVersion();
+/// on. Nothing changes unless the answer is usable.
+Task<VersionAnswer> LoadAdminAPIVersion();
 
 }  // namespace zelto

@@ -352,7 +352,7 @@ Task<> PaidActions::ReadPlayerStateNow() {
 void PaidActions::Load() {
     if (file.empty()) return;
     Files::RemoveDrafts(file.parent_path());
-    KeptRecords kept = KeptRecords::Read(file, "actions", "id");
+    KeptRecords kept = KeptRecords::Read(file, {.list = "actions", .key = "id", .isKeyLast = true});
     for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
         if (const std::string flaw = FlawOf(record); !flaw.empty()) {
             Log::Warning("[PaidActions]: record {} of {} {}; it is left out", number, file.string(), flaw);

@@ -141,14 +141,16 @@ void ScoreOutbox::AdoptOutbox() {
     const auto& folder = Service<Folders>().data;
     if (folder.empty()) return;
     const std::filesystem::path file = folder / "outbox.json";
-    KeptRecords kept = KeptRecords::Read(file, "scores");
+    KeptRecords kept = KeptRecords::Read(file, {.list = "scores", .key = "id"});
     if (kept.records.empty() && kept.damage.empty()) return;
     bool isTakenOver = true;
     for (std::size_t number = 1; const std::optional<Json>& record : kept.records) {
         const Json score = record ? *record : Json();
         const std::string id = score["id"].AsString(), user = score["user"].AsString();
         const std::string road = RoadOf(score["kind"].AsString());
-        if (!score.IsObject() || id.empty() || road.empty()) {
+        // A member of another kind is no score of ours: read as text, it would be sent under a made-up id or user.
+        const bool isOfItsKinds = score["id"].IsText() && score["user"].IsText() && score["kind"].IsText();
+        if (!score.IsObject() || !isOfItsKinds || id.empty() || road.empty()) {
             Log::Warning("[ScoreOutbox]: record {} of {} is not a score; it is left out", number, file.string());
             if (kept.damage.empty()) kept.damage = "a record that is not a score";
         } else {

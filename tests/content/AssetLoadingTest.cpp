@@ -59,11 +59,8 @@ TEST_P(AssetByIdTest, ABadDownloadFailsAndIsNotCached) {
     if (group == kAudio) ExpectError("Audio download failed while loading from 'http://");
     const std::string whole = File(1);
     std::vector<std::string> files{"<html>", whole.substr(0, whole.size() / 2)};
-    // A GIF that breaks off after its first frame is sound enough to play, unless it is too large to.
+    // A GIF that breaks off after its first frame is sound enough to play.
     if (group != kGif) files.push_back(whole.substr(0, whole.size() - 14));
-    if (group == kGif)
-        files.emplace_back(
-            AsText(EncodeGif({1024, 1024, {0, 0xFFFFFF}, std::vector(64, GifImage{{0, 0, 1, 1}, {0}})})));
     for (const std::string& file : files) {
         Publish("a1", file);
         EXPECT_EQ(LoadVersion(), 0) << file.size();
@@ -116,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AssetByIdTest, testing::Values(kImageFull, kGif,
 });
 
 using AssetLoadingTest = AssetServerTest;
+
+TEST_F(AssetLoadingTest, AGifTooLargeForItsFramesArrivesToPlayThoseThatFit) {
+    const Bytes file = EncodeGif({1024, 1024, {0, 0xFFFFFF}, std::vector(64, GifImage{{0, 0, 1, 1}, {0}})});
+    Publish("a1", std::string(AsText(file)));
+    ASSERT_TRUE(Loads("a1", kGif));
+    EXPECT_EQ(AssetsManager::I().GetAssetData("a1", kGif)->texture2D->Width(), 1024);
+    EXPECT_THAT(CachedFiles(kGif), SizeIs(1));
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(testing::HasSubstr("only those that fit will play")));
+}
 
 TEST_F(AssetLoadingTest, OfflineOnlyTheCacheIsAsked) {
     Publish("a1", Png(1));

@@ -98,7 +98,12 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
         {"empty", cut(0), {}},
         {"nul bytes", [](const std::string& text) { return std::string(text.size(), '\0'); }, {}},
         {"trailing junk", [](const std::string& text) { return text + "\n}\x01junk"; }, {1, 2}},
-        {"the wrong shape", [](const std::string& text) { return Json::Parse(text)["actions"].Dump(); }, {}},
+        {"a bare list", [](const std::string& text) { return Json::Parse(text)["actions"].Dump(); }, {1, 2}},
+        {"another wrapping",
+         [](const std::string& text) {
+             return Json::Object({{"saved", Json::Parse(text)}}).Dump();
+         },
+         {1, 2}},
         {"an id that is a number",
          [](const std::string& text) {
              std::string damaged = text;

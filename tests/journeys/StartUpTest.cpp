@@ -134,6 +134,21 @@ TEST_F(StartUpTest, OfflineItSaysSoAndStartsOnceTheConnectionIsBack) {
     EXPECT_EQ(UserData::I().UserHref(), player.href);
 }
 
+TEST_F(StartUpTest, AReplyThatTricklesIsToldAsNoConnectionWithinTwoTimeOuts) {
+    StoreSignedInPlayer();
+    Service<Settings>().Set("requestTimeout", 2);
+    server.Inject({.pattern = "", .kind = Fault::Kind::Trickle, .times = Fault::kAlways});  // The probe's too.
+    Launch();
+    WaitForWindow("MessagePanel");
+    EXPECT_LT(TestClock().Seconds(), 2 * 2 + 1) << "a byte now and then holds nobody longer";
+    EXPECT_TRUE(ui.ShowsPart("There is no connection."));
+
+    server.ClearFaults();
+    ui.Tap("OK");
+    WaitForLobby();
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+}
+
 TEST_F(StartUpTest, AFailedLoadOffersAnotherPassAndKeepsThePlayer) {
     StoreSignedInPlayer();
     for (const char* pattern : {"/api/client_version", "test_authentication", "environments_list=store_2",

@@ -229,6 +229,23 @@ TEST_F(StoreTest, WithTheServerStoppedAPurchaseSaysSoWithinOneTimeOut) {
     EXPECT_EQ(Balance(kGemCode), gems - 4);
 }
 
+TEST_F(StoreTest, APurchaseWhoseReplyTricklesIsToldAsNoConnectionWithinTwoTimeOuts) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 2);
+    LaunchToStore();
+    const int gems = Balance(kGemCode);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Trickle, .times = Fault::kAlways});
+    Buy("1 LIFE");
+    const double start = TestClock().Seconds();
+    WaitForWindow(kFailedPaymentPanel);
+    EXPECT_LT(TestClock().Seconds() - start, 2 * 2 + 1) << "a byte now and then holds nobody longer";
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    server.ClearFaults();
+    ui.Tap("btn_payment_try_again");
+    ExpectBalancesOfServer("the reply that trickled");
+    EXPECT_EQ(Balance(kGemCode), gems - 4) << "carried out once, though its reply never came whole";
+}
+
 TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);

@@ -238,7 +238,7 @@ TEST_F(BackendTest, AScoreTakesTheTournamentEntryItNames) {
         ASSERT_FALSE(Failed(Event("PLAY_TOURNAMENT", {{"TOURNAMENT_REF", "sky-cup-1"}}, id)));
     EXPECT_FALSE(score("entry-2", "run-2"));
     EXPECT_TRUE(score("entry-2", "run-3")) << "its entry is used, though another is open";
-    EXPECT_TRUE(score("entry-3", "run-3")) << "no such entry";
+    EXPECT_TRUE(score("entry-3", "run-4")) << "no such entry";
     EXPECT_FALSE(score("entry-1", "run-1"));
 }
 

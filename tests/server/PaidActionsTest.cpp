@@ -11,6 +11,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
 
@@ -226,6 +227,28 @@ TEST_F(PaidActionsTest, AnActionThatFindsNoRoomIsNotSentAndWhatWasKeptStays) {
     for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".draft")) << entry;
     }
+}
+
+TEST_F(PaidActionsTest, AFolderThatCannotBeSyncedAfterTheWriteNeitherDropsTheActionNorPaysTwice) {
+    Service<Settings>().Set("requestTimeout", 5);
+    Settle();
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    {
+        const FailingFolderSync failing;
+        EXPECT_EQ(OutcomeName(Buy()), "no answer") << "it was kept, so it was sent";
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("its folder cannot be synced")));
+    EXPECT_EQ(PaidActions::I().Pending("purchase").size(), 1u);
+    const std::set<std::string> ids = PurchaseIds();
+    server.ClearFaults();  // The first try lands after all.
+    Settle();
+
+    Restart();
+    EXPECT_EQ(PurchaseIds(), ids) << "the next start sends the same id";
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
 }
 
 TEST_F(PaidActionsTest, ALeftActionIsSentOnlyWhenItIsCarriedAgainAndThenWithItsId) {

@@ -73,6 +73,26 @@ TEST_F(ScoreOutboxTest, AnOutboxGoesOnlyOnceItsScoresAreKeptAndADamagedOneIsSetA
                 testing::Contains(HasSubstr("set aside as " + (Folder() / "outbox.json.damaged").string())));
 }
 
+TEST_F(ScoreOutboxTest, ARecordWhoseIdOrUserIsNoTextIsLeftOutAndTheOutboxSetAside) {
+    const std::string outbox = R"({"scores": [
+        {"kind": "stage", "stageRef": "1", "score": 40, "id": 5, "user": "/users/ann"},
+        {"kind": "stage", "stageRef": "1", "score": 50, "id": "old-2", "user": {"href": "/users/ann"}},
+        {"kind": "stage", "stageRef": "1", "score": 60, "id": "old-3", "user": "/users/ann"}]})";
+    ASSERT_TRUE(Files::WriteText(Folder() / "outbox.json", outbox));
+    RestartRuntime();
+    ScoreOutbox::Init();
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "outbox.json"));
+    EXPECT_EQ(Files::ReadText(Folder() / "outbox.json.damaged"), outbox);
+    const std::string pending = Files::ReadText(Folder() / "pending.json").value_or("");
+    EXPECT_THAT(pending, HasSubstr("old-3"));
+    EXPECT_THAT(pending, testing::Not(HasSubstr("old-2")));
+    EXPECT_THAT(pending, testing::Not(HasSubstr("\"5\"")));
+    for (const char* record : {"record 1 of ", "record 2 of "}) {
+        EXPECT_THAT(Logged(LogLevel::Warning),
+                    testing::Contains(HasSubstr(record + (Folder() / "outbox.json").string() + " is not a score")));
+    }
+}
+
 TEST_F(ScoreOutboxTest, AScoreThatCannotBeKeptIsSentOnceAndNotPromised) {
     AllowError("response with errors");
     AllowError("Cannot");

@@ -48,7 +48,7 @@ TEST_F(BuilderWidgetsTest, ASliderWritesWholeValuesAndTellsOfDragsButNotOfTaps) 
     auto& slider = ui.Get<ZB_Slider>("Slider");
     slider.stringFormat = "{0} m";
     int drags = 0;
-    slider.onDragEnded.Subscribe(this, [&] { ++drags; });
+    slider.onDragEnded.Subscribe(this, [&](ZB_Slider& sender) { drags += &sender == &slider; });
 
     ui.Tap("Slider");
     EXPECT_EQ(ui.Text("Amount"), "4 m");
@@ -56,6 +56,8 @@ TEST_F(BuilderWidgetsTest, ASliderWritesWholeValuesAndTellsOfDragsButNotOfTaps) 
     ui.Drag("Slider", {900, 0});
     EXPECT_EQ(ui.Text("Amount"), "9 m");
     EXPECT_EQ(drags, 1);
+    slider.SetMinValue(std::nextafter(9.0f, 0.0f));
+    EXPECT_EQ(slider.NormalizedValue(), 0) << "Bounds that differ only by rounding leave no way to go";
 
     ui.Get<ZB_InputField>("Field").OnPointerDown({});
     EXPECT_EQ(EventSystem::I().Selected(), &slider);

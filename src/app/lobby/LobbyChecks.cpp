@@ -28,7 +28,7 @@ constexpr int kLaterRateTarget = 4;
 }  // namespace
 
 Task<> CheckVersion(Tracked& /*lobby*/) {
-    if (!co_await LoadAdminAPIVersion()) co_return;
+    if (co_await LoadAdminAPIVersion() != VersionAnswer::Usable) co_return;
     if (ApiConsts::IsUpdateRequired()) Windows::Open(WindowNames::kForceUpdatePanel);
 }
 

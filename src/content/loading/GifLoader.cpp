@@ -5,6 +5,7 @@
 #include "content/gif/ZBGifDecoder.h"
 #include "content/loading/AssetMetadata.h"
 #include "content/loading/LocalAssetCache.h"
+#include "platform/core/Log.h"
 #include "platform/graphics/Texture.h"
 #include "server/rest/ApiRequest.h"
 #include "server/rest/BestHTTPAsyncAdapter.h"
@@ -14,16 +15,19 @@ namespace {
 
 constexpr std::string_view EXT_GIF = ".gif";
 
-/// Null unless the first frame is sound and the whole file within the decoder's memory limit. A file that breaks off
-/// later plays as far as it goes.
-TexturePtr FirstFrame(const Bytes& file) {
+/// Null unless the first frame is sound. A file that breaks off later plays as far as it goes, and one that would
+/// not fit in the decoder's memory limit plays the frames that fit.
+TexturePtr FirstFrame(const AssetData& asset, const Bytes& file) {
     ZBGifDecoder decoder;
     decoder.ReadGif(file);
     decoder.ReadOneFrame();
     const auto [shorterSide, longerSide] = std::minmax({decoder.GetFrameWidth(), decoder.GetFrameHeight()});
     if (decoder.Frames().empty() || shorterSide < 1 || longerSide > Texture::kMaxSide) return nullptr;
     decoder.SkipFrames();
-    if (decoder.GetStatus() == ZBGifDecoder::Status::TooLarge) return nullptr;
+    if (decoder.GetStatus() == ZBGifDecoder::Status::TooLarge) {
+        Log::Warning("GIF \"{}\" takes more than {} MiB in frames: only those that fit will play", asset.id,
+                     ZBGifDecoder::kMemoryLimit >> 20);
+    }
     return Texture::FromRgba(decoder.GetFrameWidth(), decoder.GetFrameHeight(), decoder.Frames()[0].Image);
 }
 
@@ -37,7 +41,7 @@ Task<AssetDataPtr> DownloadGif(AssetDataPtr asset) {
 }  // namespace
 
 bool Fill(AssetData& asset, const Bytes& file) {
-    TexturePtr texture = FirstFrame(file);
+    TexturePtr texture = FirstFrame(asset, file);
     if (!texture) return false;
     asset.texture2D = std::move(texture);
     asset.rawBytes = file;

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/core/FileDescriptor.h"
+#include "platform/core/Log.h"
 
 namespace zelto::Files {
 namespace {
@@ -70,7 +72,13 @@ bool Replace(const std::filesystem::path& file, std::string_view content, bool i
         isWritten = WriteAll(draft, content) && (!isSynced || fsync(draft.Get()) == 0);
     }
     if (isWritten && std::rename(draftName.c_str(), file.c_str()) == 0) {
-        return !isSynced || SyncFolder(FolderOf(file));
+        // Renamed, the new content is the file's: answering otherwise would have the caller act as if it were not.
+        if (isSynced && !SyncFolder(FolderOf(file))) {
+            const int error = errno;
+            Log::Warning("{} is written, but its folder cannot be synced ({}): a power cut may yet undo it",
+                         file.string(), std::strerror(error));
+        }
+        return true;
     }
     unlink(draftName.c_str());
     return false;

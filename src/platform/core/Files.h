@@ -7,7 +7,7 @@
 
 #include "platform/core/Bytes.h"
 
-/// Whole-file input and output. Nothing here throws or logs; what it creates, only the owner can read.
+/// Whole-file input and output. Nothing here throws, and only `Keep` logs; what it creates, only the owner can read.
 namespace zelto::Files {
 
 /// Nothing unless `file` is a regular file that can be read.
@@ -19,7 +19,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& file);
 bool Write(const std::filesystem::path& file, ByteView content);
 bool WriteText(const std::filesystem::path& file, std::string_view content);
 /// `WriteText` for what must not be lost: the draft reaches the disk before it takes the file's place, and the folder
-/// after, so that a power cut too leaves the old content or the new one, whole.
+/// after, so that a power cut too leaves the old content or the new one, whole. Once the draft has taken the file's
+/// place the file holds the new content, and this answers so even if the folder cannot be synced, which it logs.
 bool Keep(const std::filesystem::path& file, std::string_view content);
 /// Removes the drafts that writes of the files in `folder` left when the process died before they were done. Call it
 /// before anything there is written.

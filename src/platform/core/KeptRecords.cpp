@@ -6,8 +6,8 @@
 namespace zelto {
 namespace {
 
-/// Where the value that starts at `begin` ends (one past it), or `npos` when the text ends first.
-std::size_t EndOfValue(std::string_view text, std::size_t begin) {
+/// Where the object that starts at `begin` ends (one past its brace), or `npos` when the text ends first.
+std::size_t EndOfObject(std::string_view text, std::size_t begin) {
     int depth = 0;
     bool isInText = false;
     for (std::size_t at = begin; at < text.size(); ++at) {
@@ -22,35 +22,43 @@ std::size_t EndOfValue(std::string_view text, std::size_t begin) {
             isInText = true;
         } else if (c == '{' || c == '[') {
             ++depth;
-        } else if (c == '}' || c == ']') {
-            if (--depth < 0) return at;  // The end of the list: the value ran to here.
-            if (depth == 0) return at + 1;
-        } else if (c == ',' && depth == 0) {
-            return at;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return at + 1;
         }
     }
     return std::string_view::npos;
 }
 
-std::size_t SkipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && std::string_view(" \t\r\n").find(text[at]) != std::string_view::npos) ++at;
-    return at;
+bool IsRecord(const std::optional<Json>& value, std::string_view key) {
+    return value && value->IsObject() && value->Has(key);
 }
 
-/// The object that `text` begins, cut off right after the member `last`, which its writer puts last: so it lacks
+/// The object that `text` begins, cut off right after the member `key`, which its writer puts last: so it lacks
 /// nothing. One whose writer put another member last is not taken.
-std::optional<Json> ClosedAfter(std::string_view text, std::string_view last) {
+std::optional<Json> ClosedAfter(std::string_view text, std::string_view key) {
     while (!text.empty() && std::string_view(" \t\r\n\0", 5).find(text.back()) != std::string_view::npos) {
         text.remove_suffix(1);  // A power cut may leave zeros after what reached the disk.
     }
     std::optional<Json> record = Json::TryParse(std::string(text) + "}");
-    const bool isWhole = record && record->IsObject() && !record->IsEmpty() && record->Members().back().first == last;
+    const bool isWhole = IsRecord(record, key) && record->Members().back().first == key;
     return isWhole ? record : std::nullopt;
+}
+
+/// The records of a file that parses but has no list in its place: the items of a bare list, or else each object
+/// that holds `key`, wherever it lies.
+void FindRecords(const Json& value, std::string_view key, std::vector<std::optional<Json>>& records) {
+    if (IsRecord(value, key)) {
+        records.emplace_back(value);
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.Members()) FindRecords(member, key, records);
+    } else if (value.IsArray()) {
+        for (const Json& item : value.Items()) FindRecords(item, key, records);
+    }
 }
 
 }  // namespace
 
-KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_view list, std::string_view last) {
+KeptRecords KeptRecords::Read(const std::filesystem::path& file, const Shape& shape) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
     const std::optional<std::string> text = Files::ReadText(file);
@@ -58,37 +66,51 @@ KeptRecords KeptRecords::Read(const std::filesystem::path& file, std::string_vie
 
     std::string parseError;
     const std::optional<Json> whole = Json::TryParse(*text, &parseError);
-    if (whole && whole->IsObject() && (*whole)[list].IsArray()) {
-        KeptRecords read;
-        for (const Json& record : (*whole)[list].Items()) read.records.emplace_back(record);
+    KeptRecords read;
+    if (whole && whole->IsObject() && (*whole)[shape.list].IsArray()) {
+        for (const Json& record : (*whole)[shape.list].Items()) read.records.emplace_back(record);
         return read;
     }
-    return {.records = Salvage(*text, list, last),
-            .damage = whole           ? "it holds no list of " + std::string(list)
-                      : text->empty() ? "it is empty"
-                                      : parseError};
+    if (whole) {
+        if (whole->IsArray()) {
+            for (const Json& record : whole->Items()) read.records.emplace_back(record);
+        } else {
+            FindRecords(*whole, shape.key, read.records);
+        }
+        read.damage = "it holds no list of " + std::string(shape.list);
+        return read;
+    }
+    return {.records = Salvage(*text, shape), .damage = text->empty() ? "it is empty" : parseError};
 }
 
-std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, std::string_view list,
-                                                      std::string_view last) {
+// Each brace may begin a record. One that begins a whole record is taken and its text skipped; from any other, the
+// search goes on at the next brace, inside it, so that damage in one record costs no other. A stretch is lost where
+// an object that failed to parse lies wholly between two records, or after the last one: one that encloses a later
+// record is only the wrapping.
+std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, const Shape& shape) {
     std::vector<std::optional<Json>> records;
-    const std::string key = '"' + std::string(list) + '"';
-    std::size_t at = text.find(key);
-    if (at == std::string_view::npos) return records;
-    at = SkipSpace(text, at + key.size());
-    if (at >= text.size() || text[at] != ':') return records;
-    at = SkipSpace(text, at + 1);
-    if (at >= text.size() || text[at] != '[') return records;
-    for (at = SkipSpace(text, at + 1); at < text.size() && text[at] != ']';) {
-        const std::size_t end = EndOfValue(text, at);
-        if (end == std::string_view::npos) {
-            records.push_back(last.empty() ? std::nullopt : ClosedAfter(text.substr(at), last));
-            break;
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::size_t lostUntil = kNone;  // The earliest end of an object that failed since the last record.
+    for (std::size_t at = text.find('{'); at != kNone; at = text.find('{', at)) {
+        const std::size_t end = EndOfObject(text, at);
+        std::optional<Json> found;
+        if (end != kNone) {
+            found = Json::TryParse(text.substr(at, end - at));
+        } else if (shape.isKeyLast) {
+            found = ClosedAfter(text.substr(at), shape.key);
         }
-        records.push_back(Json::TryParse(text.substr(at, end - at)));
-        at = SkipSpace(text, end > at ? end : at + 1);
-        if (at < text.size() && text[at] == ',') at = SkipSpace(text, at + 1);
+        if (IsRecord(found, shape.key)) {
+            if (lostUntil <= at) records.emplace_back();
+            lostUntil = kNone;
+            records.push_back(std::move(found));
+            at = end == kNone ? text.size() : end;
+            continue;
+        }
+        // A whole object without the key wraps records or is part of one.
+        if (!found) lostUntil = std::min(lostUntil, end == kNone ? text.size() : end);
+        ++at;
     }
+    if (lostUntil != kNone) records.emplace_back();
     return records;
 }
 

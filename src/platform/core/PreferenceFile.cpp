@@ -63,11 +63,24 @@ std::string UriPath(const std::filesystem::path& path) {
     return escaped;
 }
 
+/// Whether `path` is a file of no bytes, or none at all.
+bool IsEmpty(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? !std::filesystem::exists(path, error) : size == 0;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
     // Made here so that only the owner can read it; SQLite gives its journal the same rights.
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) Files::WriteText(path, "");
+    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
+        Files::WriteText(path, "");
+    } else if (IsEmpty(path) && IsEmpty(path.string() + "-wal")) {
+        // SQLite would take it for a new database; but one that was opened once holds at least its header, so this
+        // one lost what it held.
+        throw Failure("it is empty", true);
+    }
 
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);

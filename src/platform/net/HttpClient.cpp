@@ -19,6 +19,13 @@ namespace zelto {
 namespace {
 
 constexpr long kConnectionsPerHost = 16;
+/// The bound on a whole exchange, in its time-outs: a reply that keeps coming a byte at a time ends by then, so that
+/// a stalled server holds nobody for longer.
+constexpr double kWholeExchangeTimeouts = 2;
+/// Past that bound, a download goes on while it shows progress: its reply has declared the length of its body, and
+/// over each time-out since the last check it has received at least this many bytes a second.
+constexpr double kLeastDownloadRate = 2048;
+
 /// A frame waits this long for the answers to new requests and reads on while data comes, so that neither a quick
 /// answer nor a download waits for the next frame.
 constexpr auto kReadingTimePerPoll = std::chrono::milliseconds(2);
@@ -59,15 +66,47 @@ struct HttpClient::State {
         Call(CURLM* pool, HttpRequest request, Callback completed)
             : timeout(request.timeout.value_or(DefaultTimeout())),
               deadline(Service<Clock>().Seconds() + timeout),
+              checkedAt(Service<Clock>().Seconds()),
+              bound(checkedAt + kWholeExchangeTimeouts * timeout),
               described(Service<Trace>().IsOn() ? Described(request) : std::string()),
               completed(std::move(completed)),
               exchange(pool, std::move(request)) {}
 
+        /// Ends the exchange once it has gone on too long, and answers whether it has ended.
+        bool CheckTime(double now) {
+            if (exchange.HasEnded()) return true;
+            if (exchange.Received() != received) {
+                received = exchange.Received();
+                deadline = now + timeout;
+            }
+            if (now >= deadline) {
+                exchange.Fail(fmt::format("nothing came for {} s", timeout));
+            } else if (now >= bound && IsDownloading(now)) {
+                checkedAt = now;
+                receivedWhenChecked = received;
+                bound = now + timeout;
+            } else if (now >= bound) {
+                exchange.Fail(fmt::format("not done within {} s", now - sentAt));
+            }
+            return exchange.HasEnded();
+        }
+
+        bool IsDownloading(double now) const {
+            return exchange.DeclaredLength() > 0 &&
+                   static_cast<double>(received - receivedWhenChecked) >= kLeastDownloadRate * (now - checkedAt);
+        }
+
         /// Seconds without receiving anything.
         double timeout;
+        /// When the idle time-out ends it.
         double deadline;
-        /// Bytes received when the deadline was last set.
+        double sentAt = Service<Clock>().Seconds();
+        /// Since when its progress is measured, and when it ends unless it shows some.
+        double checkedAt;
+        double bound;
+        /// Bytes received when the deadline was last set, and at the last check of its progress.
         std::size_t received = 0;
+        std::size_t receivedWhenChecked = 0;
         /// Kept only while the trace is on.
         std::string described;
         /// Sent since the last poll, so that a quick answer may still come in this frame.
@@ -247,12 +286,7 @@ void HttpClient::Poll() {
     std::vector<RequestId> ended;
     const double now = Service<Clock>().Seconds();
     for (auto& [id, call] : state->calls) {
-        if (call.exchange.Received() != call.received) {
-            call.received = call.exchange.Received();
-            call.deadline = now + call.timeout;
-        }
-        if (!call.exchange.HasEnded() && now >= call.deadline) call.exchange.Abort();
-        if (call.exchange.HasEnded()) ended.push_back(id);
+        if (call.CheckTime(now)) ended.push_back(id);
     }
     for (const RequestId id : ended) {
         const auto call = state->calls.extract(id);

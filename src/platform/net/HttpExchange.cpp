@@ -204,6 +204,12 @@ void HttpExchange::Redirect(int status, std::string address) {
     Start();
 }
 
+std::size_t HttpExchange::DeclaredLength() const {
+    curl_off_t length = -1;
+    if (transfer) curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
 void HttpExchange::Fail(std::string_view reason) {
     // Only the host: the rest of an address may hold a token.
     Log::Info("Request to {} failed: {}", target ? target->host : "an unknown host", reason);

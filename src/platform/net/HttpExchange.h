@@ -27,15 +27,18 @@ public:
     bool HasEnded() const { return !transfer; }
     /// Ends the exchange without a response.
     void Abort();
+    /// The same, and logs why.
+    void Fail(std::string_view reason);
     /// Once it has ended: the response, if one came.
     std::optional<HttpResponse> TakeResponse() { return std::move(response); }
     /// Bytes of headers and body received so far, redirects included.
     std::size_t Received() const { return received; }
+    /// The length of the body that the reply has declared; 0 before its head or when it declares none.
+    std::size_t DeclaredLength() const;
 
 private:
     void Start();
     void Stop();
-    void Fail(std::string_view reason);
     void SetAddress();
     void SetBody();
     void SetMultipartBody();

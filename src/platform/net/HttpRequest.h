@@ -39,8 +39,10 @@ struct HttpRequest {
     HttpHeaders headers;
     /// Sent in place of the form.
     std::optional<Bytes> rawBody;
-    /// Seconds of `Service<Clock>()` that the exchange may go without receiving anything, so that a download that
-    /// keeps receiving is never cut; when unset, the setting "requestTimeout", which is `kDefaultTimeout` unless given.
+    /// Seconds of `Service<Clock>()` that the exchange may go without receiving anything; when unset, the setting
+    /// "requestTimeout", which is `kDefaultTimeout` unless given. The whole exchange ends within twice that, a reply
+    /// that keeps coming a byte at a time too, but for a download that shows progress: one whose reply declares the
+    /// length of its body and that goes on receiving at least 2 KiB a second.
     std::optional<double> timeout;
     /// A longer body fails the exchange.
     std::size_t maxReplySize = kDefaultMaxReplySize;

@@ -1,11 +1,21 @@
 #include "platform/widgets/Slider.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/widgets/Image.h"
 
 namespace zelto {
 namespace {
 
 constexpr float kKeyStep = 0.1f;
+
+/// Within a millionth of the larger, or of zero by a few of the smallest floats: what rounding alone can put between
+/// two bounds that were meant to be one.
+bool ApproximatelyEqual(float a, float b) {
+    const float scale = std::max(std::abs(a), std::abs(b));
+    return std::abs(b - a) < std::max(1e-6f * scale, 8 * std::numeric_limits<float>::denorm_min());
+}
 
 void SetAnchorsAlong(RectTransform& rect, Axis axis, float from, float to) {
     Vec2 min = rect.AnchorMin(), max = rect.AnchorMax();
@@ -26,7 +36,7 @@ bool Slider::Set(float input, bool sendCallback) {
 }
 
 float Slider::NormalizedValue() const {
-    return minValue == maxValue ? 0 : Clamp01((value - minValue) / (maxValue - minValue));
+    return ApproximatelyEqual(minValue, maxValue) ? 0 : Clamp01((value - minValue) / (maxValue - minValue));
 }
 
 RectTransform* Slider::Track() const {

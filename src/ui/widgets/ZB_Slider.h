@@ -13,10 +13,10 @@ public:
     static void Describe(Fields<ZB_Slider>& layout);
 
     bool Set(float input, bool sendCallback) override;
-    void OnEndDrag(const PointerEvent&) override { onDragEnded.Raise(); }
+    void OnEndDrag(const PointerEvent&) override { onDragEnded.Raise(*this); }
 
-    /// Raised at the end of every drag that began on it, whether or not that changed the value.
-    Event<> onDragEnded;
+    /// Raised at the end of every drag that began on it, whether or not that changed the value, with itself as sender.
+    Event<ZB_Slider&> onDragEnded;
     /// May be absent. It is written only when the value changes, so its first text is the layout's.
     Ref<Label> valueTextMesh;
     /// Its {0} is the value without its fraction.

@@ -55,6 +55,24 @@ TEST_F(ParametersTest, DrawsKeepToTheirBounds) {
     EXPECT_THAT(Draws("Slice"), ::testing::Each(::testing::AllOf(::testing::Ge(10), ::testing::Le(40))));
 }
 
+TEST_F(ParametersTest, AWholeDrawUnderAFractionalTopIsEven) {
+    // The draw runs to the top plus one, so what lies between the top and the next whole number must not pile up.
+    game.AddNumber("Ten").Set("IsInteger", true).Set("RandomMinValue", 0).Set("RandomMaxValue", 10.5);
+    game.AddNumber("Below").Set("IsInteger", true).Set("RandomMinValue", -6).Set("RandomMaxValue", -3.5);
+    Play();
+    for (const auto& [name, least, most] : {std::tuple{"Ten", 0, 10}, std::tuple{"Below", -5, -4}}) {
+        std::map<int, int> counts;
+        const int each = 2000, kinds = most - least + 1;
+        for (int i = 0; i < each * kinds; ++i) {
+            BehaviorOf<WGlobalRandomBehavior>("Varialbe", name).RandomGenerate();
+            ++counts[static_cast<int>(Parameter(name))];
+        }
+        ASSERT_EQ(counts.begin()->first, least) << name;
+        ASSERT_EQ(counts.rbegin()->first, most) << name;
+        for (const auto& [value, count] : counts) EXPECT_NEAR(count, each, each / 10) << name << " drew " << value;
+    }
+}
+
 TEST_F(ParametersTest, ARandomParameterDrawsWhenItsSwitchesSay) {
     const std::map<std::string, std::size_t> distinctValues{{"RandomGenerationAtStart", 1},
                                                             {"RandomGenerationEveryFrame", 31},

@@ -94,15 +94,22 @@ TEST_F(StorageTest, AKillInTheMiddleOfWritingLeavesPreferencesAndFilesWhole) {
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
-    const std::string rubbish(5000, 'x');
-    Files::WriteText(Service<Folders>().data / "preferences.db", rubbish);
-
+    const fs::path file = Service<Folders>().data / "preferences.db";
+    for (const auto& [damage, content, aside] : {std::tuple{"rubbish", std::string(5000, 'x'), ".damaged"},
+                                                 std::tuple{"it is empty", std::string(), ".damaged-2"}}) {
+        SCOPED_TRACE(damage);
+        EndRuntime();
+        Files::WriteText(file, content);
+        RestartRuntime();
+        EXPECT_FALSE(Service<Preferences>().HasKey("new"));
+        EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("was set aside as " + file.string() + aside)));
+        EXPECT_EQ(Files::ReadText(file.string() + aside), content);
+        Service<Preferences>().SetInt("new", 1);
+        RestartRuntime();
+        EXPECT_EQ(Service<Preferences>().GetInt("new"), 1) << "the new file keeps what is set";
+    }
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("is damaged (it is empty)")));
     ExpectError("was set aside");
-    Service<Preferences>().SetInt("new", 1);
-    RestartRuntime();
-
-    EXPECT_EQ(Service<Preferences>().GetInt("new"), 1);
-    EXPECT_EQ(Files::ReadText(Service<Folders>().data / "preferences.db.damaged"), rubbish);
 }
 
 TEST_F(StorageTest, OnAFullDiskTheSavedPreferencesAreReadAndChangesLastTheRun) {
@@ -172,54 +179,77 @@ TEST_F(StorageTest, TheDraftsOfADeadProcessGoAndDamagedFilesAreSetAsideWithoutRe
     EXPECT_TRUE(fs::is_directory(folder / "pending.json.damaged-3"));
 }
 
+/// Each record's id as `KeptRecords` reads it from `text`, "-" for a stretch that is lost.
+std::string RecordsOf(const fs::path& file, const std::string& text, bool isKeyLast = false) {
+    Files::WriteText(file, text);
+    std::vector<std::string> ids;
+    for (const auto& record :
+         KeptRecords::Read(file, {.list = "actions", .key = "id", .isKeyLast = isKeyLast}).records) {
+        ids.push_back(!record ? "-" : record->IsObject() ? (*record)["id"].AsString() : record->Dump());
+    }
+    return fmt::format("{}", fmt::join(ids, " "));
+}
+
 TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
+    const fs::path file = TempFolder() / "records.json";
     const std::string whole = R"({"actions": [{"id": "a", "n": [1, {"x": "}]"}]}, 7, {"id": "b\"]"}, {"id": "c"}]})";
+    const std::string second = whole.substr(whole.find("{\"id\": \"b"), 13);
     struct Case {
         const char* what;
         std::string text;
-        const char* records;  ///< Each record's id, "-" for one that is not whole.
+        const char* records;  ///< Each record's id, "-" for a stretch that holds none whole.
     };
     const Case cases[] = {
         {"whole", whole, "a 7 b\"] c"},
-        {"cut in the third", whole.substr(0, whole.find("\"c\"")), "a 7 b\"] -"},
+        {"cut in the third", whole.substr(0, whole.find("\"c\"")), "a b\"] -"},
         {"cut in the first", whole.substr(0, 30), "-"},
-        {"trailing junk", whole + "}junk", "a 7 b\"] c"},
-        {"nul bytes in the first", std::string(whole).replace(20, 8, std::string(8, '\0')), "- 7 b\"] c"},
+        {"trailing junk", whole + "}junk", "a b\"] c"},
+        {"nul bytes in the first", std::string(whole).replace(20, 8, std::string(8, '\0')), "- b\"] c"},
+        {"nul bytes over the second", std::string(whole).replace(whole.find(second), 13, 13, '\0'), "a c"},
+        {"nul bytes over the wrapping", std::string(whole).replace(0, 12, 12, '\0'), "a b\"] c"},
         {"a record that is no JSON", R"({"actions": [{"id": "a"}, {id: b}, {"id": "c"})", "a - c"},
-        {"the list missing", R"({"scores": [{"id": "a"}]})", ""},
+        {"another list", R"({"scores": [{"id": "a"}], "more": {"deeper": [{"id": "b"}]}})", "a b"},
+        {"a bare list", R"([{"id": "a"}, 7])", "a 7"},
         {"empty", "", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const fs::path file = TempFolder() / "records.json";
-        Files::WriteText(file, each.text);
-        const KeptRecords read = KeptRecords::Read(file, "actions");
-        std::vector<std::string> ids;
-        for (const auto& record : read.records) {
-            ids.push_back(!record ? "-" : record->IsObject() ? (*record)["id"].AsString() : record->Dump());
-        }
-        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), each.records);
-        EXPECT_EQ(read.damage.empty(), each.text == whole);
+        EXPECT_EQ(RecordsOf(file, each.text), each.records);
+        EXPECT_EQ(KeptRecords::Read(file, {.list = "actions", .key = "id"}).damage.empty(), each.text == whole);
     }
     // A writer that puts the id last lets the record that a cut ends be taken once its id is whole.
     const std::string idLast = R"({"actions": [{"n": 1, "id": "a"}, {"n": 2, "id": "b"}, {"id": "c", "n": 3}]})";
     const auto cutAfter = [&](const std::string& text) { return idLast.substr(0, idLast.find(text) + text.size()); };
     const std::pair<std::string, const char*> cuts[] = {
-        {cutAfter("\"b\""), "a b"},    {cutAfter("\"b\"") + "\n\0\0", "a b"}, {cutAfter("\"b"), "a -"},
-        {cutAfter("\"n\": 2"), "a -"}, {cutAfter("\"n\": 3"), "a b -"},       {cutAfter("\"c\", \"n\""), "a b -"},
+        {cutAfter("\"b\""), "a b"},      {cutAfter("\"b\"") + std::string("\n\0\0", 3), "a b"},
+        {cutAfter("\"b"), "a -"},        {cutAfter("\"n\": 2"), "a -"},
+        {cutAfter("\"n\": 3"), "a b -"}, {cutAfter("\"c\", \"n\""), "a b -"},
     };
     for (const auto& [text, records] : cuts) {
         SCOPED_TRACE(text);
-        Files::WriteText(TempFolder() / "records.json", text);
-        std::vector<std::string> ids;
-        for (const auto& record : KeptRecords::Read(TempFolder() / "records.json", "actions", "id").records) {
-            ids.push_back(record ? (*record)["id"].AsString() : "-");
-        }
-        EXPECT_EQ(fmt::format("{}", fmt::join(ids, " ")), records);
+        EXPECT_EQ(RecordsOf(file, text, true), records);
     }
 
-    EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", "actions").damage, "");
-    EXPECT_EQ(KeptRecords::Read(TempFolder(), "actions").damage, "a folder");
+    EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", {.list = "actions", .key = "id"}).damage, "");
+    EXPECT_EQ(KeptRecords::Read(TempFolder(), {.list = "actions", .key = "id"}).damage, "a folder");
+}
+
+TEST_F(StorageTest, ARunOfZerosCostsOnlyTheRecordsThatItCovers) {
+    std::string text = "{\"actions\": [";
+    std::vector<std::string> beyond;  // The ids of the records that begin after the zeros.
+    constexpr std::size_t kZeroed = 4096;
+    for (int number = 1; number <= 24; ++number) {
+        const std::string id = fmt::format("r{:02}", number);
+        if (text.size() >= kZeroed) beyond.push_back(id);
+        text += fmt::format(R"({{"kind": "purchase", "action": {{"itemRef": "shopPurchase_010", "pad": "{}"}}, )"
+                            R"("id": "{}"}}{})",
+                            std::string(number * 20, '.'), id, number < 24 ? ",\n" : "]}");
+    }
+    text.replace(0, kZeroed, kZeroed, '\0');
+    ASSERT_GE(beyond.size(), 8u);
+    std::string ids = RecordsOf(TempFolder() / "records.json", text, true);
+    if (ids.starts_with("- ")) ids.erase(0, 2);  // The record that the zeros cut, if anything of it is left.
+    EXPECT_EQ(ids, fmt::format("{}", fmt::join(beyond, " ")));
 }
 
 TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {

@@ -1,9 +1,16 @@
 #include "platform/net/HttpClient.h"
 
 #include <httplib.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/Json.h"
@@ -162,6 +169,166 @@ TEST_F(HttpClientTest, AbortAndTimeOutEachCompleteOnce) {
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_FALSE(replies[0] || replies[1]);
     EXPECT_FALSE(Service<HttpClient>().HasRequestsInFlight());
+}
+
+/// A server on loopback that answers each request with a head that declares the length of `body`, and then lets the
+/// body out `step` bytes at each `Release`, as a stalled network lets a reply through. Each piece has reached the
+/// client's side of the connection when `Release` returns, so the client's clock alone decides what happens.
+class PacedServer {
+public:
+    PacedServer(std::string body, std::size_t step) : body(std::move(body)), step(step) {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 4);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+
+    ~PacedServer() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        changed.notify_all();
+        shutdown(listener, SHUT_RDWR);
+        close(listener);
+        thread.join();
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/paced"; }
+
+    /// Moves the client on in real time, without running frames, until the server has sent it the head.
+    void AwaitClient() {
+        std::unique_lock lock(mutex);
+        while (!isServing) {
+            lock.unlock();
+            Service<HttpClient>().WaitForReplies(5ms);
+            lock.lock();
+        }
+    }
+
+    void Release() {
+        std::unique_lock lock(mutex);
+        if (!isServing) return;
+        ++allowed;
+        changed.notify_all();
+        changed.wait_for(lock, 10s, [this] { return sent >= allowed || !isServing; });
+    }
+
+private:
+    void Serve() {
+        for (;;) {
+            const int connection = accept(listener, nullptr, nullptr);
+            if (connection < 0) return;
+            Answer(connection);
+            close(connection);
+            const std::lock_guard lock(mutex);
+            isServing = false;
+            changed.notify_all();
+        }
+    }
+
+    void Answer(int connection) {
+        std::string head;
+        for (char c; !head.ends_with("\r\n\r\n") && recv(connection, &c, 1, 0) == 1;) head += c;
+        if (!Send(connection, fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size()))) return;
+        std::unique_lock lock(mutex);
+        allowed = sent = 0;
+        isServing = true;
+        for (std::size_t offset = 0; offset < body.size(); offset += step) {
+            changed.wait(lock, [this] { return allowed > sent || isStopping; });
+            if (isStopping) return;
+            lock.unlock();
+            const bool isSent = Send(connection, std::string_view(body).substr(offset, step));
+            lock.lock();
+            if (!isSent) return;
+            ++sent;
+            changed.notify_all();
+        }
+    }
+
+    /// Once the bytes have reached the other side, which a client that has given up never lets them do.
+    static bool Send(int connection, std::string_view bytes) {
+        if (send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
+            return false;
+        }
+        const auto end = std::chrono::steady_clock::now() + 1s;
+        int unsent = 0;
+        while (ioctl(connection, SIOCOUTQ, &unsent) == 0 && unsent > 0) {
+            char next = 0;
+            const ssize_t peeked = recv(connection, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+            const bool isClosed = peeked == 0 || (peeked < 0 && errno != EAGAIN);
+            if (isClosed || std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(100us);
+        }
+        return true;
+    }
+
+    const std::string body;
+    const std::size_t step;
+    int listener = -1;
+    int port = 0;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isServing = false, isStopping = false;
+    int allowed = 0, sent = 0;
+    std::thread thread;
+};
+
+class PacedReplyTest : public HttpClientTest {
+protected:
+    /// Runs frames for `seconds` of the clock, with a piece of the body every ten frames: a sixth of a second.
+    void Trickle(double seconds) {
+        for (int frame = 1; frame <= std::lround(seconds * 60); ++frame) {
+            if (frame % 10 == 0) paced->Release();
+            RunFrame();
+        }
+    }
+
+    void Begin(std::string body, std::size_t step, double timeout) {
+        paced.emplace(std::move(body), step);
+        replies.clear();
+        Start({.url = paced->Url(), .timeout = timeout});
+        paced->AwaitClient();
+    }
+
+    std::optional<PacedServer> paced;
+};
+
+TEST_F(PacedReplyTest, TheIdleTimeOutIsRenewedByWhatComesAndEndsAReplyThatStops) {
+    Begin("abcdefghijkl", 1, 1.5);
+    Trickle(2.2);  // Longer than the time-out, but never as long without a byte.
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].value().Text(), "abcdefghijkl");
+
+    Begin("abcdefghijkl", 1, 1.5);
+    Trickle(0.5);
+    RunFor(1.4);
+    EXPECT_TRUE(replies.empty()) << "within 1.5 s of the last byte";
+    RunFor(0.2);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(replies[0]);
+}
+
+TEST_F(PacedReplyTest, AReplyThatTricklesEndsWithTheWholeExchangeUnlessItIsADownloadThatShowsProgress) {
+    Begin(std::string(1000, 'x'), 1, 1);
+    Trickle(1.9);
+    EXPECT_TRUE(replies.empty());
+    Trickle(0.2);
+    ASSERT_EQ(replies.size(), 1u) << "twice the time-out, though a byte came every sixth of a second";
+    EXPECT_FALSE(replies[0]);
+    EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(testing::HasSubstr("not done within 2")));
+
+    const std::string download(48 << 10, 'y');
+    Begin(download, 2 << 10, 1);  // 12 KiB a second, for 4 seconds.
+    Trickle(3.9);
+    EXPECT_TRUE(replies.empty());
+    Trickle(0.3);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].value().Text(), download);
 }
 
 TEST_F(HttpClientTest, ARequestSentAheadIsAnsweredOnceForTheStepThatSendsItLater) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "PhysicsTest.h"
 #include "platform/physics/PlatformEffector.h"
 
@@ -75,6 +77,42 @@ TEST_F(ContactTest, HandlersMayDestroyWhatTouches) {
     RunFor(1);
     EXPECT_EQ(reports->begins, 3);
     EXPECT_EQ(reports->ends, 3);
+}
+
+TEST_F(ContactTest, EveryPairOfAShakenHeapBeginsStaysAndEndsInTurn) {
+    // Many pairs at once, which come and go in every step while the floor shakes the heap.
+    const Thing floor = Floor();
+    Block({-8, 10}, {2, 20});
+    Block({8, 10}, {2, 20});
+    std::vector<Collider*> colliders;
+    std::vector<std::set<const Collider*>> touching(60);
+    int faults = 0, begins = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Vec2 at(i % 6 * 2.2f - 5.5f, 2 + i / 6 * 2.2f);
+        const Thing thing = i % 2 ? Ball(at) : Dynamic(Block(at));
+        colliders.push_back(&thing.collider);
+        auto& others = touching[i];
+        thing.body.contactBegan.Subscribe(this, [&](const Contact& contact) {
+            ++begins;
+            faults += !others.insert(contact.otherCollider.Get()).second;
+        });
+        thing.body.contactStayed.Subscribe(
+            this, [&](const Contact& contact) { faults += !others.contains(contact.otherCollider.Get()); });
+        thing.body.contactEnded.Subscribe(
+            this, [&](const Contact& contact) { faults += others.erase(contact.otherCollider.Get()) != 1; });
+    }
+    for (int i = 0; i < 150; ++i) {
+        floor.node.SetPosition({std::sin(i * 0.7f) * 0.5f, std::abs(std::sin(i * 0.3f)) - 1, 0});
+        RunFrame();
+    }
+    for (std::size_t i = 0; i < colliders.size(); i += 2) colliders[i]->SetEnabled(false);
+    RunFrames(20);
+    for (std::size_t i = 1; i < colliders.size(); i += 2) colliders[i]->SetEnabled(false);
+    RunFrame();
+
+    EXPECT_GT(begins, 300);
+    EXPECT_EQ(faults, 0);
+    for (const auto& others : touching) EXPECT_TRUE(others.empty());
 }
 
 TEST_F(ContactTest, IgnoredPairsPassUntilTheyAreAllowedAgain) {

@@ -11,6 +11,9 @@ namespace {
 /// Real time; only a broken test waits this long.
 constexpr std::chrono::minutes kPatience{2};
 constexpr std::chrono::milliseconds kWaitingSlice{2};
+/// Between the bytes of a reply that trickles: a sixth of a second of the clock, well within the shortest time-out,
+/// so that only the bound on the whole exchange ends it.
+constexpr int kFramesPerTrickledByte = 10;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void SandboxTest::AfterRestart() {
 }
 
 void SandboxTest::BeforeFrame() {
+    if (++frames % kFramesPerTrickledByte == 0) server.Trickle();
     HttpClient* client = FindService<HttpClient>();
     if (!client) return;
     const auto end = std::chrono::steady_clock::now() + kPatience;

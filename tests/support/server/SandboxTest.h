@@ -15,7 +15,7 @@ namespace zelto {
 ///
 /// The manual clock never races the network: before each frame the test waits, in real time, for every reply that is
 /// on its way, so each request is answered in the very next frame. A request that a `Hang` fault holds is not waited
-/// for, so time-outs can be tested too.
+/// for, so time-outs can be tested too. A reply that a `Trickle` fault holds gets a byte every ten frames.
 class SandboxTest : public RuntimeTest {
 protected:
     SandboxTest();
@@ -49,6 +49,7 @@ private:
     bool AreOnlyHeldOnesOpen(const HttpClient& client);
 
     sandbox::Holding knownHolding;
+    int frames = 0;
     std::set<HttpClient::RequestId> heldRequests;
 };
 

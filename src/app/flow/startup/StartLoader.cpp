@@ -111,9 +111,12 @@ void StartLoader::Start() {
 }
 
 Task<> StartLoader::CheckVersionAndLoad() {
-    const bool isAnswered = co_await LoadAdminAPIVersion();
-    // On a first pass the watcher has had no answer yet when the scene starts, so this is where being offline shows.
-    if (!isAnswered) co_return ConnectionProxy::I().Connected() ? ShowLoadingError() : ShowOffline();
+    const VersionAnswer answer = co_await LoadAdminAPIVersion();
+    // On a first pass the watcher has had no answer yet when the scene starts, so this is where being offline shows;
+    // and a reply that never came, or never came whole, is the network's doing whatever the watcher says yet.
+    if (answer == VersionAnswer::Missing) co_return ShowOffline();
+    if (answer == VersionAnswer::Unusable)
+        co_return ConnectionProxy::I().Connected() ? ShowLoadingError() : ShowOffline();
     if (ApiConsts::IsUpdateRequired()) co_return Windows::Open(WindowNames::kForceUpdatePanel);
 
     UserData::I().onUserAuthenticationStatusChanged.Subscribe(this, &StartLoader::OnUserAuthenticationStatusChanged);

@@ -1,11 +1,24 @@
 #include "engine/core/parameters/WGlobalNumberBehavior.h"
 
+#include <cmath>
+
 #include "engine/core/BehaviorTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Services.h"
 
 namespace zelto {
+
+namespace {
+
+/// The top of a whole-number draw: the greatest number whose truncation toward zero is still `most` or below.
+/// Truncation moves a negative number upwards, so below zero that is the floor of `most` itself; from zero up it is
+/// anything short of the next whole number.
+float WholeDrawTop(float most) {
+    return most < 0 ? std::floor(most) : std::floor(most) + 1;
+}
+
+}  // namespace
 
 void WGlobalNumberBehavior::Describe(BehaviorTable& table) {
     using Self = WGlobalNumberBehavior;
@@ -36,9 +49,13 @@ void WGlobalNumberBehavior::RandomGenerate() {
     const float least = Number("RandomMinValue"), most = Number("RandomMaxValue");
     if (!IsOn("IsInteger")) return SetValue(random.Range(least, most));
 
-    // The draw includes `most + 1`, and truncating moves a negative number upwards.
-    const float drawn = random.Range(least, most + 1);
-    SetValue(least <= most && std::trunc(drawn) > most ? std::floor(most) : drawn);
+    // The draw runs from `least` to `most + 1` and is stored truncated toward zero. It is drawn only over the part
+    // whose truncation stays at or below `most`, which is that draw with its results above `most` drawn again.
+    const float top = WholeDrawTop(most);
+    // Bounds the wrong way round, or no whole number between them: nothing to leave out.
+    if (least > most || top < least) return SetValue(random.Range(least, most + 1));
+    const float drawn = random.Range(least, top);
+    SetValue(std::trunc(drawn) > most ? std::floor(most) : drawn);  // only `top` itself, when the draw lands on it
 }
 
 }  // namespace zelto

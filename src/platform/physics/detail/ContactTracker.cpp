@@ -61,9 +61,17 @@ bool ContactTracker::Blocks(Collider& a, Collider& b, Vec2 normal) {
     return verdicts.try_emplace(key, solid).first->second;
 }
 
-void ContactTracker::Note(Collider& a, Collider& b, Vec2 normal) {
+bool ContactTracker::NoteKnown(const Collider& a, const Collider& b) {
+    const std::uint32_t slot = slotOf.Find(KeyOf(a, b));
+    if (slot == SlotTable::kNone) return false;
+    seen[slot] = subStep;
+    return true;
+}
+
+void ContactTracker::NoteFresh(Collider& a, Collider& b, Vec2 normal) {
     const Key key = KeyOf(a, b);
-    touches.push_back(a.contactId < b.contactId ? Touch{key, &a, &b, normal} : Touch{key, &b, &a, -normal});
+    const auto order = static_cast<std::uint32_t>(fresh.size());
+    fresh.push_back(a.contactId < b.contactId ? Touch{key, order, &a, &b, normal} : Touch{key, order, &b, &a, -normal});
 }
 
 void ContactTracker::NoteOverlaps(const std::vector<Body*>& kinematicBodies) {
@@ -78,50 +86,92 @@ void ContactTracker::NoteOverlaps(const std::vector<Body*>& kinematicBodies) {
     }
     SortForSweep(candidates);
 
-    for (auto first = candidates.begin(); first != candidates.end() && touches.size() < Limits::kContacts; ++first) {
+    for (auto first = candidates.begin(); first != candidates.end() && noted < Limits::kContacts; ++first) {
         for (auto second = first + 1; second != candidates.end() && second->min.x <= first->max.x; ++second) {
             if (!(first->senses || second->senses)) continue;
             if (second->min.y > first->max.y || first->min.y > second->max.y) continue;
             Collider &a = *first->collider, &b = *second->collider;
             if (a.body == b.body || !MayTouch(a, b)) continue;
             const auto normal = a.Shapes().Touch(a.body->motion.pose, b.Shapes(), b.body->motion.pose);
-            if (normal && (a.trigger || b.trigger || !IsOneWay(a, b) || Blocks(a, b, *normal))) Note(a, b, *normal);
+            if (normal && (a.trigger || b.trigger || !IsOneWay(a, b) || Blocks(a, b, *normal))) {
+                Note(a, b, [&] { return *normal; });
+            }
         }
     }
 }
 
 void ContactTracker::EndSubStep() {
     earlierVerdicts = std::exchange(verdicts, {});
-    std::stable_sort(touches.begin(), touches.end(), [](auto& a, auto& b) { return a.key < b.key; });
+    const bool allSeen =
+        std::all_of(touching.begin(), touching.end(), [&](const Held& held) { return seen[held.slot] == subStep; });
+    // Most sub-steps of a heap at rest begin and end nothing.
+    if (!allSeen || !fresh.empty()) Merge();
+    fresh.clear();
+    noted = 0;
+    ++subStep;
+}
+
+void ContactTracker::Merge() {
+    // The first note of a pair says how it began.
+    std::sort(fresh.begin(), fresh.end(),
+              [](const Touch& a, const Touch& b) { return a.key != b.key ? a.key < b.key : a.order < b.order; });
 
     // Ends come first, so that a collider that takes another's place leaves its node touching.
-    std::vector<std::shared_ptr<Pair>> now;
-    std::vector<Change> begins;
-    now.reserve(touches.size());
-    auto earlier = pairs.begin();
-    for (const Touch& touch : touches) {
-        if (!now.empty() && now.back()->key == touch.key) continue;
-        for (; earlier != pairs.end() && (*earlier)->key < touch.key; ++earlier) {
-            changes.push_back({&Body::contactEnded, std::move(*earlier)});
+    merged.clear();
+    auto earlier = touching.begin();
+    // Keeps or ends the pairs before `next`, or all that are left.
+    const auto passEarlier = [&](const Touch* next) {
+        for (; earlier != touching.end() && (!next || earlier->key < next->key); ++earlier) {
+            if (seen[earlier->slot] == subStep) {
+                merged.push_back(*earlier);
+                continue;
+            }
+            Pair& pair = slots[earlier->slot];
+            slotOf.Erase(earlier->key);
+            changes.push_back({&Body::contactEnded, std::move(pair)});
+            pair = {};
+            vacant.push_back(earlier->slot);
         }
-        if (earlier != pairs.end() && (*earlier)->key == touch.key) {
-            now.push_back(std::move(*earlier++));
-        } else {
-            now.push_back(MakePair(touch));
-            begins.push_back({&Body::contactBegan, now.back()});
-        }
+    };
+    for (auto touch = fresh.begin(); touch != fresh.end(); ++touch) {
+        if (touch != fresh.begin() && std::prev(touch)->key == touch->key) continue;
+        passEarlier(&*touch);
+        const std::uint32_t slot = Store(MakePair(*touch));
+        merged.push_back({touch->key, slot});
+        begins.push_back({&Body::contactBegan, slots[slot]});
     }
-    for (; earlier != pairs.end(); ++earlier) changes.push_back({&Body::contactEnded, std::move(*earlier)});
-    changes.insert(changes.end(), begins.begin(), begins.end());
-    pairs = std::move(now);
-    touches.clear();
+    passEarlier(nullptr);
+
+    std::move(begins.begin(), begins.end(), std::back_inserter(changes));
+    begins.clear();
+    touching.swap(merged);
+}
+
+std::uint32_t ContactTracker::Store(Pair pair) {
+    std::uint32_t slot;
+    if (vacant.empty()) {
+        slot = static_cast<std::uint32_t>(slots.size());
+        slots.push_back(std::move(pair));
+        seen.push_back(0);
+    } else {
+        slot = vacant.back();
+        vacant.pop_back();
+        slots[slot] = std::move(pair);
+    }
+    seen[slot] = subStep;
+    slotOf.Insert(slots[slot].key, slot);
+    return slot;
 }
 
 void ContactTracker::Report() {
-    for (const Change& change : changes) Raise(change.event, *change.pair);
+    for (const Change& change : changes) Raise(change.event, change.pair);
     changes.clear();
-    for (const auto& pair : pairs) {
-        if (!std::exchange(pair->beganThisStep, false)) Raise(&Body::contactStayed, *pair);
+    // The slots are in no order, so the processor is asked for the next few pairs ahead.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < touching.size(); ++i) {
+        if (i + kAhead < touching.size()) __builtin_prefetch(&slots[touching[i + kAhead].slot]);
+        Pair& pair = slots[touching[i].slot];
+        if (!std::exchange(pair.beganThisStep, false)) Raise(&Body::contactStayed, pair);
     }
 }
 
@@ -129,12 +179,14 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) 
     return Key{std::min(a.contactId, b.contactId)} << 32 | std::max(a.contactId, b.contactId);
 }
 
-std::shared_ptr<ContactTracker::Pair> ContactTracker::MakePair(const Touch& touch) {
+ContactTracker::Pair ContactTracker::MakePair(const Touch& touch) {
     Collider &a = *touch.a, &b = *touch.b;
     const bool trigger = a.trigger || b.trigger;
     const Vec2 normal = trigger ? Vec2(0) : touch.normal;
-    return std::make_shared<Pair>(Pair{
-        touch.key, {a.body, b.body}, {{a, b, b.GetNode(), trigger, -normal}, {b, a, a.GetNode(), trigger, normal}}});
+    return {touch.key,
+            true,
+            {a.body, b.body},
+            {{a, b, b.GetNode(), trigger, -normal}, {b, a, a.GetNode(), trigger, normal}}};
 }
 
 void ContactTracker::Raise(BodyEvent event, const Pair& pair) {

@@ -19,11 +19,26 @@ namespace {
 constexpr int kVelocityIterations = 30;
 constexpr int kPositionIterations = 3;
 
+/// The world manifold's normal, from `a` to `b`, without the contact points that the world manifold works out too.
 Vec2 NormalOf(b2Contact& contact) {
-    if (contact.GetManifold()->pointCount == 0) return Vec2(0);
-    b2WorldManifold manifold;
-    contact.GetWorldManifold(&manifold);
-    return {manifold.normal.x, manifold.normal.y};
+    const b2Manifold& manifold = *contact.GetManifold();
+    if (manifold.pointCount == 0) return Vec2(0);
+    const b2Transform& a = contact.GetFixtureA()->GetBody()->GetTransform();
+    const b2Transform& b = contact.GetFixtureB()->GetBody()->GetTransform();
+    b2Vec2 normal(1, 0);
+    switch (manifold.type) {
+        case b2Manifold::e_circles: {
+            const b2Vec2 pointA = b2Mul(a, manifold.localPoint), pointB = b2Mul(b, manifold.points[0].localPoint);
+            if (b2DistanceSquared(pointA, pointB) > b2_epsilon * b2_epsilon) {
+                normal = pointB - pointA;
+                normal.Normalize();
+            }
+            break;
+        }
+        case b2Manifold::e_faceA: normal = b2Mul(a.q, manifold.localNormal); break;
+        case b2Manifold::e_faceB: normal = -b2Mul(b.q, manifold.localNormal); break;
+    }
+    return {normal.x, normal.y};
 }
 
 }  // namespace
@@ -44,6 +59,8 @@ public:
     b2Body& Ground() const { return *ground; }
     bool IsFull() const { return static_cast<std::size_t>(world.GetContactCount()) >= Limits::kContacts; }
     void ClearForces() { world.ClearForces(); }
+    /// Whether a collider of the coming step is one-way; until one is, no contact needs a verdict.
+    void SetOneWay(bool any) { oneWay = any; }
 
     void Step(float seconds) {
         world.SetWarmStarting(!JointsRunAway());
@@ -51,7 +68,7 @@ public:
         for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
             if (!contact->IsTouching() || !contact->IsEnabled()) continue;
             contacts.Note(SolverBody::ColliderOf(*contact->GetFixtureA()),
-                          SolverBody::ColliderOf(*contact->GetFixtureB()), NormalOf(*contact));
+                          SolverBody::ColliderOf(*contact->GetFixtureB()), [contact] { return NormalOf(*contact); });
         }
     }
 
@@ -69,6 +86,7 @@ private:
         return !IsFull() && ContactTracker::MayTouch(SolverBody::ColliderOf(*a), SolverBody::ColliderOf(*b));
     }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (!oneWay) return;
         Collider& a = SolverBody::ColliderOf(*contact->GetFixtureA());
         Collider& b = SolverBody::ColliderOf(*contact->GetFixtureB());
         if (ContactTracker::IsOneWay(a, b)) contact->SetEnabled(contacts.Blocks(a, b, NormalOf(*contact)));
@@ -79,6 +97,7 @@ private:
     ContactTracker& contacts;
     b2World world{{0, Physics::kGravity}};
     b2Body* ground;
+    bool oneWay = true;
 };
 
 PhysicsWorld::PhysicsWorld() {
@@ -181,6 +200,7 @@ void PhysicsWorld::Prepare(float seconds) {
 
     stepping.clear();
     overlapping.clear();
+    bool oneWay = false;
     for (Entry& entry : entries) {
         Body& body = *entry.body;
         const bool hasShape = !body.colliders.empty();
@@ -200,10 +220,12 @@ void PhysicsWorld::Prepare(float seconds) {
         stepping.push_back(&entry);
         if (sensed) overlapping.push_back(&body);
         if (!solved) continue;
+        for (const Collider* collider : body.colliders) oneWay |= collider->usedByEffector;
         if (!entry.copy) entry.copy = std::make_unique<SolverBody>(body, solver->Ground());
         entry.copy->Push(seconds);
     }
     atRest = !solving && !sensing && stepping.empty();
+    solver->SetOneWay(oneWay);
     PrepareJoints();
 }
 
@@ -252,8 +274,10 @@ void PhysicsWorld::SubStep(float seconds) {
 }
 
 void PhysicsWorld::WriteNodes() {
-    for (const Entry* entry : stepping) entry->body->EndStep();
-    std::erase_if(stepping, [](const Entry* entry) { return entry->body->motion.pose == entry->poseBefore; });
+    std::erase_if(stepping, [](const Entry* entry) {
+        entry->body->EndStep();
+        return entry->body->motion.pose == entry->poseBefore;
+    });
 
     // A parent written after its child drags the child along, which a second round puts right.
     for (const bool again : {false, true}) {
