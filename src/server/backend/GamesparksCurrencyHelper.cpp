@@ -68,7 +68,9 @@ std::string GetCurrencyNameFromCode(std::string_view currencyCode) {
 }
 
 std::string GetCurrencyDisplayNameFromCode(std::string_view currencyCode, bool isSingle) {
-    const Words words = WordsFor(GetCurrencyTypeFromCode(currencyCode));
+    const GamesparksCurrencyType type = GetCurrencyTypeFromCode(currencyCode);
+    const Words words = WordsFor(type);
+    if (type == GamesparksCurrencyType::NONE) return words.one;
     return Localization::GetString("lbl_currency_" + KeyOf(isSingle ? words.one : words.several));
 }
 

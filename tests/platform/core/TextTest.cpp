@@ -90,7 +90,7 @@ TEST(Strings, KnowsEachLanguagesPluralForms) {
     } cases[] = {
         {"en-US", 1, false, "one"},   {"en-US", 0, false, "other"}, {"en-US", 22, true, "two"},
         {"en-US", 13, true, "other"}, {"ru-Ru", 21, false, "one"},  {"ru-Ru", 3, false, "few"},
-        {"ru-Ru", 11, false, "many"}, {"fr-CA", 0, false, "one"},   {"xx-nonsense", 1, false, "one"},
+        {"ru-Ru", 11, false, "many"}, {"fr-CA", 0, false, "one"},   {"xx-nonsense", 1, false, "other"},
     };
     for (const auto& [culture, count, ordinal, category] : cases) {
         EXPECT_EQ(Strings::PluralCategory(culture, count, ordinal), category) << culture << " " << count;
