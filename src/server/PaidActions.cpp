@@ -27,6 +27,7 @@ constexpr double kQuickShare = 0.1;
 constexpr double kUnseenOutcomeSeconds = 300;
 /// The settled outcomes kept for tries that waited for another try of the same action.
 constexpr std::size_t kOutcomesKept = 16;
+constexpr const char* kLeftMarker = ".left-";
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
@@ -62,6 +63,15 @@ private:
 
 std::int64_t UnixSeconds(UtcTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+/// Where the leave of an action is kept while "pending.json" cannot be written: an empty file beside it, which a full
+/// disk still takes. Only for ids that make a plain file name.
+std::filesystem::path LeftMarker(const std::filesystem::path& file, const std::string& id) {
+    const bool isPlain = !id.empty() && std::ranges::all_of(id, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+    return isPlain ? std::filesystem::path(file.string() + kLeftMarker + id) : std::filesystem::path();
 }
 
 /// When a kept action was first carried. One kept by an earlier version, which did not say, counts from now.
@@ -122,6 +132,7 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
                            .action = action.Clone(),
                            .id = NewRequestId(),
                            .user = UserData::I().UserHref(),
+                           .fixed = road.fix ? road.fix() : Json(),
                            .carriedAt = Service<Clock>().Utc()});
         if (!Save()) {
             entries.pop_back();
@@ -166,11 +177,18 @@ Task<PaidResult> PaidActions::Try(Entry entry) {
 
 Task<PaidResult> PaidActions::TryOnce(Entry entry, PaidRoad road) {
     if (road.lookUp && IsPastHorizon(entry)) {
-        PaidResult found = co_await road.lookUp(entry.action, entry.id);
+        PaidResult found = co_await road.lookUp(AsSent(entry), entry.id);
         // Not carried out, so sending it cannot carry it out twice; until that is known, nothing is sent.
         if (found.outcome != PaidOutcome::Refused) co_return found;
     }
-    co_return co_await road.send(entry.action, entry.id);
+    co_return co_await road.send(AsSent(entry), entry.id);
+}
+
+Json PaidActions::AsSent(const Entry& entry) {
+    if (!entry.fixed.IsObject() || !entry.action.IsObject()) return entry.action.Clone();
+    Json sent = entry.action.Clone();
+    for (const auto& [name, value] : entry.fixed.Members()) sent.Set(name, value);
+    return sent;
 }
 
 Task<> PaidActions::TryAgain(std::string id) {
@@ -238,13 +256,14 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
     Save();
     KeepOutcome(entry.id, result);
-    if (isUnseen && toldUnknown.contains(entry.id)) {
+    const PaidRoad& road = RoadOf(entry.kind);
+    if (isUnseen && toldUnknown.contains(entry.id) && !road.keepsOutcome) {
         ForgetOldUnseenOutcomes();
         unseenOutcomes.push_back({entry, result, Service<Clock>().Seconds()});
     }
     toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
-    if (const PaidRoad& road = RoadOf(entry.kind); road.settled) road.settled(entry.action, result);
+    if (road.settled) road.settled(entry.action, result);
     onSettled.Raise(entry.kind, entry.action, result);
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
 }
@@ -296,11 +315,18 @@ bool PaidActions::Adopt(std::string kind, Json action, std::string requestId, st
     return Save();  // Unkept, it is still carried in this run.
 }
 
-void PaidActions::Leave(std::string_view kind, const Json& action) {
+bool PaidActions::Leave(std::string_view kind, const Json& action) {
     Entry* kept = Find(kind, action);
-    if (!kept || kept->isLeft) return;
+    if (!kept || kept->isLeft) return true;
     kept->isLeft = true;
-    Save();
+    if (Save()) return true;
+    if (const auto marker = LeftMarker(file, kept->id); !marker.empty() && Files::Keep(marker, "")) {
+        hasLeftMarkers = true;
+        return true;
+    }
+    Log::Warning("[PaidActions]: a {} action is left, but the device cannot keep that: it holds for this run only",
+                 kind);
+    return false;
 }
 
 void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,
@@ -365,17 +391,39 @@ void PaidActions::Load() {
                                .action = action["action"],
                                .id = action["id"].AsString(),
                                .user = action["user"].AsString(),
+                               .fixed = action["fixed"],
                                .wasUnanswered = action["wasUnanswered"].AsBool(),
                                .isLeft = action["isLeft"].AsBool(),
                                .carriedAt = CarriedAt(action)});
         }
         ++number;
     }
+    TakeLeftMarkers();
     if (kept.damage.empty()) return;
     const std::optional<std::filesystem::path> aside = KeptRecords::SetAside(file, kept.damage);
     // Where the actions taken from it cannot be kept, it stays for the next start to take them again.
     std::error_code ignored;
     if (aside && !Save()) std::filesystem::rename(*aside, file, ignored);
+}
+
+void PaidActions::TakeLeftMarkers() {
+    std::error_code error;
+    const std::string prefix = file.filename().string() + std::string(kLeftMarker);
+    for (const auto& each : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = each.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        hasLeftMarkers = true;
+        if (Entry* entry = FindId(name.substr(prefix.size()))) entry->isLeft = true;
+    }
+}
+
+void PaidActions::RemoveLeftMarkers() const {
+    std::error_code error;
+    const std::string prefix = file.filename().string() + std::string(kLeftMarker);
+    for (const auto& each : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        if (each.path().filename().string().starts_with(prefix)) std::filesystem::remove(each.path(), error);
+    }
+    hasLeftMarkers = false;
 }
 
 bool PaidActions::Save() const {
@@ -388,10 +436,14 @@ bool PaidActions::Save() const {
                                      {"wasUnanswered", entry.wasUnanswered},
                                      {"isLeft", entry.isLeft},
                                      {"carriedAt", UnixSeconds(entry.carriedAt)},
+                                     {"fixed", entry.fixed.IsObject() ? entry.fixed : Json::Object()},
                                      {"action", entry.action},
                                      {"id", entry.id}}));
     }
-    if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) return true;
+    if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
+        if (hasLeftMarkers) RemoveLeftMarkers();  // The file holds their leaves now.
+        return true;
+    }
     Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());
     return false;
 }

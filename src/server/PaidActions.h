@@ -58,6 +58,13 @@ struct PaidRoad {
     std::function<Task<PaidResult>(Json action, std::string requestId)> lookUp;
     /// What the app books once the outcome is known, whoever sent it and in whichever run of the app. May be empty.
     std::function<void(const Json& action, const PaidResult& result)> settled;
+    /// `settled` keeps what was carried out until the player uses it, as an entry waits for its run: an outcome learnt
+    /// in the background is then not also handed to the player's next try, which would use it twice.
+    bool keepsOutcome = false;
+    /// The values that every try of an action must send alike, such as the A/B values of its event, taken when the
+    /// action is first kept and kept with it. `send` and `lookUp` find them as members of the action, which is still
+    /// known by what it is without them. May be empty.
+    std::function<Json()> fix;
 };
 
 /// How long after an action was first carried its id is sent again: well within the service's memory of ids (two
@@ -100,8 +107,10 @@ public:
     bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
     /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
-    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again.
-    void Leave(std::string_view kind, const Json& action);
+    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again. Answers
+    /// false when the device could not keep that, so that the next start would send it: the leave then holds for this
+    /// run, and its write is tried again with every later change.
+    bool Leave(std::string_view kind, const Json& action);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 
@@ -122,6 +131,8 @@ private:
         Json action;
         std::string id;
         std::string user;  ///< The player who carried it, by user href.
+        /// What the road fixed when it was first carried; an object, or nothing for an action kept by an older version.
+        Json fixed;
         /// A try had no answer, so the player state is read once the outcome is known.
         bool wasUnanswered = false;
         /// The player walked away from it: it is sent again only when carried again.
@@ -138,6 +149,8 @@ private:
     Task<PaidResult> Try(Entry entry);
     /// Sends the action's id; past the horizon, looks it up first and sends it only when that finds it not carried out.
     static Task<PaidResult> TryOnce(Entry entry, PaidRoad road);
+    /// The action with what was fixed for it, as its road sends it.
+    static Json AsSent(const Entry& entry);
     /// One try of a pending action in the background.
     Task<> TryAgain(std::string id);
     /// Whether the service may have forgotten the action's id, so that sending it again could carry it out twice.
@@ -158,6 +171,9 @@ private:
     void Load();
     /// Answers whether the pending actions are kept on the device.
     bool Save() const;
+    /// Marks the actions whose leaves were kept beside "pending.json", when it could not be written.
+    void TakeLeftMarkers();
+    void RemoveLeftMarkers() const;
 
     std::map<std::string, PaidRoad, std::less<>> roads;
     std::filesystem::path file;
@@ -178,6 +194,8 @@ private:
     std::vector<UnseenOutcome> unseenOutcomes;
     Task<> stateRead;
     bool isStateReadAgain = false;
+    /// Leaves are kept beside "pending.json", until it is written again.
+    mutable bool hasLeftMarkers = false;
 };
 
 }  // namespace zelto

@@ -393,6 +393,8 @@ TEST_F(ArcadeRewardsTest, AnEntryWhoseReplyNeverCameIsPaidOnceHoweverOftenItIsTr
     server.ClearFaults();
     ui.Tap("MessagePanel/btn_ok");
     ui.Tap("playAgainButton");
+    WaitForText("Your entry went through earlier: this run is paid.");
+    ui.Tap("MessagePanel/btn_ok");
     WaitUntilClosed(kArcadeScoreScreen);
     EXPECT_EQ(tokens(), before - kPrice);
 

@@ -582,10 +582,11 @@ public:
         ui.Tap("exitButton");
         WaitForLobby();
 
-        server.ClearFaults();
+        server.ClearFaults();  // The held entry is made now, too late for the app to hear of it.
         Settle();
         OpenPlayScene(run.type, run.id);
-        PlayRun();
+        StartRunOnEarlierEntry();
+        FinishRun();
         RunFor(3);
         Settle();
         if (run.type == PlayTypes::Official) {
@@ -747,6 +748,7 @@ protected:
     /// Whether the lobby is in view, after the pop-overs that a level shows in it have been dismissed.
     bool GetOutOfTheWay() {
         if (ui.CanTap("btn_got_it")) ui.Tap("btn_got_it");
+        if (ui.CanTap("MessagePanel/btn_ok")) ui.Tap("MessagePanel/btn_ok");  // The entry learnt at the start.
         return !Windows::IsOpen(WindowNames::kUnlockTokenCollectorPopOver) && ui.CanTap("ArcadeTab/STAGE 1");
     }
 

@@ -157,9 +157,13 @@ TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeaves
     RestartRuntime();
 
     Files::WriteText(Data() / ".draft-Xy12Za", "{\"actions\": [");
+    for (const char* cache : {"user_icon", "image_full", "audio", "gif"})
+        Files::WriteText(Data() / cache / ".draft-Xy12Za", "\x89PNG");
     LaunchToLobby();
     EXPECT_EQ(SentIds(), std::set<std::string>{"first"});
     EXPECT_FALSE(fs::exists(Data() / ".draft-Xy12Za"));
+    for (const char* cache : {"user_icon", "image_full", "audio", "gif"})
+        EXPECT_FALSE(fs::exists(Data() / cache / ".draft-Xy12Za")) << "nor in the cache's " << cache;
 
     server.ForgetRequests();
     Files::WriteText(Pending(), "{\"actions\": [{\"id\": 1}]}");
@@ -206,7 +210,8 @@ TEST_F(KeptFilesTest, WithNoRoomAScoreIsSentOnceButNotPromisedAsKept) {
         FinishRun();
         WaitForWindow("ArcadeScoreScreen");
         Settle();
-        EXPECT_FALSE(ui.Shows("scoreWaitingNote")) << "not promised as kept";
+        EXPECT_FALSE(ui.ShowsPart("will be sent when the connection is back")) << "not promised as kept";
+        EXPECT_TRUE(ui.ShowsPart("its result is not known")) << "but said to be sent";
         EXPECT_EQ(ui.Text("ticketsValue"), "…") << "nor its rewards told as none";
         EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores());
         RunFor(0.6);

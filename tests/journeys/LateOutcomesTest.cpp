@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 #include "app/flow/PlayManager.h"
 
 #include "platform/core/Folders.h"
@@ -68,7 +69,8 @@ struct EventRun {
     const char* name;
     PlayTypes type;
     const char* id;
-    int tokens;  ///< Its entry's cost.
+    int tokens;             ///< Its entry's cost.
+    const char* entryName;  ///< What the player is told it is.
     const char* scoreWindow;
     const char* againButton;  ///< The score window's button that enters the next run.
 };
@@ -105,7 +107,7 @@ TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThro
 
     // The held entry is carried out once the server is back, and the app learns it on reconnecting.
     StartServer();
-    WaitForText("Your entry went through.\nPress play to start your run.");
+    WaitForText(std::string("Your entry to ") + run.entryName + " went through: the next run is paid.");
     Snapshot(std::string("MessagePanel-entry-made-") + run.name);
     ui.Tap("MessagePanel/btn_ok");
     PlayRun();
@@ -113,7 +115,7 @@ TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThro
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens) << "the run took the entry made";
 }
 
-TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheEntryIsKeptForTheNextRun) {
+TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheNextPressTakesTheEntryMade) {
     const EventRun& run = GetParam();
     const int tokens = server.Balance(player.id, kTokenCode);
     PressPlayWithTheServerStopped();
@@ -124,7 +126,8 @@ TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheEntryIsKeptForTheNextR
     server.ClearFaults();
     Settle();
     OpenPlayScene(run.type, run.id);
-    PlayRun();
+    StartRunOnEarlierEntry();
+    FinishRun();
     RunFor(3);
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens) << "paid once, by the entry kept";
 }
@@ -151,17 +154,110 @@ TEST_P(StoppedServerEntryTest, TheScoreWindowsPlayAgainWaitsOpenlyAndCanBeLeft) 
     StartServer();
     Settle();
     OpenPlayScene(run.type, run.id);
-    StartRun();
+    StartRunOnEarlierEntry();
     Settle();
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * run.tokens) << "two runs, two entries";
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest,
-                         testing::Values(EventRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1", 10,
-                                                  "ArcadeTournamentScoreScreen", "officialAgainButton"},
-                                         EventRun{"Stage", PlayTypes::Arcade, "1", 5, "ArcadeScoreScreen",
-                                                  "playAgainButton"}),
+constexpr EventRun kTournament{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1",          10,
+                               "Sky Cup",    "ArcadeTournamentScoreScreen",        "officialAgainButton"};
+constexpr EventRun kStage{"Stage", PlayTypes::Arcade, "1", 5, "Cloud Hopper", "ArcadeScoreScreen", "playAgainButton"};
+
+INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest, testing::Values(kTournament, kStage),
                          [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
+
+/// The runs after an entry made while the server was stopped: the player answers OK to "no connection", or waits
+/// until the entry is learnt; then plays the first run, and a second at the same price, by play again or from the
+/// lobby. Each run is paid once, and each score counts.
+struct RunsAfterALateEntry {
+    const char* name;
+    EventRun run;
+    bool answersOk;
+    bool playsAgainFromTheScoreWindow;
+};
+
+void PrintTo(const RunsAfterALateEntry& walk, std::ostream* out) {
+    *out << walk.name;
+}
+
+class RunsAfterALateEntryTest : public LateOutcomesTest, public testing::WithParamInterface<RunsAfterALateEntry> {
+protected:
+    const EventRun& Run() const { return GetParam().run; }
+    const RunsAfterALateEntry& Walk() const { return GetParam(); }
+};
+
+TEST_P(RunsAfterALateEntryTest, EachRunTakesAnEntryOfItsOwn) {
+    const EventRun& run = Run();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap("playButton");
+    WaitForWindow("MessagePanel");
+    if (Walk().answersOk) {
+        ui.Tap("MessagePanel/btn_ok");
+        StartServer();
+        Settle();
+        StartRunOnEarlierEntry();
+    } else {
+        StartServer();
+        WaitForText(std::string("Your entry to ") + run.entryName + " went through: the next run is paid.");
+        ui.Tap("MessagePanel/btn_ok");
+        StartRun();
+    }
+    FinishRun();
+    WaitForWindow(run.scoreWindow);
+    RunFor(3);
+    Settle();
+
+    if (Walk().playsAgainFromTheScoreWindow) {
+        ui.Tap(run.againButton);
+    } else {
+        ui.Tap(std::string(run.scoreWindow) + "/exitButton");
+        WaitForLobby();
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        ui.Tap("playButton");
+    }
+    FinishRun(835);
+    WaitForWindow(run.scoreWindow);
+    RunFor(3);
+    Settle();
+    EXPECT_EQ(ui.Text("scoreText"), "835");
+    if (run.type == PlayTypes::ArcadeTournament_Official)  // A stage's rewards may hold tokens too.
+        EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * run.tokens) << "each run paid for once";
+    std::set<std::string> entries;
+    for (const sandbox::Request& request :
+         server.Requests(run.type == PlayTypes::Arcade ? "PLAY_ARCADE_GAME_4" : "PLAY_TOURNAMENT"))
+        entries.insert(Json::Parse(request.body)["requestId"].AsString());
+    EXPECT_EQ(entries.size(), 2u) << "one entry for each run";
+    const Json record = server.Document("players", player.id);
+    EXPECT_TRUE(record["arcadeEntries"].IsEmpty() && record["tournamentEntries"].IsEmpty()) << "each score took one";
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Each(testing::Not(testing::HasSubstr("score was refused"))));
+    const Json rows = server.Documents("board_rows", "player=" + player.id);
+    ASSERT_EQ(rows.Size(), 1u);
+    EXPECT_GE(rows[0]["score"].AsInt(), 1200) << "both scores on the board";
+    const std::string leave = std::string(run.scoreWindow) + "/exitButton";
+    WaitUntil(
+        [&] {
+            if (ui.CanTap("Claim")) ui.Tap("Claim");  // The level that the runs reached.
+            return ui.CanTap(leave);
+        },
+        "the way out");
+    ui.Tap(leave);
+    WaitForLobby();
+    Settle();
+    ExpectWalletOfServer("after the second run");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RunsAfterALateEntryTest,
+                         testing::Values(RunsAfterALateEntry{"StageOkThenPlayAgain", kStage, true, true},
+                                         RunsAfterALateEntry{"StageWaitedThenFromTheLobby", kStage, false, false},
+                                         RunsAfterALateEntry{"TournamentOkThenFromTheLobby", kTournament, true, false},
+                                         RunsAfterALateEntry{"TournamentWaitedThenPlayAgain", kTournament, false,
+                                                             true}),
+                         [](const testing::TestParamInfo<RunsAfterALateEntry>& info) { return info.param.name; });
 
 TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
     ui.Tap("TabBar/btn_tab_store");

@@ -204,6 +204,8 @@ TEST_F(OfficialRunTest, AnEntryThatIsCarriedOutLateIsPaidOnceWhenThePlayerPresse
     server.ClearFaults();  // The held entry is carried out now, and its reply is lost.
     Settle();
     ui.Tap("extraLifeButton");
+    WaitForText("Your entry went through earlier: this run is paid.");
+    ui.Tap("MessagePanel/btn_ok");
     WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run of the entry that was made");
     FinishRun(400);
     WaitForScore();

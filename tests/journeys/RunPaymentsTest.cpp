@@ -105,13 +105,16 @@ TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
     EXPECT_FALSE(PlayManager::I().IsRunned());
     EXPECT_EQ(PendingActions(), 1u);
 
-    // At the start the entry is sent again with its id, which the server answers with the entry it made, if it did.
+    // The player walked away from it: nothing is sent at the start. The next press sends its id, which the server
+    // answers with the entry that it made, if it did.
+    const int sent = server.Count(run.entry);
     RestartWithServerBack();
-    EXPECT_GE(server.Balance(player.id, run.currency), before - run.cost);
-    EXPECT_EQ(PendingActions(), 0u);
+    EXPECT_EQ(server.Count(run.entry), sent);
+    EXPECT_EQ(PendingActions(), 1u);
 
     OpenPlayScene(run.type, run.id);
-    PlayRun();
+    loss == Loss::Late ? StartRunOnEarlierEntry() : StartRun();
+    FinishRun();
     WaitForWindow(run.window);
     Settle();
     EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "The run took the entry made";
@@ -141,11 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTold) {
     OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
     WaitForPlayButton();
-    Service<Settings>().Set("requestTimeout", 2);
     server.Inject({.pattern = "PLAY_TOURNAMENT", .kind = Fault::Kind::Late});
     ui.Tap("playButton");
-    ExpectMessage("dsc_no_connection");
-    RestartWithServerBack();  // The entry was made: it is kept for the next run of the tournament.
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartWithServerBack();  // The entry was made, and sent again at the start: it is kept for the next run.
     EXPECT_EQ(PendingActions(), 0u);
     EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 1u);
 
@@ -253,13 +255,12 @@ TEST_F(RunPaymentsTest, APracticeSubmissionCarriedOutWhileTheAppWasAwayIsSettled
     PlayRun(1200);
     WaitForWindow("GameScoreScreen");
     Settle();
-    Service<Settings>().Set("requestTimeout", 2);
     server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Late});
     ui.Tap("sendPracticeLikeoOfficialButton");
     ui.Tap("Submit");
-    ExpectMessage("dsc_no_connection");
+    WaitUntil([this] { return server.Held().count > 0; }, "the submission on its way");
 
-    RestartWithServerBack();
+    RestartWithServerBack();  // Killed while it waited: the player never walked away from it.
     EXPECT_THAT(StoredScores(), ElementsAre(1200));
     EXPECT_EQ(Lives(), 3);
     EXPECT_EQ(PendingActions(), 0u);

@@ -40,7 +40,11 @@ void AddRoad() {
 }
 
 Task<PaidResult> Use(std::string code) {
-    return PaidActions::I().Carry(kRoad, Json::Object({{"code", code}}));
+    return PaidActions::I().Carry(kRoad, ActionOf(code));
+}
+
+Json ActionOf(const std::string& code) {
+    return Json::Object({{"code", code}});
 }
 
 }  // namespace zelto::ReferralCode

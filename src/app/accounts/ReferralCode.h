@@ -22,5 +22,7 @@ void AddRoad();
 /// Uses the code exactly as given. Until its outcome is known, the same code is the same action. When refused, the
 /// reason is one of the above, in lower case, or another text of the service.
 Task<PaidResult> Use(std::string code);
+/// The action of using the code.
+Json ActionOf(const std::string& code);
 
 }  // namespace zelto::ReferralCode

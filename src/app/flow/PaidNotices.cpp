@@ -13,12 +13,30 @@ namespace {
 constexpr const char* kNoConnection = "dsc_no_connection";
 constexpr std::string_view kNotEnough = "not enough ";
 
-/// Owns the wait of the "no connection" message, of which there is one at a time.
-struct UnknownNotice final : Tracked {};
+/// The "no connection" message, of which there is one at a time, and the actions whose outcome it says is not known.
+struct UnknownNotice final : Tracked {
+    std::vector<std::pair<std::string, Json>> told;
+    Task<> watch;
+};
 
 bool IsNoticeUp() {
-    return QXL_WindowManager::Inited() && Windows::IsOpen(WindowNames::kMessagePanel) &&
-           MessagePanel::Pending().message == kNoConnection;
+    if (!QXL_WindowManager::Inited() || !Windows::IsOpen(WindowNames::kMessagePanel)) return false;
+    const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
+    return window && window->State() != QXL_WindowStates::Closing && MessagePanel::Pending().message == kNoConnection;
+}
+
+/// Once the message has gone, by OK or with its scene, the player has walked away from its actions: nothing is sent
+/// for them, at the next start included, until the player presses for them again.
+void WalkAway(UnknownNotice& notice) {
+    bool isKept = true;
+    for (const auto& [kind, action] : std::exchange(notice.told, {}))
+        isKept = PaidActions::I().Leave(kind, action) && isKept;
+    if (!isKept) TellLeaveNotKept();
+}
+
+Task<> WatchNotice(UnknownNotice& notice) {
+    co_await Until([] { return !IsNoticeUp(); });
+    WalkAway(notice);
 }
 
 /// "the shop is closed" as "The shop is closed."
@@ -47,17 +65,29 @@ void StopWaiting(const Tracked& owner) {
 }
 
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
+    // While the message is up, the action is sent again as pending ones are, so that the message can give way to what
+    // happened.
     MessagePanel::ShowFailure(kNoConnection);
-    WhenSettled(Service<UnknownNotice>(), std::move(kind), std::move(action),
-                [onLearnt = std::move(onLearnt)](const PaidResult& result) {
-                    if (!IsNoticeUp()) return;
-                    Windows::Close(WindowNames::kMessagePanel);
-                    if (onLearnt) onLearnt(result);
-                });
+    UnknownNotice& notice = Service<UnknownNotice>();
+    notice.told.emplace_back(kind, action.Clone());
+    if (!notice.watch.IsRunning()) notice.watch = WatchNotice(notice);
+    WhenSettled(notice, std::move(kind), std::move(action), [onLearnt = std::move(onLearnt)](const PaidResult& result) {
+        if (!IsNoticeUp()) return;
+        Windows::Close(WindowNames::kMessagePanel);
+        if (onLearnt) onLearnt(result);
+    });
+}
+
+bool IsTellingUnknown() {
+    return IsNoticeUp();
 }
 
 void TellNotKept() {
     MessagePanel::ShowFailure("dsc_action_not_kept");
+}
+
+void TellLeaveNotKept() {
+    MessagePanel::ShowFailure("dsc_leave_not_kept");
 }
 
 std::string ShortCurrency(const std::string& reason) {

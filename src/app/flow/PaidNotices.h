@@ -17,11 +17,17 @@ void WhenSettled(const Tracked& owner, std::string kind, Json action, OnLearnt o
 /// Forgets what `WhenSettled` waits for on behalf of `owner`.
 void StopWaiting(const Tracked& owner);
 
-/// Says that the outcome is not known for want of a connection. Should it be learnt while the message is still up,
-/// the message gives way to `onLearnt`, which tells what happened; when that is empty the message just closes.
+/// Says that the outcome is not known for want of a connection. While the message is up, the action is sent again as
+/// pending ones are; should it be learnt meanwhile, the message gives way to `onLearnt`, which tells what happened
+/// (when that is empty the message just closes). Once the player answers OK, or the message goes with its window, they
+/// have walked away from the action (`PaidActions::Leave`): nothing is sent for it until they press for it again.
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
+/// Whether "no connection" is up, which gives way to what is learnt meanwhile.
+bool IsTellingUnknown();
 /// Says that the device has no room to keep the action, so nothing was sent and nothing was paid.
 void TellNotKept();
+/// Says that the device has no room to keep that the player walked away from an action, which the next start may send.
+void TellLeaveNotKept();
 /// The currency of a refusal for want of it, such as "soft_currency_1"; empty for any other.
 std::string ShortCurrency(const std::string& reason);
 /// A refusal of the service in the player's words: a reason that it is known to give, or else its own sentence.

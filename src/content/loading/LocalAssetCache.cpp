@@ -79,6 +79,12 @@ void LocalAssetCache::RemoveAsset(const AssetData& asset, std::string_view exten
     fs::remove(AssetPathMaker::PathOf(asset, extension), ignored);
 }
 
+void LocalAssetCache::RemoveDrafts() {
+    for (int group = 0; group <= static_cast<int>(AssetGroup::kMaxNum); ++group) {
+        Files::RemoveDrafts(FolderOf(static_cast<AssetGroup>(group)));
+    }
+}
+
 void LocalAssetCache::ClearAssetsCache() {
     for (int group = 0; group <= static_cast<int>(AssetGroup::kMaxNum); ++group) {
         const fs::path folder = FolderOf(static_cast<AssetGroup>(group));

@@ -37,6 +37,9 @@ void StoreAsset(const AssetData& asset, std::string_view extension, ByteView byt
 void StoreAsset(const std::filesystem::path& path, ByteView bytes);
 void RemoveAsset(const AssetData& asset, std::string_view extension);
 
+/// Removes the drafts that writes into the groups' folders left when the process died before they were done. Call it
+/// before anything is cached.
+void RemoveDrafts();
 /// Deletes the files directly inside each group's folder. Throws `std::filesystem::filesystem_error`.
 void ClearAssetsCache();
 

@@ -92,6 +92,14 @@ void JourneyTest::StartRun() {
     WaitForRun();
 }
 
+void JourneyTest::StartRunOnEarlierEntry() {
+    WaitForPlayButton();
+    ui.Tap("playButton");
+    WaitForText("Your entry went through earlier: this run is paid.");
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForRun();
+}
+
 void JourneyTest::WaitForRun() {
     WaitUntil([] { return PlayManager::I().IsRunned(); }, "the run");
     ui.Settle();

@@ -64,6 +64,9 @@ protected:
     void WaitForPlayButton();
     /// Waits for the play button, taps it, and runs until the game is in view.
     void StartRun();
+    /// `StartRun` for a press that takes up an entry whose earlier press was told that it had no answer, and which
+    /// turns out to have gone through: the player reads so before the run starts.
+    void StartRunOnEarlierEntry();
     /// Waits until the tiny game runs in view, and taps it so that it ends; with `score` in place of its own, if given.
     void FinishRun(std::optional<float> score = {});
     /// `StartRun` and `FinishRun`. Wait for the score window next.

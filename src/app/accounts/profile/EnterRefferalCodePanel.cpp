@@ -37,10 +37,12 @@ Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
     const PaidResult result = co_await ReferralCode::Use(code);
     spinner->SetActive(false);
     if (result.outcome == PaidOutcome::NoAnswer) {
-        // The code may have been used even so. The button tries again, and learns it; so may the connection's return.
+        // The code may have been used even so. The button tries again, and learns it; so may the connection's return
+        // while "no connection" is up. However it is learnt, the panel follows.
         ShowTexts("dsc_refferal_code", "btn_refferal_code_error");
-        co_return PaidNotices::TellUnknown(ReferralCode::kRoad, Json::Object({{"code", code}}),
-                                           WhileAlive(this, [this](const PaidResult& late) { TellOutcome(late); }));
+        PaidNotices::WhenSettled(*this, ReferralCode::kRoad, ReferralCode::ActionOf(code),
+                                 [this](const PaidResult& late) { TellOutcome(late); });
+        co_return PaidNotices::TellUnknown(ReferralCode::kRoad, ReferralCode::ActionOf(code));
     }
     TellOutcome(result);
 }

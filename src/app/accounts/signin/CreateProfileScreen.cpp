@@ -109,7 +109,10 @@ Task<> CreateProfileScreen::SubmitReferral(Entry entry) {
     const PaidResult result = co_await ReferralCode::Use(entry.referralCode);
     if (result.IsDone()) co_return co_await FinishCreateProfile(entry);
     // Finish sends the name again, and the same code, whose outcome is then looked up.
-    if (result.outcome == PaidOutcome::NoAnswer) co_return LoginErrorPanel::Show({.message1 = "dsc_no_connection"});
+    if (result.outcome == PaidOutcome::NoAnswer) {
+        PaidActions::I().Leave(ReferralCode::kRoad, ReferralCode::ActionOf(entry.referralCode));
+        co_return LoginErrorPanel::Show({.message1 = "dsc_no_connection"});
+    }
 
     if (result.reason == ReferralCode::kAlreadyUsed) co_return co_await FinishCreateProfile({entry.userName, ""});
     if (result.reason != ReferralCode::kIncorrect) loginScreen->ShowStep(LoginScreen::Step::GetStarted);

@@ -92,7 +92,11 @@ void ArcadeScoreScreen::ShowResult() {
     const Json& stage = TransitionManager::I().CurrentStage();
     const int tickets = result.Reply()["ticketsReward"].AsInt();
     ticketsValue->SetText(result.IsUnknown() ? "…" : ToText(tickets));  // Until the backend has granted them.
-    if (result.IsWaiting()) ShowScoreWaiting();
+    if (result.IsWaiting()) {
+        ShowScoreWaiting();
+    } else if (result.IsUnknown()) {
+        ShowScoreUnknown();
+    }
     perkTicketBonusText->SetText(
         Format(Localization::GetString("lbl_perk_ticket_bonus"), result.Reply()["perkBonusTickets"].AsInt()));
 

@@ -40,7 +40,7 @@ Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOffi
 }
 
 /// Waits for the submission first: a late try of it would use up the new entry. Both belong to `owner`.
-Task<bool> EnterAfter(Tracked& owner, Task<> submission) {
+Task<bool> EnterAfter(RunEntry::Owner& owner, Task<> submission) {
     co_await submission.Ended();
     co_return co_await RunEntry::EnterTournament(owner);
 }
@@ -79,7 +79,11 @@ Task<> ArcadeTournamentScoreScreen::ShowTier(Task<GSDataResponse> submission) {
     spinner->SetActive(true);
     const GSDataResponse reply = co_await submission;
     spinner->SetActive(false);
-    if (ScoreOutbox::IsLeftWaiting(reply)) ShowScoreWaiting();
+    if (ScoreOutbox::IsLeftWaiting(reply)) {
+        ShowScoreWaiting();
+    } else if (!reply.answered && reply.errorsJson == ScoreOutbox::kNotKept) {
+        ShowScoreUnknown();
+    }
     if (!reply.success) co_return;
     const int tier = Json::Parse(reply.json)["tier"].AsInt();  // From 0, or -1 for none.
     ShowEmoji(EmojiPlace(tier, static_cast<int>(Tournament()["tiers"].Size())));
@@ -117,7 +121,7 @@ void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
 
 Task<> ArcadeTournamentScoreScreen::OnOfficialAgainClicked() {
     AudioWrapper::I().PlaySfx("play-again");
-    if (co_await ReplayAfter([this](Tracked& owner) { return EnterAfter(owner, showingTier); }))
+    if (co_await ReplayAfter([this](RunEntry::Owner& owner) { return EnterAfter(owner, showingTier); }))
         CurrentRun::ReportOfficialRun();
 }
 

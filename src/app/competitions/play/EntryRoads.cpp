@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "app/competitions/catalogue/CompetitonWexors.h"
+#include "app/flow/PaidNotices.h"
 #include "app/flow/PlaySceneManager.h"
+#include "app/lobby/tiles/NameTags.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
+#include "foundation/Localization.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
@@ -13,6 +17,8 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
+#include "ui/windows/MessagePanel.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto::EntryRoads {
 namespace {
@@ -20,6 +26,13 @@ namespace {
 /// The value of an entry record; leaderboards pass over it.
 constexpr float kNoScoreYet = -1;
 constexpr const char* kUnusedKey = "unusedEntries";
+/// The request ids of the entries that runs have taken, with when, in Unix seconds: a repeat of one answers with the
+/// entry as it was made, which no run may take again.
+constexpr const char* kSpentKey = "spentEntries";
+/// Longer than the service remembers a request id, after which no repeat can answer with the entry.
+constexpr std::int64_t kSpentKeptSeconds = 3 * 24 * 3600;
+/// The member of an action that holds the A/B value fixed with it.
+constexpr const char* kVersion = "version";
 
 /// The kinds of the waiting scores, as the score outbox carries them.
 constexpr const char* kEntryScore = "entryScore";
@@ -40,6 +53,13 @@ constexpr ScoreOfEntry kScoresOfEntries[] = {
 
 // What proves it
 
+/// The backend knows an entry by the request that paid for it, which is how the run's score names it, and the app
+/// by that too, once a run has used it.
+PaidResult NamedByRequest(PaidResult result, const std::string& requestId) {
+    if (result.IsDone()) result.reply.Set(kEntryRequestId, requestId);
+    return result;
+}
+
 /// Only the posted record proves a post: any other success, such as a proxy's page, proves nothing.
 PaidResult Judge(const HTTPReply& reply) {
     PaidResult result = AsPaidResult(reply);
@@ -47,11 +67,26 @@ PaidResult Judge(const HTTPReply& reply) {
     return result;
 }
 
-/// A stage entry also says in its data whether it was made; the backend gives no reason when it was not.
-PaidResult JudgeStage(const GSDataResponse& reply) {
+/// What the backend takes for a run of the stage at that bet tier.
+Json StageCost(const std::string& stageRef, int betTier) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    const Json tiers = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
+    const Json tierCost = tiers[static_cast<std::size_t>(std::max(betTier - 1, 0))]["costType"];
+    if (tierCost.IsObject()) return tierCost;
+    const auto stage = config.GetStageWithStageRef(stageRef);
+    return stage ? (*stage)["costType"] : Json();
+}
+
+/// A stage entry also says in its data whether it was made. The backend gives no reason when it was not, but the
+/// player state of its reply shows a refusal for want of the currency, which is told as the other entries' are.
+PaidResult JudgeStage(const GSDataResponse& reply, const Json& action) {
     PaidResult result = AsPaidResult(reply);
-    if (result.IsDone() && !result.reply["success"].AsBool()) return {.outcome = PaidOutcome::Refused};
-    return result;
+    if (!result.IsDone() || result.reply["success"].AsBool()) return result;
+    const Json cost = StageCost(action["stage"].AsString(), action["betTier"].AsInt());
+    const std::string currency = cost["currency"].AsString();
+    const Json held = result.reply["userInfos"]["currencyInfos"][currency];
+    const bool isShort = !currency.empty() && held.IsNumber() && held.AsInt() < cost["amount"].AsInt();
+    return {.outcome = PaidOutcome::Refused, .reason = isShort ? "not enough " + currency : ""};
 }
 
 ZeltoBuilder::ApiDataWexorHeader GameOf(const Json& action) {
@@ -76,9 +111,10 @@ PaidResult JudgePost(const HTTPReply& reply) {
 /// the entry. Any other open entry of the game may be another run's.
 Task<PaidResult> PostEntry(Json action, std::string requestId) {
     const UserData& user = UserData::I();
-    co_return JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(kNoScoreYet, user.UserHref(),
-                                                                                GameOf(action), false, requestId)
-                            .SendAsync());
+    co_return NamedByRequest(JudgePost(co_await ZeltoBuilder::ApiRequest::SendLeaderboardScore(
+                                           kNoScoreYet, user.UserHref(), GameOf(action), false, requestId)
+                                           .SendAsync()),
+                             requestId);
 }
 
 Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
@@ -88,23 +124,31 @@ Task<PaidResult> PostPracticeScore(Json action, std::string requestId) {
             .SendQueuedAsync());
 }
 
-/// The backend knows an entry by the request that paid for it, which is how the run's score names it.
-PaidResult NamedByRequest(PaidResult result, const std::string& requestId) {
-    if (result.IsDone()) result.reply.Set(kEntryRequestId, requestId);
-    return result;
+/// The A/B value that an action was first sent with; one kept by an older version takes today's.
+int VersionOf(const Json& action, int (*today)()) {
+    return action[kVersion].IsNumber() ? action[kVersion].AsInt() : today();
+}
+
+Json FixMissionsVersion() {
+    return Json::Object({{kVersion, ZeltoABTweekUtils::GetMissionsVersionTweek()}});
+}
+
+Json FixStagesVersion() {
+    return Json::Object({{kVersion, ZeltoABTweekUtils::GetStagesVersionTweek()}});
 }
 
 Task<PaidResult> PlayTournament(Json action, std::string requestId) {
     co_return NamedByRequest(
         AsPaidResult(co_await GamesparksManager::I().PlayTournament(
-            action["tournament"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId)),
+            action["tournament"].AsString(), VersionOf(action, ZeltoABTweekUtils::GetMissionsVersionTweek), requestId)),
         requestId);
 }
 
 Task<PaidResult> PlayStage(Json action, std::string requestId) {
     co_return NamedByRequest(JudgeStage(co_await GamesparksManager::I().PlayArcadeGameM4(
-                                 ZeltoABTweekUtils::GetStagesVersionTweek(), action["stage"].AsString(),
-                                 action["betTier"].AsInt(), requestId)),
+                                            VersionOf(action, ZeltoABTweekUtils::GetStagesVersionTweek),
+                                            action["stage"].AsString(), action["betTier"].AsInt(), requestId),
+                                        action),
                              requestId);
 }
 
@@ -123,23 +167,83 @@ bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
            unused["action"].Dump() == action.Dump();
 }
 
-/// When the competition of the run in play ends, in Unix seconds; 0 when that is not known here.
-std::int64_t CompetitionEnd(const Json& action) {
+/// The game of the competition, from the play scene or the catalogue; null when neither holds it.
+const ZeltoBuilder::ApiDataWexor* CompetitionOf(const Json& action) {
+    const std::string url = action["game"].AsString();
     const PlaySceneManager* scene = PlaySceneManager::IfInited();
-    if (!scene || !scene->CurrentWexor()) return 0;
-    const auto& header = scene->CurrentWexor()->header;
-    if (header.url != action["game"].AsString() || header.competitionEndOn == DateTime::Min()) return 0;
-    return header.competitionEndOn.UnixSeconds();
+    if (scene && scene->CurrentWexor() && scene->CurrentWexor()->header.url == url) return &*scene->CurrentWexor();
+    for (const auto tab : {CompetitonWexors::TabType::Feed, CompetitonWexors::TabType::Store}) {
+        for (const auto& game : CompetitonWexors::I().GetWexors(tab)) {
+            if (game && game->header.url == url) return &*game;
+        }
+    }
+    return nullptr;
+}
+
+/// When the competition ends, in Unix seconds; 0 when that is not known here.
+std::int64_t CompetitionEnd(const Json& action) {
+    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
+    if (!game || game->header.competitionEndOn == DateTime::Min()) return 0;
+    return game->header.competitionEndOn.UnixSeconds();
+}
+
+/// The id by which the app knows an entry once a run has used it.
+std::string SpentIdOf(const Json& entry) {
+    return entry[kEntryRequestId].AsString();
+}
+
+Json SpentEntries() {
+    return Json::Parse(Service<Preferences>().GetString(kSpentKey, "{}"));
+}
+
+/// A run takes the entry: a repeat that answers with it later is not kept for another.
+void MarkSpent(const Json& entry) {
+    const std::string id = SpentIdOf(entry);
+    if (id.empty()) return;
+    const std::int64_t now = DateTime::UtcNow().UnixSeconds();
+    Json spent = Json::Object();
+    for (const auto& [other, when] : SpentEntries().Members()) {
+        if (when.AsLong() + kSpentKeptSeconds > now) spent.Set(other, when);
+    }
+    spent.Set(id, now);
+    Service<Preferences>().SetString(kSpentKey, spent.Dump());
+}
+
+/// The actions whose outcome a press waits for, once for each press.
+struct AwaitedEntries {
+    std::vector<std::pair<std::string, Json>> actions;
+};
+
+bool IsAwaited(const std::string& kind, const Json& action) {
+    const auto* awaited = FindService<AwaitedEntries>();
+    return awaited && std::ranges::any_of(awaited->actions, [&](const auto& each) {
+               return each.first == kind && each.second == action;
+           });
+}
+
+/// An entry learnt when no press waited for it: the player is told what was paid, and for what. When "no connection"
+/// is still said, that gives way to the same news.
+void TellKeptLate(const std::string& kind, const Json& action) {
+    if (IsAwaited(kind, action) || PaidNotices::IsTellingUnknown() || !QXL_WindowManager::Inited() ||
+        !QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel))
+        return;
+    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));
 }
 
 /// Settles an entry: until a run takes it, the server holds it for the player.
 void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
+    if (IsSpent(kind, result.reply)) {
+        Log::Info("[EntryRoads]: a {} that a run has used is not kept again", kind);
+        return;
+    }
     std::vector<Json> entries = UnusedEntries().Items();
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
     Json kept =
         Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
+    Log::Info("[EntryRoads]: a {} for {} is kept for the next run", kind, action.Dump());
+    TellKeptLate(kind, action);
     entries.push_back(kept);
     SaveUnused(entries);
 }
@@ -163,9 +267,9 @@ bool HasClosed(const Json& unused) {
     if (kind == kCompetitionEntry) {
         const std::int64_t closesAt = unused["closesAt"].AsLong();
         if (closesAt > 0) return closesAt <= DateTime::UtcNow().UnixSeconds();
-        for (const auto& game : CompetitonWexors::I().GetWexors(CompetitonWexors::TabType::Feed)) {
-            if (game && game->header.url == action["game"].AsString()) return game->header.HasEnded();
-        }
+        if (const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action)) return game->header.HasEnded();
+        // Learnt where its end was not known: a feed that has been read and no longer lists it has closed.
+        return !CompetitonWexors::I().GetWexors(CompetitonWexors::TabType::Feed).empty();
     }
     return false;
 }
@@ -174,17 +278,24 @@ bool HasClosed(const Json& unused) {
 
 void Add() {
     PaidActions& actions = PaidActions::I();
-    actions.AddRoad(kCompetitionEntry, {.send = PostEntry, .settled = [](const Json& action, const PaidResult& result) {
-                                            KeepUnused(kCompetitionEntry, action, result);
-                                            ReloadLives();
-                                        }});
-    actions.AddRoad(kTournamentEntry,
-                    {.send = PlayTournament, .settled = [](const Json& action, const PaidResult& result) {
-                         KeepUnused(kTournamentEntry, action, result);
-                     }});
-    actions.AddRoad(kStageEntry, {.send = PlayStage, .settled = [](const Json& action, const PaidResult& result) {
-                                      KeepUnused(kStageEntry, action, result);
-                                  }});
+    actions.AddRoad(kCompetitionEntry, {.send = PostEntry,
+                                        .settled =
+                                            [](const Json& action, const PaidResult& result) {
+                                                KeepUnused(kCompetitionEntry, action, result);
+                                                ReloadLives();
+                                            },
+                                        .keepsOutcome = true});
+    actions.AddRoad(
+        kTournamentEntry,
+        {.send = PlayTournament,
+         .settled = [](const Json& action, const PaidResult& result) { KeepUnused(kTournamentEntry, action, result); },
+         .keepsOutcome = true,
+         .fix = FixMissionsVersion});
+    actions.AddRoad(kStageEntry, {.send = PlayStage,
+                                  .settled = [](const Json& action,
+                                                const PaidResult& result) { KeepUnused(kStageEntry, action, result); },
+                                  .keepsOutcome = true,
+                                  .fix = FixStagesVersion});
     actions.AddRoad(kPracticeSubmission,
                     {.send = PostPracticeScore, .settled = [](const Json&, const PaidResult&) { ReloadLives(); }});
 }
@@ -212,7 +323,49 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
     Json entry = (*found)["entry"];
     entries.erase(found);
     SaveUnused(entries);
+    MarkSpent(entry);
     return entry;
+}
+
+void Await(const std::string& kind, const Json& action) {
+    Service<AwaitedEntries>().actions.emplace_back(kind, action.Clone());
+}
+
+void StopAwaiting(const std::string& kind, const Json& action) {
+    auto* awaited = FindService<AwaitedEntries>();
+    if (!awaited) return;
+    const auto found = std::ranges::find_if(
+        awaited->actions, [&](const auto& each) { return each.first == kind && each.second == action; });
+    if (found != awaited->actions.end()) awaited->actions.erase(found);
+}
+
+std::string NameOf(const std::string& kind, const Json& action) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        for (const Json& tournament : running.Items()) {
+            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
+        }
+        return action["tournament"].AsString();
+    }
+    if (kind == kStageEntry) {
+        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
+        return stage ? Localization::GetString((*stage)["stageNameStringID"].AsString()) : action["stage"].AsString();
+    }
+    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
+    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
+}
+
+bool HasUnused(const std::string& kind, const Json& action) {
+    const Json entries = UnusedEntries();
+    return std::ranges::any_of(entries.Items(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+}
+
+bool IsSpent(const std::string& kind, const Json& entry) {
+    // The service answers a repeat with the record as it is now: one with its score has been played.
+    if (kind == kCompetitionEntry && entry["value"].IsNumber() && entry["value"].AsInt() != kNoScoreYet) return true;
+    const std::string id = SpentIdOf(entry);
+    return !id.empty() && SpentEntries().Has(id);
 }
 
 int DropClosed() {

@@ -31,8 +31,20 @@ Json TournamentEntry(const std::string& tournamentRef);
 Json StageEntry(const std::string& stageRef, int betTier);
 Json PracticeSubmission(const std::string& gameUrl, int score);
 
-/// Takes the entry that the server made for that action and no run has used: for a competition, its score record.
+/// Takes the entry that the server made for that action and no run has used: for a competition, its score record. The
+/// run that takes it spends it.
 std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
+/// A press waits for the outcome of that action and takes the entry itself, until `StopAwaiting`. An entry learnt when
+/// none waits is told to the player: "Your entry to Sky Cup went through: the next run is paid".
+void Await(const std::string& kind, const Json& action);
+void StopAwaiting(const std::string& kind, const Json& action);
+/// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper".
+std::string NameOf(const std::string& kind, const Json& action);
+
+/// Whether an entry that no run has used waits for the next run of that action, which is then paid.
+bool HasUnused(const std::string& kind, const Json& action);
+/// Whether a run has used the entry, as a repeat of its request may still answer with it.
+bool IsSpent(const std::string& kind, const Json& entry);
 
 /// Drops the kept entries whose competition, tournament or stage has closed, which no run can use any more, each with a
 /// log line, and answers how many. The service refunds none of them.

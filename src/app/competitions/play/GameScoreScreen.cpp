@@ -3,6 +3,7 @@
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/competitions/leaderboards/LeaderboardTitles.h"
 #include "app/competitions/play/CurrentRun.h"
+#include "app/competitions/play/EntryRoads.h"
 #include "app/competitions/play/PracticeSubmitPanel.h"
 #include "app/competitions/play/RunEntry.h"
 #include "app/competitions/play/ScorePlace.h"
@@ -60,6 +61,9 @@ void GameScoreScreen::OnEnable() {
     confettiEffect->SetActive(false);
     placeText->SetText("");
     UpdateExtraLivesText();
+    // An entry learnt late pays for the next run.
+    PaidActions::I().onSettled.Resubscribe(
+        this, [this](const std::string&, const Json&, const PaidResult&) { UpdateExtraLivesText(); });
     if (isOfficial) UserData::I().IncTotalGamesPlayed();
     LoadPlace();
 }
@@ -110,6 +114,9 @@ void GameScoreScreen::Update() {
 
 void GameScoreScreen::UpdateExtraLivesText() {
     shownLives = ExtraLives();
+    const Json entry = EntryRoads::CompetitionEntry(CurrentRun::Game().header.url);
+    if (EntryRoads::HasUnused(EntryRoads::kCompetitionEntry, entry))
+        return extraLifeText->SetText(Localization::GetString("lbl_next_run_paid"));
     extraLifeText->SetText(
         shownLives > 0 ? Format(Localization::GetString("lbl_play_again_lives_left"), shownLives)
                        : Format(Localization::GetString("btn_use_my_practice_score2_not_enough"), 1, shownLives));
@@ -117,8 +124,11 @@ void GameScoreScreen::UpdateExtraLivesText() {
 
 Task<> GameScoreScreen::OnButtonExtraClicked() {
     AudioWrapper::I().PlaySfx("play-again");
-    if (ExtraLives() <= 0) co_return Windows::Open(WindowNames::kStoreScreen);
-    if (!co_await ReplayAfter([](Tracked& owner) { return RunEntry::EnterCompetition(owner, true); })) co_return;
+    const bool isPaid = EntryRoads::HasUnused(EntryRoads::kCompetitionEntry,
+                                              EntryRoads::CompetitionEntry(CurrentRun::Game().header.url));
+    if (ExtraLives() <= 0 && !isPaid) co_return Windows::Open(WindowNames::kStoreScreen);
+    if (!co_await ReplayAfter([](RunEntry::Owner& owner) { return RunEntry::EnterCompetition(owner, true); }))
+        co_return;
     CurrentRun::ReportOfficialRun();
     CurrentRun::ReportLivesUsed(1);
 }

@@ -124,7 +124,7 @@ Task<> PrePlayScreen::OnButtonPlayClicked() {
     SetButtonsInteractable(false);
 
     if (!PlayManager::I().IsRunned()) {
-        entryOwner = std::make_unique<EntryOwner>();
+        entryOwner = std::make_unique<RunEntry::Owner>();
         const bool isEntered = co_await Enter(*entryOwner);
         entryOwner.reset();
         ShowWaiting(false);
@@ -134,7 +134,7 @@ Task<> PrePlayScreen::OnButtonPlayClicked() {
     PlayManager::I().Play();
 }
 
-Task<bool> PrePlayScreen::Enter(Tracked& owner) {
+Task<bool> PrePlayScreen::Enter(RunEntry::Owner& owner) {
     switch (CurrentRun::PlayType()) {
         case PlayTypes::Official:
             ShowWaiting(true);
@@ -170,6 +170,7 @@ void PrePlayScreen::OnButtonReplayClicked() {
 
 void PrePlayScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx(exitSound);
+    if (entryOwner) entryOwner->WalkAway();
     entryOwner.reset();
     Close();
     if (confirmsExit && PlayManager::I().IsPlayed()) {

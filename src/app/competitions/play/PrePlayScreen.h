@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/competitions/play/RunEntry.h"
 #include "platform/scene/Component.h"
 
 namespace zelto {
@@ -48,7 +49,7 @@ private:
     void OnToggleSoundClicked();
 
     /// Answers whether the run may start. The entry belongs to `owner`.
-    Task<bool> Enter(Tracked& owner);
+    Task<bool> Enter(RunEntry::Owner& owner);
     /// While the server is asked for the entry, the spinner says so and only the exit button takes a press.
     void ShowWaiting(bool isWaiting);
     /// Holds game time for a moment, so that a stage does not begin under the closing window.
@@ -69,9 +70,8 @@ private:
     bool confirmsExit = false;
     bool showsTopBar = false;
 
-    /// Owns the entry of the press under way; the player who leaves meanwhile drops it, and it takes nothing.
-    struct EntryOwner final : Tracked {};
-    std::unique_ptr<EntryOwner> entryOwner;
+    /// Owns the entry of the press under way; the player who leaves meanwhile walks away from it, and it takes nothing.
+    std::unique_ptr<RunEntry::Owner> entryOwner;
 };
 
 }  // namespace zelto

@@ -1,5 +1,6 @@
 #include "app/competitions/play/RunConfirmationScreen.h"
 
+#include "app/competitions/play/EntryRoads.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/TopBar.h"
@@ -10,6 +11,7 @@
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
 #include "ui/windows/WindowNames.h"
 #include "ui/windows/Windows.h"
 
@@ -31,8 +33,22 @@ void RunConfirmationScreen::OnCreate() {
 void RunConfirmationScreen::OnEnable() {
     TopBar::Hide();
     nameText->SetText(Title());
-    noteText->SetText(Note());
-    if (costSummary) costSummary->Show(Prices());
+    ShowPrice();
+    PaidActions::I().onSettled.Subscribe(this,
+                                         [this](const std::string&, const Json&, const PaidResult&) { ShowPrice(); });
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) { ShowPrice(); });
+}
+
+void RunConfirmationScreen::OnDisable() {
+    if (PaidActions::Inited()) PaidActions::I().onSettled.Unsubscribe(this);
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+}
+
+void RunConfirmationScreen::ShowPrice() {
+    const auto [kind, action] = Entry();
+    const bool isPaid = EntryRoads::HasUnused(kind, action);
+    noteText->SetText(isPaid ? Localization::GetString("dsc_next_run_paid") : Note());
+    if (costSummary) costSummary->Show(isPaid ? std::vector<CostSummary::Price>{} : Prices());
 }
 
 void RunConfirmationScreen::OnButtonCompleteNowClicked() {
@@ -71,6 +87,10 @@ std::string OfficialRunConfirmationScreen::Note() const {
     return Format(Localization::GetString("dsc_official_run_life"), user.CurrentUser().extraLives);
 }
 
+std::pair<std::string, Json> OfficialRunConfirmationScreen::Entry() const {
+    return {EntryRoads::kCompetitionEntry, EntryRoads::CompetitionEntry(wexor.header.url)};
+}
+
 void OfficialRunConfirmationScreen::Choose(bool isOfficial) const {
     TransitionManager::I().SetWexor(wexor);
     TransitionManager::I().SetPlayType(isOfficial ? PlayTypes::Official : PlayTypes::Practice);
@@ -82,6 +102,10 @@ void ArcadeOfficialRunConfirmationScreen::Describe(Fields<ArcadeOfficialRunConfi
 
 std::string ArcadeOfficialRunConfirmationScreen::Note() const {
     return Localization::GetString("dsc_tournament_run_cost");
+}
+
+std::pair<std::string, Json> ArcadeOfficialRunConfirmationScreen::Entry() const {
+    return {EntryRoads::kTournamentEntry, EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString())};
 }
 
 void ArcadeOfficialRunConfirmationScreen::Choose(bool isOfficial) const {

@@ -27,10 +27,16 @@ protected:
     virtual std::vector<CostSummary::Price> Prices() const { return {}; }
     /// Tells `TransitionManager` what is played, and how.
     virtual void Choose(bool isOfficial) const = 0;
+    /// The entry that the official run takes, as `EntryRoads` knows it.
+    virtual std::pair<std::string, Json> Entry() const = 0;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
+    /// The note and the price, which say so when an entry paid earlier waits for the run. They follow an entry learnt
+    /// late, and the balances.
+    void ShowPrice();
     void OnButtonCompleteNowClicked();
     void OnButtonPlayPracticeInsteadClicked() { LoadPlayScene(false); }
     void OnButtonCloseClicked();
@@ -54,6 +60,7 @@ private:
     /// The first run of a game is free, and each further one takes a life, as the server charges them.
     std::string Note() const override;
     void Choose(bool isOfficial) const override;
+    std::pair<std::string, Json> Entry() const override;
 
     ZeltoBuilder::ApiDataWexor wexor;
 };
@@ -70,6 +77,7 @@ private:
     std::string Note() const override;
     std::vector<CostSummary::Price> Prices() const override { return CostSummary::PricesOf(tournament["cost"]); }
     void Choose(bool isOfficial) const override;
+    std::pair<std::string, Json> Entry() const override;
 
     Json tournament;
 };

@@ -1,5 +1,6 @@
 #include "app/competitions/play/RunEntry.h"
 
+#include <memory>
 #include <optional>
 
 #include "app/competitions/play/CurrentRun.h"
@@ -8,6 +9,7 @@
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/store/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
@@ -23,41 +25,34 @@ using EntryRoads::kCompetitionEntry;
 using EntryRoads::kStageEntry;
 using EntryRoads::kTournamentEntry;
 
-/// The first currency of `costs` that the player holds too little of.
-std::optional<std::string> Shortfall(const Json& costs) {
-    for (const Json& cost : costs.Items()) {
-        const std::string currency = cost["currency"].AsString();
-        if (!GamesparksConfigUpdater::I().UserHaveCurrency(currency, cost["amount"].AsInt())) return currency;
-    }
-    return std::nullopt;
-}
-
-/// What the backend takes for a run of the stage at that bet tier.
-Json EntryCost(const Json& stage, int betTier) {
-    const Json tiers = GamesparksConfigUpdater::I().Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
-    const Json tierCost = tiers[static_cast<std::size_t>(betTier - 1)]["costType"];
-    return tierCost.IsObject() ? tierCost : stage["costType"];
-}
-
 /// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
-void TellEntryMade(const PaidResult& result) {
-    if (result.IsDone()) MessagePanel::ShowNews("lbl_entry_made", "dsc_entry_made");
+PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action) {
+    return [name = EntryRoads::NameOf(kind, action)](const PaidResult& result) {
+        if (result.IsDone())
+            MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), name));
+    };
 }
 
-/// Tells the player why a payment was not carried out. A refusal for a currency that is short points to what is
-/// missing; any other is told in the service's own words.
-void TellFailure(const std::string& kind, const Json& action, const PaidResult& result, const Json& costs = Json(),
-                 PaidNotices::OnLearnt onLearnt = TellEntryMade) {
-    if (result.outcome == PaidOutcome::NoAnswer) return PaidNotices::TellUnknown(kind, action, std::move(onLearnt));
+/// Tells the player why a payment was not carried out. A refusal for want of a currency points to what is missing;
+/// any other is told in the service's own words.
+void TellFailure(const std::string& kind, const Json& action, const PaidResult& result,
+                 PaidNotices::OnLearnt onLearnt = {}) {
+    if (result.outcome == PaidOutcome::NoAnswer)
+        return PaidNotices::TellUnknown(kind, action, onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action));
     if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
-    // The service names the currency that is short; a stage's refusal gives no reason, but its cost tells.
-    std::optional<std::string> shortfall = PaidNotices::ShortCurrency(result.reason);
-    if (shortfall->empty()) shortfall = Shortfall(costs);
-    if (shortfall) {
-        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(*shortfall);
+    if (const std::string shortfall = PaidNotices::ShortCurrency(result.reason); !shortfall.empty()) {
+        Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(shortfall);
         return Windows::OpenModal(WindowNames::kInsufficientFundsPanel);
     }
     if (!result.reason.empty()) MessagePanel::ShowFailure(PaidNotices::RefusalInWords(result.reason));
+}
+
+/// Says that the entry was made by an earlier press, which the player was told had no answer, and completes once the
+/// player has read it.
+Task<> TellEarlierEntry() {
+    const auto isRead = std::make_shared<bool>(false);
+    MessagePanel::ShowNews("lbl_entry_made", "dsc_entry_earlier", [isRead] { *isRead = true; });
+    co_await Until([isRead] { return *isRead || !Windows::IsOpen(WindowNames::kMessagePanel); });
 }
 
 /// A waiting score of the same kind of run is sent first: the entry would take its place. Answers whether none waits
@@ -72,29 +67,58 @@ Task<bool> HasNoScoreWaiting(std::string kind, Json action) {
 
 struct Entry {
     Json record;
-    /// Paid by this press, not earlier.
+    /// Paid by this press, not by an earlier one, whose price has been read back already.
     bool isNew = false;
 };
 
 /// The entry that the server made for the action: one that no run has used, else a new one, paid now. Empty when
 /// there is none, and the player has been told why.
-Task<std::optional<Entry>> Enter(Tracked&, std::string kind, Json action, Json costs) {
+Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
     if (auto unused = EntryRoads::TakeUnused(kind, action)) co_return Entry{*unused};
     if (!co_await HasNoScoreWaiting(kind, action)) co_return std::nullopt;
-    const PaidResult result = co_await PaidActions::I().Carry(kind, action);
+    owner.Awaits(kind, action);
+    PaidResult result = co_await PaidActions::I().Carry(kind, action);
+    // An earlier try's repeat may answer with an entry that its run has used since: this run pays for its own.
+    if (result.IsDone() && EntryRoads::IsSpent(kind, result.reply))
+        result = co_await PaidActions::I().Carry(kind, action);
+    owner.Settled();
     if (!result.IsDone()) {
-        TellFailure(kind, action, result, costs);
+        TellFailure(kind, action, result);
         co_return std::nullopt;
     }
     // Its settlement kept it for a run: this one.
-    co_return Entry{EntryRoads::TakeUnused(kind, action).value_or(result.reply), true};
+    const Json record = EntryRoads::TakeUnused(kind, action).value_or(result.reply);
+    if (result.isEarlier) co_await TellEarlierEntry();
+    co_return Entry{record, !result.isEarlier};
 }
 
 }  // namespace
 
-Task<bool> EnterCompetition(Tracked& owner, bool costsLife) {
+Owner::~Owner() {
+    Settled();
+}
+
+void Owner::WalkAway() {
+    if (!kind.empty()) PaidActions::I().Leave(kind, action);
+    Settled();
+}
+
+void Owner::Awaits(std::string awaited, Json awaitedAction) {
+    Settled();
+    kind = std::move(awaited);
+    action = std::move(awaitedAction);
+    EntryRoads::Await(kind, action);
+}
+
+void Owner::Settled() {
+    if (kind.empty()) return;
+    EntryRoads::StopAwaiting(kind, action);
+    kind.clear();
+}
+
+Task<bool> EnterCompetition(Owner& owner, bool costsLife) {
     const std::string url = CurrentRun::Game().header.url;
-    const auto entry = co_await Enter(owner, kCompetitionEntry, EntryRoads::CompetitionEntry(url), Json());
+    const auto entry = co_await Enter(owner, kCompetitionEntry, EntryRoads::CompetitionEntry(url));
     if (!entry) co_return false;
 
     UserData& user = UserData::I();
@@ -104,24 +128,23 @@ Task<bool> EnterCompetition(Tracked& owner, bool costsLife) {
     co_return true;
 }
 
-Task<bool> EnterTournament(Tracked& owner) {
+Task<bool> EnterTournament(Owner& owner) {
     const Json tournament = TransitionManager::I().CurrentTournamnet();
     const Json action = EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString());
     UserData::I().currentEntryId.clear();
-    const auto entry = co_await Enter(owner, kTournamentEntry, action, tournament["cost"]);
+    const auto entry = co_await Enter(owner, kTournamentEntry, action);
     if (!entry) co_return false;
     UserData::I().currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
     co_return true;
 }
 
-Task<bool> EnterStage(Tracked& owner) {
+Task<bool> EnterStage(Owner& owner) {
     UserData& user = UserData::I();
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
-    const Json costs = Json::Array({EntryCost(stage, betTier)});
     user.currentEntryId.clear();
-    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier), costs);
+    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier));
     if (!entry) co_return false;
     user.currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
     user.currentRunBetTier = betTier;
@@ -140,7 +163,10 @@ Task<PaidResult> SubmitPracticeScore(float value, int cost, std::function<void(c
     const PaidResult result = co_await PaidActions::I().Carry(EntryRoads::kPracticeSubmission, action);
     // An earlier try's lives were taken then, and the count shown was read again when it settled.
     if (result.IsDone() && !result.isEarlier) SpendLives(cost);
-    if (!result.IsDone()) TellFailure(EntryRoads::kPracticeSubmission, action, result, Json(), std::move(onLearnt));
+    if (!result.IsDone()) {
+        TellFailure(
+            EntryRoads::kPracticeSubmission, action, result, onLearnt ? std::move(onLearnt) : [](const PaidResult&) {});
+    }
     co_return result;
 }
 

@@ -102,8 +102,21 @@ void ScoreScreen::SetScore(float value, ZeltoBuilder::ScoreType type) {
 
 void ScoreScreen::ShowScoreWaiting() {
     if (!scoreWaitingNote) return;
+    SetNote("dsc_score_sent_later");
     scoreWaitingNote->SetActive(true);
     ScoreOutbox::I().onLateDelivery.Resubscribe(this, &ScoreScreen::OnLateDelivery);
+}
+
+void ScoreScreen::ShowScoreUnknown() {
+    if (!scoreWaitingNote) return;
+    SetNote("dsc_score_result_unknown");
+    scoreWaitingNote->SetActive(true);
+}
+
+void ScoreScreen::SetNote(const char* key) {
+    // The note's words follow its icon.
+    const std::vector<Label*> labels = scoreWaitingNote->GetComponentsInChildren<Label>(Search::IncludeInactive);
+    if (!labels.empty()) labels.back()->SetText(Localization::GetString(key));
 }
 
 void ScoreScreen::OnLateDelivery(const std::string&, const GSDataResponse&) {
@@ -139,7 +152,7 @@ void ScoreScreen::CloseAndReplay() {
 
 Task<bool> ScoreScreen::ReplayAfter(EntryMaker enter) {
     LockAllButLeaving(true);
-    entryOwner = std::make_unique<EntryOwner>();
+    entryOwner = std::make_unique<RunEntry::Owner>();
     const bool entered = co_await enter(*entryOwner);
     entryOwner.reset();
     LockAllButLeaving(false);
@@ -170,6 +183,7 @@ void ScoreScreen::OnPracticeAgainClicked() {
 void ScoreScreen::OnButtonExitClicked() {
     AudioWrapper::I().PlaySfx("exit-score", kExitVolume);
     if (entryOwner) {
+        entryOwner->WalkAway();
         entryOwner.reset();  // The entry under way goes with it.
         LockAllButLeaving(false);
     }

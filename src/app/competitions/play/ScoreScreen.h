@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/competitions/leaderboards/LeaderboardScores.h"
+#include "app/competitions/play/RunEntry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Task.h"
 #include "server/backend/GSDataResponse.h"
@@ -41,12 +42,15 @@ protected:
     /// Says that the score could not be sent and will be, by the outbox, once the connection is back. The note goes
     /// when the outbox has nothing left of the player's, and at the next score.
     void ShowScoreWaiting();
+    /// Says that the score was sent but that its result is not known: no server answered, and the device could not
+    /// keep it to send it again.
+    void ShowScoreUnknown();
     /// The last taps of a game must not buy another run.
     Routine LockWhileOpening();
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
     /// Makes the next run's entry, one of `RunEntry`'s, on behalf of `owner`.
-    using EntryMaker = std::function<Task<bool>(Tracked& owner)>;
+    using EntryMaker = std::function<Task<bool>(RunEntry::Owner& owner)>;
     /// `CloseAndReplay` if the entry succeeds. Meanwhile a note says that the window waits for the server, and only
     /// leaving takes a press, so nothing is paid twice; a player who leaves drops the entry, which if made is kept for
     /// the next run. Answers whether it succeeded.
@@ -62,6 +66,7 @@ protected:
 
 private:
     Routine PlaySound();
+    void SetNote(const char* key);
     void SetLocked(bool locked);
     /// Takes every button but leaving's, and gives them back.
     void LockAllButLeaving(bool locked);
@@ -81,8 +86,7 @@ private:
     /// The buttons that `LockAllButLeaving` took.
     std::vector<Ref<Button>> lockedButtons;
     /// Owns the entry under way.
-    struct EntryOwner final : Tracked {};
-    std::unique_ptr<EntryOwner> entryOwner;
+    std::unique_ptr<RunEntry::Owner> entryOwner;
     float scores = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/theme/ThemeColorController.h"
 #include "content/loading/AssetsLoader.h"
+#include "content/loading/LocalAssetCache.h"
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/scene/Time.h"
@@ -45,6 +46,7 @@ constexpr const char* kPlayersWatch = "StartLoader_LoadPlayersScreenWexors";
 constexpr const char* kLeaderboardsWatch = "StartLoader_LoadLeaderboardsWexor";
 
 void ClearCache() {
+    ZeltoBuilder::LocalAssetCache::RemoveDrafts();  // What a process killed in a write left, at every start.
     constexpr const char* kStampKey = "lastClearCacheTimestamp";
     Preferences& preferences = Service<Preferences>();
     const auto last = DateTime::Parse(preferences.GetString(kStampKey));

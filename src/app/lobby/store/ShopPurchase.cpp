@@ -176,10 +176,19 @@ void ShowBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
     Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
 }
 
-/// Only the purchased item proves a purchase.
+/// The member of a purchase that holds the A/B value that it was first sent with.
+constexpr const char* kVersion = "version";
+
+Json FixVersion() {
+    return Json::Object({{kVersion, ZeltoABTweekUtils::GetMissionsVersionTweek()}});
+}
+
+/// Only the purchased item proves a purchase. One kept by an older version is sent with today's A/B value.
 Task<PaidResult> SendPurchase(Json action, std::string requestId) {
-    PaidResult result = AsPaidResult(co_await GamesparksManager::I().PurchaseInternalM4(
-        action["itemRef"].AsString(), ZeltoABTweekUtils::GetMissionsVersionTweek(), requestId));
+    const int version =
+        action[kVersion].IsNumber() ? action[kVersion].AsInt() : ZeltoABTweekUtils::GetMissionsVersionTweek();
+    PaidResult result = AsPaidResult(
+        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), version, requestId));
     if (result.IsDone() && !result.reply["purchasedItem"].IsObject()) result = {};
     co_return result;
 }
@@ -194,7 +203,7 @@ void Book(const Json&, const PaidResult& result) {
 }  // namespace
 
 void AddRoads() {
-    PaidActions::I().AddRoad(kPurchaseRoad, {.send = SendPurchase, .settled = Book});
+    PaidActions::I().AddRoad(kPurchaseRoad, {.send = SendPurchase, .settled = Book, .fix = FixVersion});
 }
 
 Task<PaidResult> Purchase(Json product) {
@@ -206,7 +215,7 @@ void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt
 }
 
 void WalkAway(const Json& product) {
-    PaidActions::I().Leave(kPurchaseRoad, ActionOf(product));
+    if (!PaidActions::I().Leave(kPurchaseRoad, ActionOf(product))) PaidNotices::TellLeaveNotKept();
 }
 
 void TellMade(const Json& item) {

@@ -41,9 +41,17 @@ void ReportRewards(const Json& reply) {
     }
 }
 
-Task<PaidResult> SendClaim(Json, std::string requestId) {
+/// The A/B values that a claim is first sent with, which its every try sends.
+Json FixVersions() {
+    return Json::Object({{"collectorVersion", ZeltoABTweekUtils::GetBonusCollectorVersionTweek()},
+                         {"stagesVersion", ZeltoABTweekUtils::GetStagesVersionTweek()}});
+}
+
+/// A claim kept by an older version is sent with today's A/B values.
+Task<PaidResult> SendClaim(Json claim, std::string requestId) {
+    const Json versions = claim.Has("collectorVersion") ? claim : FixVersions();
     co_return AsPaidResult(co_await GamesparksManager::I().ClaimTimeBonusM5(
-        ZeltoABTweekUtils::GetBonusCollectorVersionTweek(), ZeltoABTweekUtils::GetStagesVersionTweek(), requestId));
+        versions["collectorVersion"].AsInt(), versions["stagesVersion"].AsInt(), requestId));
 }
 
 /// Also when a claim of an earlier try or run is learnt of late.
@@ -69,7 +77,7 @@ Task<> Claim() {
 }  // namespace
 
 void TopTimeBonusPanel::AddPaidRoad() {
-    PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim});
+    PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim, .fix = FixVersions});
 }
 
 void TopTimeBonusPanel::Describe(Fields<TopTimeBonusPanel>& layout) {

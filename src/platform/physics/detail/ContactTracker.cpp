@@ -55,21 +55,21 @@ bool ContactTracker::Blocks(Collider& a, Collider& b, Vec2 normal) {
         const Pose surface{.angle = platform.body->motion.pose.angle + glm::radians(effector->rotationalOffset)};
         return glm::dot(towardsOther, surface.Turn({0, 1})) >= kCarryingCosine;
     };
-    const Key key = KeyOf(a, b);
+    const Key key = KeyOf(a.contactId, b.contactId);
     const auto earlier = earlierVerdicts.find(key);
     const bool solid = earlier != earlierVerdicts.end() ? earlier->second : carries(a, normal) && carries(b, -normal);
     return verdicts.try_emplace(key, solid).first->second;
 }
 
-bool ContactTracker::NoteKnown(const Collider& a, const Collider& b) {
-    const std::uint32_t slot = slotOf.Find(KeyOf(a, b));
+bool ContactTracker::NoteKnown(Key key) {
+    const std::uint32_t slot = slotOf.Find(key);
     if (slot == SlotTable::kNone) return false;
     seen[slot] = subStep;
     return true;
 }
 
 void ContactTracker::NoteFresh(Collider& a, Collider& b, Vec2 normal) {
-    const Key key = KeyOf(a, b);
+    const Key key = KeyOf(a.contactId, b.contactId);
     const auto order = static_cast<std::uint32_t>(fresh.size());
     fresh.push_back(a.contactId < b.contactId ? Touch{key, order, &a, &b, normal} : Touch{key, order, &b, &a, -normal});
 }
@@ -94,7 +94,7 @@ void ContactTracker::NoteOverlaps(const std::vector<Body*>& kinematicBodies) {
             if (a.body == b.body || !MayTouch(a, b)) continue;
             const auto normal = a.Shapes().Touch(a.body->motion.pose, b.Shapes(), b.body->motion.pose);
             if (normal && (a.trigger || b.trigger || !IsOneWay(a, b) || Blocks(a, b, *normal))) {
-                Note(a, b, [&] { return *normal; });
+                Note(a, a.contactId, b, b.contactId, [&] { return *normal; });
             }
         }
     }
@@ -173,10 +173,6 @@ void ContactTracker::Report() {
         Pair& pair = slots[touching[i].slot];
         if (!std::exchange(pair.beganThisStep, false)) Raise(&Body::contactStayed, pair);
     }
-}
-
-ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
-    return Key{std::min(a.contactId, b.contactId)} << 32 | std::max(a.contactId, b.contactId);
 }
 
 ContactTracker::Pair ContactTracker::MakePair(const Touch& touch) {

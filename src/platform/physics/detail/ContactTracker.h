@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,12 +24,12 @@ public:
     /// Here and below, `normal` points from `a` to `b`.
     bool Blocks(Collider& a, Collider& b, Vec2 normal);
 
-    /// Notes that two colliders touch in this sub-step, which may be said more than once. `normal()` is asked only
-    /// when the two did not touch in the sub-step before.
+    /// Notes that two colliders, of the contact ids given, touch in this sub-step, which may be said more than once.
+    /// `normal()` is asked only when the two did not touch in the sub-step before.
     template <class NormalOf>
-    void Note(Collider& a, Collider& b, NormalOf normal) {
+    void Note(Collider& a, std::uint32_t idOfA, Collider& b, std::uint32_t idOfB, NormalOf normal) {
         ++noted;
-        if (!NoteKnown(a, b)) NoteFresh(a, b, normal());
+        if (!NoteKnown(KeyOf(idOfA, idOfB))) NoteFresh(a, b, normal());
     }
     /// Notes the contacts that the solver never finds: those among kinematic bodies.
     void NoteOverlaps(const std::vector<Body*>& kinematicBodies);
@@ -66,9 +67,10 @@ private:
         std::uint32_t slot;
     };
 
-    static Key KeyOf(const Collider& a, const Collider& b);
+    /// Of the colliders' contact ids.
+    static Key KeyOf(std::uint32_t a, std::uint32_t b) { return Key{std::min(a, b)} << 32 | std::max(a, b); }
     /// Marks the pair seen, if it was touching.
-    bool NoteKnown(const Collider& a, const Collider& b);
+    bool NoteKnown(Key key);
     void NoteFresh(Collider& a, Collider& b, Vec2 normal);
     /// Ends the pairs that were not seen and begins the fresh ones.
     void Merge();

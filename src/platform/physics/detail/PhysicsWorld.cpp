@@ -67,8 +67,8 @@ public:
         world.Step(seconds, kVelocityIterations, kPositionIterations);
         for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
             if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-            contacts.Note(SolverBody::ColliderOf(*contact->GetFixtureA()),
-                          SolverBody::ColliderOf(*contact->GetFixtureB()), [contact] { return NormalOf(*contact); });
+            const auto &a = SolverBody::TagOf(*contact->GetFixtureA()), &b = SolverBody::TagOf(*contact->GetFixtureB());
+            contacts.Note(*a.collider, a.contactId, *b.collider, b.contactId, [contact] { return NormalOf(*contact); });
         }
     }
 

@@ -26,8 +26,8 @@ SolverBody::~SolverBody() {
     ground.GetWorld()->DestroyBody(copy);
 }
 
-Collider& SolverBody::ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+const SolverBody::Tag& SolverBody::TagOf(b2Fixture& fixture) {
+    return *reinterpret_cast<const Tag*>(fixture.GetUserData().pointer);
 }
 
 void SolverBody::Push(float seconds) {
@@ -55,9 +55,13 @@ void SolverBody::Pull() {
 
 void SolverBody::RebuildFixtures() {
     while (b2Fixture* fixture = copy->GetFixtureList()) copy->DestroyFixture(fixture);
+    // Every change of a contact id makes the colliders afresh, so the tags never go out of date.
+    tags.clear();
+    tags.reserve(body.colliders.size());
     for (Collider* collider : body.colliders) {
         b2FixtureDef definition;  // Without density: `ApplyMass` spreads the body's mass over the shapes.
-        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(collider);
+        definition.userData.pointer =
+            reinterpret_cast<std::uintptr_t>(&tags.emplace_back(collider, collider->contactId));
         definition.isSensor = collider->trigger;
         definition.friction = collider->material.friction;
         definition.restitution = collider->material.bounciness;

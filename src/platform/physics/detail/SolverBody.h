@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/physics/detail/BodyState.h"
 #include "platform/physics/detail/SolverJoint.h"
@@ -20,7 +22,14 @@ public:
     SolverBody(const SolverBody&) = delete;
     ~SolverBody();
 
-    static Collider& ColliderOf(b2Fixture& fixture);
+    /// What the solver's contacts read of a collider, kept beside its fixtures so that reading it is no trip to the
+    /// collider itself.
+    struct Tag {
+        Collider* collider;
+        std::uint32_t contactId;
+    };
+    static const Tag& TagOf(b2Fixture& fixture);
+    static Collider& ColliderOf(b2Fixture& fixture) { return *TagOf(fixture).collider; }
     b2Body* Get() const { return copy; }
 
     /// Brings the copy up to date for a step of `seconds`.
@@ -39,6 +48,8 @@ private:
     b2Body* copy;
     JointHandle axisLock;
 
+    /// One for each collider, which its fixtures point at; made afresh with them.
+    std::vector<Tag> tags;
     /// What the copy was last given or last reported.
     std::optional<unsigned> colliderRevision;
     BodySettings settings;
