@@ -65,6 +65,11 @@ TEST_P(LanguagesTest, TheDevicesLanguageHoldsFromTheFirstFrameOnEveryScreen) {
         RunFor(0.5);
         Look(tab);
     }
+    LobbyScreen::Find()->SetTabIndex(LobbyScreen::kTournamentsTab);
+    ui.Tap("btn_tile_prizes");
+    WaitForWindow("PrizeExplanationPanel");
+    Look("PrizeExplanationPanel");
+    ui.Tap("PrizeExplanationPanel/Back");
 
     Windows::Open("MenuScreen");
     ui.Tap("MenuScreen/lbl_how_it_works");
