@@ -1,5 +1,6 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 
+#include "foundation/Localization.h"
 #include "server/ServerReports.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -176,6 +177,20 @@ TEST_F(GamesparksConfigUpdaterTest, LocalChangesAreWrittenBack) {
     EXPECT_EQ(documents.GetCurrencyAmount("cash"), 8);
 }
 
+TEST_F(GamesparksConfigUpdaterTest, AReadAskedForBeforeAClaimDoesNotBringTheClaimedBonusBack) {
+    SignIn();
+    const auto elapsed = [this] { return documents.Document(Kind::BonusTimer)["bonusTimerElapsed"].AsInt(); };
+    server.Inject({.pattern = "GET_CONFIGS_AND_INFOS_4", .kind = sandbox::Fault::Kind::Hang});
+    const Task<bool> before = documents.RefreshPlayerState();  // Read by the server before the claim, say.
+    Settle();
+    documents.UpdateBonusTimerElapsed(0);  // As the claim's reply does.
+    server.ClearFaults();
+    EXPECT_TRUE(Await(before));
+    EXPECT_EQ(elapsed(), 0);
+    EXPECT_TRUE(Await(documents.RefreshPlayerState()));
+    EXPECT_EQ(elapsed(), 60) << "a read asked for later is the server's word";
+}
+
 TEST_F(GamesparksConfigUpdaterTest, AMessageAheadOfTheFirstRefreshNeverReplacesTheHistory) {
     documents.AddMessageToHistory(R"({"body": "early"})");
     EXPECT_EQ(UserData::I().MessageHistoryJson(), "");
@@ -191,13 +206,13 @@ TEST_F(GamesparksCurrencyHelperTest, CodesHaveNamesAndWords) {
     using namespace GamesparksCurrencyHelper;
     ExpectError("currency with code Gold has no registered type!");
     const std::pair<const char*, const char*> cases[] = {
-        {"HARD_CURRENCY_1", "gem Gem Gems"},
+        {"HARD_CURRENCY_1", "gem gem gems"},
         {"hard_currency_2", "el life lives"},
-        {"soft_currency_1", "token Token Tokens"},
-        {"soft_currency_2", "ticket Ticket Tickets"},
+        {"soft_currency_1", "token token tokens"},
+        {"soft_currency_2", "ticket ticket tickets"},
         {"item_1", "xp XP XP"},
-        {"cash", "cash Cash Cash"},
-        {"box_2", "box Mystery Box Mystery Boxes"},
+        {"cash", "cash cash cash"},
+        {"box_2", "box mystery box mystery boxes"},
         {"Gold", "none NONE NONE"},
     };
     for (const auto& [code, words] : cases) {
@@ -205,6 +220,9 @@ TEST_F(GamesparksCurrencyHelperTest, CodesHaveNamesAndWords) {
                       GetCurrencyDisplayNameFromCode(code, false),
                   words);
     }
+    Localization::I().LoadLocalization("ru");
+    EXPECT_EQ(GetCurrencyAmountText("soft_currency_2", 5) + ", " + GetCurrencyDisplayNameFromCode("box_1", false),
+              "5 билетов, таинственные коробки");
 }
 
 }  // namespace

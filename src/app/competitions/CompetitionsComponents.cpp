@@ -13,6 +13,7 @@
 #include "app/competitions/play/BetScalingBlock.h"
 #include "app/competitions/play/ExitPlayConfirmationScreen.h"
 #include "app/competitions/play/GameCover.h"
+#include "app/competitions/play/GameFetchCover.h"
 #include "app/competitions/play/GameScoreScreen.h"
 #include "app/competitions/play/GameScreen.h"
 #include "app/competitions/play/NowWhatScreen.h"
@@ -53,6 +54,7 @@ void RegisterCompetitionsComponents([[maybe_unused]] ComponentRegistry& registry
     registry.Add<ArcadeTournamentScoreScreen>();
     registry.Add<ExitPlayConfirmationScreen>();
     registry.Add<GameCover>();
+    registry.Add<GameFetchCover>();
     registry.Add<GameScoreScreen>();
     registry.Add<GameScreen>();
     registry.Add<NowWhatScreen>();

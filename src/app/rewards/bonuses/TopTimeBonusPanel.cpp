@@ -5,6 +5,7 @@
 #include "app/rewards/bonuses/ClaimTimeBonusPanel.h"
 #include "app/rewards/bonuses/ExplanationPanels.h"
 #include "foundation/Localization.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
@@ -61,9 +62,9 @@ void TopTimeBonusPanel::StartTimer() {
 Routine TopTimeBonusPanel::UpdateTimer() {
     const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
     co_await Until([&collector] { return collector.IsInited(); });
-    while (!collector.IsReady()) {
+    for (double beat = Time::ExactRealNow(); !collector.IsReady();) {
         if (timerValue) timerValue->SetText(collector.TimeLeftText());
-        co_await RealSeconds(1);
+        co_await NextBeat(beat, 1);
     }
     co_await NextFrame();
     UpdateContainerActive();
