@@ -1,6 +1,5 @@
 #include "app/flow/AppComponents.h"
 
-#include "app/competitions/play/PlayManager.h"
 #include "app/flow/PlaySceneInit.h"
 #include "app/flow/developer/TestGamesparksPanel.h"
 #include "app/flow/startup/ForceUpdatePanel.h"
@@ -15,7 +14,6 @@ namespace zelto {
 
 void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
-    registry.Add<DeepLinkScreenManager>();
     registry.Add<ForceUpdatePanel>();
     registry.Add<LoadingScreen>();
     registry.Add<MainSceneInit>();
