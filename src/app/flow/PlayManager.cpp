@@ -14,6 +14,7 @@
 #include "engine/core/WSavedStateManager.h"
 #include "engine/core/system/WSystemBehavior.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
 #include "platform/graphics/Renderer.h"
@@ -168,9 +169,12 @@ void PlayManager::ShowScores(float value) {
     } else if (CurrentRun::IsOnArcadeTrack()) {
         Windows::Get<ArcadeTournamentScoreScreen>(WindowNames::kArcadeTournamentScoreScreen)->Init(value);
         Windows::Open(WindowNames::kArcadeTournamentScoreScreen);
-    } else {
+    } else if (CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::Practice) ||
+               CurrentRun::Is(PlayTypes::PastGame)) {
         Windows::Get<GameScoreScreen>(WindowNames::kGameScoreScreen)->Init(value);
         Windows::Open(WindowNames::kGameScoreScreen);
+    } else {
+        Log::Error("Wrong TransitionManager.I.CurrentPlayType");
     }
 }
 

@@ -146,7 +146,8 @@ void PlaySceneManager::TransitFromGame() {
 }
 
 void PlaySceneManager::OnAppFocus(bool focused) {
-    if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    if (!focused || gameStopped || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    gameStopped = true;
     // An official run has spent its entry by now, which the player should not have to guess.
     const bool spent = CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
     TransitionManager::I().runEndNotice = spent ? "dsc_run_left_official" : "dsc_run_left";

@@ -56,6 +56,8 @@ private:
     std::vector<Ref<Node>> controlObjects;
     Ref<StoreTab> storeScreen;
     std::optional<ZeltoBuilder::ApiDataWexor> currentWexor;
+    /// A run was ended because the app came back: one is ended so in a scene.
+    bool gameStopped = false;
 };
 
 }  // namespace zelto

@@ -5,6 +5,7 @@
 #include "app/flow/links/DeepLinkScreenManager.h"
 #include "app/lobby/LobbyChecks.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/lobby/store/ShopPurchase.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/Label.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
@@ -25,6 +27,13 @@ namespace {
 
 constexpr double kCelebrationSeconds = 2;
 
+/// Scores of earlier runs that could not be sent in time.
+bool TellLostScores() {
+    if (ScoreOutbox::I().TakeGivenUp() == 0) return false;
+    MessagePanel::Show("lbl_score_lost", "dsc_score_lost");
+    return true;
+}
+
 }  // namespace
 
 void LobbyScreen::UpdateUI() {
@@ -32,7 +41,8 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || TellRunEnd() || TellClosedEntries() || LobbyChecks::CheckFiveGameBonus() ||
+    if (linked || TellRunEnd() || TellClosedEntries() || TellLostScores() ||
+        ShopPurchase::TellUnopenedBox(prizeAppearAnimation) || LobbyChecks::CheckFiveGameBonus() ||
         LobbyChecks::CheckRateUsPopup())
         return;
     LobbyChecks::CheckBonuses(*this);
