@@ -41,7 +41,7 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || TellRunEnd() || TellClosedEntries() || TellLostScores() ||
+    if (linked || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate() || TellLostScores() ||
         ShopPurchase::TellUnopenedBox(prizeAppearAnimation) || LobbyChecks::CheckFiveGameBonus() ||
         LobbyChecks::CheckRateUsPopup())
         return;
