@@ -48,6 +48,10 @@ void WriteSettings(const std::filesystem::path& dataDir, const std::string& text
     if (!zelto::Files::WriteText(file, text + '\n')) throw std::runtime_error("cannot write " + file.string());
 }
 
+void SayOnStandardError(const std::string& line) {
+    fmt::print(stderr, "zelto-sandbox: {}\n", line);
+}
+
 Player RegisteredPlayer(World& world, const std::string& userId) {
     auto player = Player::Load(world, userId);
     Require(player.has_value(), userId + " is not registered with the backend");
@@ -61,11 +65,11 @@ struct Sandbox::Parts {
         : world(options),
           art(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "art"),
           interceptor(options.dataDir.empty()),
+          log(options.log ? options.log : SayOnStandardError),
           server(options.port, world.LastPort(), options.limits.requestDeadline) {}
 
-    /// Runs `work` as one transaction on a world that is up to date.
+    /// Runs `work` as one transaction on a world that is up to date, after the writes before it.
     void WithWorld(const std::function<void(World&)>& work) {
-        const std::lock_guard lock(mutex);
         world.store.Transaction([&] {
             CatchUp(world);
             work(world);
@@ -85,13 +89,38 @@ struct Sandbox::Parts {
             const std::string key = request.path.substr(kBucketPath.size());
             if (auto bytes = art.Find(key)) return {.body = std::move(*bytes), .contentType = ContentTypeOf(key)};
         }
-        return Ask([&](World& current) { return Dispatch(current, request); });
+        try {
+            if (MayOnlyRead(request)) {
+                if (auto reply = AnswerAsRead(request)) return std::move(*reply);
+            }
+            return Ask([&](World& current) { return Dispatch(current, request); });
+        } catch (const DatabaseError& error) {
+            log(fmt::format("{} {}: {}", request.method, request.path, error.what()));
+            const bool isFull = error.cause == DatabaseError::Cause::Full;
+            return ErrorReply(isFull ? "the server cannot store anything now: its disk is full" : "the server failed",
+                              isFull ? kUnavailable : kServerError);
+        }
     }
 
-    std::mutex mutex;
+    /// Beside the other reads and the write under way; none when the request turns out to change something.
+    std::optional<Reply> AnswerAsRead(const Request& request) {
+        try {
+            Reply reply;
+            world.store.Read([&] {
+                CatchUp(world);
+                reply = Dispatch(world, request);
+            });
+            return reply;
+        } catch (const DatabaseError& error) {
+            if (error.cause != DatabaseError::Cause::ReadOnly) throw;
+            return std::nullopt;
+        }
+    }
+
     World world;
     Art art;
     Interceptor interceptor;
+    const std::function<void(const std::string&)> log;
     HttpServer server;  // Last, so that its threads end first.
 };
 
@@ -121,7 +150,6 @@ std::string Sandbox::SettingsJson() const {
 }
 
 std::chrono::system_clock::time_point Sandbox::Now() const {
-    const std::lock_guard lock(parts->mutex);
     return parts->world.Now();
 }
 
@@ -191,7 +219,9 @@ void Sandbox::PushMessage(const std::string& userId, const std::string& sender, 
 }
 
 void Sandbox::ReplaceProjects(const std::string& projectJson) {
-    parts->WithWorld([&](World& world) { world.projectOverride = projectJson; });
+    World::Projects& projects = parts->world.projects;
+    const std::lock_guard lock(projects.mutex);
+    projects.override = projectJson;
 }
 
 std::string Sandbox::PutFile(const std::string& key, const std::string& bytes) {

@@ -29,6 +29,9 @@ struct Options {
     std::filesystem::path dataDir;      ///< Holds the database and settings.json; empty keeps everything in memory.
     std::optional<std::uint32_t> seed;  ///< Makes mystery boxes repeatable.
     std::function<void(const std::string& phone, const std::string& code)> onSms;  ///< Called on a server thread.
+    /// Told of the sandbox's own failures, such as a full disk, a line each, on a server thread; standard error if
+    /// not given.
+    std::function<void(const std::string& line)> log;
     Limits limits;
 };
 
@@ -42,7 +45,8 @@ struct Account {
 };
 
 /// A local server for all remote services of the app (docs/sandbox.md). It listens from construction to destruction,
-/// on threads of its own; its members may be called from any thread. Documents travel as JSON text.
+/// on threads of its own, and answers requests side by side: reads together, writes one at a time. Its members may
+/// be called from any thread. Documents travel as JSON text.
 class Sandbox {
 public:
     /// Throws when the port or the data folder cannot be used.

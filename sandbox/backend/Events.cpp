@@ -67,6 +67,11 @@ constexpr CloudEvent kEvents[] = {
 
 }  // namespace
 
+bool LeavesThePlayer(const std::string& key) {
+    const auto event = std::ranges::find(kEvents, key, &CloudEvent::key);
+    return event != std::end(kEvents) && event->effect == Effect::Reads;
+}
+
 Json RunEvent(Player& player, const std::string& key, const Json& attributes, const std::string& requestId) {
     const auto event = std::ranges::find(kEvents, key, &CloudEvent::key);
     Require(event != std::end(kEvents), "unknown event");

@@ -8,6 +8,9 @@ namespace sandbox {
 /// `requestId` is the id that the client may send the event again with; empty when it gave none.
 Json RunEvent(Player& player, const std::string& key, const Json& attributes, const std::string& requestId = "");
 
+/// Whether an event leaves the player's record as it was, so that it may be tried as a read.
+bool LeavesThePlayer(const std::string& key);
+
 /// Where an event finds the id of the request that carries it, among its attributes; absent without one. The sandbox
 /// puts it there: a client's attribute of that name is dropped.
 inline constexpr const char* kRequestIdAttribute = "@requestId";

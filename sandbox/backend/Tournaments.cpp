@@ -75,6 +75,7 @@ void PayOut(World& world, const Json& tournament) {
 
 void RenewBanners(World& world, const Query& which) {
     const Time now = world.Now();
+    if (world.store.FindMembers("banners", which, "_id").empty()) return;  // A read need not become a write.
     world.store.MergeAll("banners", which,
                          {{"startTime", UnixSeconds(now)}, {"endTime", UnixSeconds(now + kBannerLife)}});
 }

@@ -18,7 +18,8 @@ enum Status {
     kPayloadTooLarge = 413,
     kUnprocessable = 422,
     kTooManyRequests = 429,
-    kServerError = 500
+    kServerError = 500,
+    kUnavailable = 503
 };
 
 /// Ends a request that cannot be granted. Whatever the request had changed is rolled back.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #include "sandbox/core/Database.h"
 #include "sandbox/core/Json.h"
@@ -10,13 +12,23 @@
 namespace sandbox {
 
 /// All that the sandbox remembers: collections of JSON documents, each with its "_id", and the uploaded files.
+///
+/// Any thread may use it. Writes go one at a time; reads go side by side, each on a connection of its own, and beside
+/// the write under way when the store is a file (whose journal is a log that readers read past).
 class Store {
 public:
-    /// An empty path keeps everything in memory. Throws when another process holds the file.
+    /// An empty path keeps everything in memory. Throws when another sandbox holds the file.
     explicit Store(const std::filesystem::path& file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
-    /// Runs `work`, and undoes all its changes if it throws. Transactions nest.
+    /// Runs `work`, and undoes all its changes if it throws. Transactions nest; the outermost one waits for the write
+    /// under way, and in memory for the reads too. Inside `Read`, it is a part of that read.
     void Transaction(const std::function<void()>& work);
+    /// Runs `work` as one transaction that sees the store as the last write left it. A change inside it throws
+    /// `DatabaseError` with the cause `ReadOnly`, and nothing is changed.
+    void Read(const std::function<void()>& work);
 
     std::optional<Json> Get(const std::string& collection, const std::string& id);
     std::vector<Json> Find(const std::string& collection, const Query& query);
@@ -42,7 +54,25 @@ public:
     void RemoveFile(const std::string& key);
 
 private:
-    Database database;
+    /// This thread's connection: its reader inside `Read`, else the writer.
+    Database& Connection();
+    std::unique_ptr<Database> TakeReader();
+
+    /// Keeps other sandboxes off the file from before its first connection to after its last.
+    struct Claim {
+        explicit Claim(const std::filesystem::path& file);
+        ~Claim();
+        int descriptor = -1;  ///< -1 in memory.
+    };
+
+    const std::string address;  ///< As SQLite opens it.
+    const std::string shownAs;  ///< As errors name it.
+    const Claim claim;
+    Database database;  ///< The one that writes.
+    std::recursive_mutex writing;
+    std::shared_mutex reading;  ///< In memory, a write waits for the reads, which a file's log makes needless.
+    std::mutex idle;
+    std::vector<std::unique_ptr<Database>> readers;  ///< Those not in use.
 };
 
 }  // namespace sandbox

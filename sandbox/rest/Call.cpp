@@ -1,5 +1,6 @@
 #include "sandbox/rest/Call.h"
 
+#include "sandbox/backend/Events.h"
 #include "sandbox/core/Crypto.h"
 #include "sandbox/world/Users.h"
 
@@ -87,11 +88,19 @@ Reply Dispatch(World& world, const Request& request) {
         return reply;
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.what(), refusal.status);
+    } catch (const DatabaseError&) {
+        throw;  // The sandbox's failure, not the request's: its answer says so, and it is logged.
     } catch (const Json::exception& error) {  // A member is missing or of the wrong type, or a text is not UTF-8.
         return ErrorReply(std::string("malformed request: ") + error.what(), kBadRequest);
     } catch (const std::exception& error) {
         return ErrorReply(error.what(), kServerError);
     }
+}
+
+bool MayOnlyRead(const Request& request) {
+    if (request.method == "GET") return true;
+    return request.path == "/backend/messages" ||
+           (request.path == "/backend/event" && LeavesThePlayer(request.eventKey));
 }
 
 }  // namespace sandbox

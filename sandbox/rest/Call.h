@@ -50,7 +50,10 @@ Routes StorageRoutes();
 Routes WebRoutes();
 Routes BackendRoutes();
 
-/// Answers a request in one transaction. A `Refusal` becomes an error reply.
+/// Answers a request in one transaction. A `Refusal` becomes an error reply; a `DatabaseError` goes on.
 Reply Dispatch(World& world, const Request& request);
+/// Whether a request is worth answering as a read first: it asks to change nothing, though it may change something
+/// now and then (as a lookup counts itself), and is then answered again as a write.
+bool MayOnlyRead(const Request& request);
 
 }  // namespace sandbox

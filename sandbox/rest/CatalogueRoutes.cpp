@@ -6,10 +6,11 @@
 namespace sandbox {
 namespace {
 
-/// Projects are not stored, so that a data folder outlives a change of the games.
-const std::string& ProjectOf(World& world, const std::string& gameId) {
-    if (!world.projectOverride.empty()) return world.projectOverride;
-    std::string& project = world.projects[gameId];
+std::string ProjectOf(World& world, const std::string& gameId) {
+    World::Projects& projects = world.projects;
+    const std::lock_guard lock(projects.mutex);
+    if (!projects.override.empty()) return projects.override;
+    std::string& project = projects.built[gameId];
     if (project.empty()) project = FindSampleGame(gameId).project();
     return project;
 }

@@ -34,9 +34,10 @@ Answer AnswerOnce(World& world, const std::string& scope, const std::string& req
 void ForgetOldAnswers(World& world) {
     static_assert(kForgetEvery < kRequestMemory);
     const Time now = world.Now();
-    if (now - world.answersForgotten < kForgetEvery && world.answersForgotten <= now) return;
-    world.answersForgotten = now;
+    const Time last = world.answersForgotten;
+    if (now - last < kForgetEvery && last <= now) return;
     world.store.Remove(kAnswers, Query().Below("created_at", FormatTime(now - kRequestMemory)));
+    world.answersForgotten = now;  // Only once removed: a read that comes upon it leaves the removal to a write.
 }
 
 }  // namespace sandbox

@@ -101,7 +101,7 @@ World::World(const Options& options)
       onSms(options.onSms),
       limits(options.limits),
       server(ServerRecord(store)),
-      clockOffset(server.at("clockOffset").get<std::int64_t>()) {}
+      clockOffset(std::chrono::seconds(server.at("clockOffset").get<std::int64_t>())) {}
 
 int World::LastPort() const {
     return server.at("port");
@@ -114,6 +114,7 @@ void World::MoveTo(int port) {
     store.Put("meta", server);
 
     content = ReadData("world.json");
+    arcade = ReadData("arcade.json");
     settings = Addresses(url);
     settings.update(server.at("keys"));
     settings.update(content.at("testAccounts"));
@@ -125,19 +126,16 @@ bool World::IsKey(const std::string& name, const std::string& secret) const {
     });
 }
 
-const Json& World::Arcade() {
-    if (arcade.is_null()) arcade = ReadData("arcade.json");
-    return arcade;
-}
-
 Time World::Now() const {
-    return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()) + clockOffset;
+    return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()) + clockOffset.load();
 }
 
 void World::Advance(std::chrono::seconds span) {
-    clockOffset += span;
-    server["clockOffset"] = clockOffset.count();
-    store.Put("meta", server);
+    const std::chrono::seconds offset = clockOffset.load() + span;
+    clockOffset = offset;
+    Json record = server;  // Which requests may be reading.
+    record["clockOffset"] = offset.count();
+    store.Put("meta", record);
 }
 
 Json World::ReadData(const std::string& name) const {

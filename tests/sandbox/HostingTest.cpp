@@ -9,7 +9,9 @@
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/core/Crypto.h"
+#include "sandbox/core/Database.h"
 #include "sandbox/core/Text.h"
+#include "support/FullDisk.h"
 
 namespace sandbox {
 namespace {
@@ -88,6 +90,77 @@ TEST_F(HostingTest, StateSurvivesARestartOnAnotherPort) {
     EXPECT_EQ(Get("/storage/ann.png").text, "portrait");
     EXPECT_EQ(Event("GET_CONFIGS_AND_INFOS_4")["userInfos"]["currencyInfos"][kTokens], 110);
     EXPECT_EQ(server->Find("scores"), scores);
+}
+
+TEST_F(HostingTest, ReadsAreAnsweredBesideAWriteAndTheWriteIsCarriedOutOnce) {
+    server = std::make_unique<Sandbox>(Options{.dataDir = folder});
+    ann = server->CreateUser("ann");
+    Authenticate(ann);
+    const int gems = server->Balance(ann.id, kGems);
+    // Another writer holds the database, so that the sandbox's write stays under way.
+    Database other((folder / "sandbox.db").string(), "the other writer");
+    other.Run("BEGIN IMMEDIATE");
+    auto purchase = std::async(std::launch::async, [this] {
+        return Event("PURCHASE_INTERNAL_4", {{"ITEM_REF", "shopPurchase_020"}}, "purchase-1");
+    });
+    // Asked as a read, it turns out to write.
+    auto message = std::async(std::launch::async, [this] { return Event("MSG_TEST", {{"MSG_TEXT", "once"}}); });
+
+    const std::string reads[] = {"/api/wexors?_exclude=app_data", "/api" + ann.href, "/api/tabs",
+                                 "/api/scores?user.href=" + ann.href, "/api/client_version"};
+    std::vector<std::future<int>> answers;
+    for (int read = 0; read < 20; ++read) {
+        const std::string target = reads[read % std::size(reads)];
+        answers.push_back(std::async(std::launch::async, [this, target] { return Get(target).status; }));
+    }
+    answers.push_back(std::async(std::launch::async,
+                                 [this] { return Event("GET_CONFIGS_AND_INFOS_4").contains("errors") ? 500 : 200; }));
+    for (auto& answer : answers) EXPECT_EQ(answer.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(std::ranges::count_if(answers, [](auto& answer) { return answer.get() == 200; }), 21);
+    EXPECT_EQ(purchase.wait_for(0s), std::future_status::timeout) << "the write waits for the other writer";
+    EXPECT_EQ(message.wait_for(0s), std::future_status::timeout) << "and so does the read that writes";
+
+    other.Run("ROLLBACK");
+    EXPECT_FALSE(purchase.get().contains("errors"));
+    EXPECT_FALSE(message.get().contains("errors"));
+    EXPECT_EQ(server->Balance(ann.id, kGems), gems - 4);
+    EXPECT_EQ(Json::parse(server->Find("messages", "body=once")).size(), 1);
+}
+
+TEST_F(HostingTest, AFullDiskIsAnsweredAndLoggedAndADamagedDatabaseNamed) {
+    std::vector<std::string> logged;
+    std::mutex logging;
+    server = std::make_unique<Sandbox>(Options{.dataDir = folder,
+                                               .log =
+                                                   [&](const std::string& line) {
+                                                       const std::lock_guard lock(logging);
+                                                       logged.push_back(line);
+                                                   },
+                                               .limits = {.uploadBytes = 30 << 20}});
+    ann = server->CreateUser("ann");
+    const Json policy = Objects("signed_policies?ext=png&count=1&_access_token=" + ann.token).at(0);
+    Response upload;
+    {
+        const zelto::FullDisk full;
+        upload = Upload({{"key", policy["key"]},
+                         {"policy", policy["policy"]},
+                         {"signature", policy["signature"]},
+                         {"AWSAccessKeyId", Setting("prodAwsKey")},
+                         {"file", std::string(20 << 20, 'x')}});
+    }
+    EXPECT_EQ(upload.status, 503);
+    EXPECT_THAT(upload.Body().value("error", ""), testing::HasSubstr("disk is full"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_THAT(logged[0], testing::AllOf(testing::StartsWith("POST /storage/"),
+                                          testing::HasSubstr((folder / "sandbox.db").string())));
+    EXPECT_EQ(Get("/storage/" + policy["key"].get<std::string>()).status, 404);
+    EXPECT_EQ(Get("/api" + ann.href).status, 200) << "with room again, it goes on";
+
+    server.reset();
+    std::ofstream(folder / "sandbox.db", std::ios::trunc) << std::string(8192, '?');
+    EXPECT_THAT([&] { Sandbox({.dataDir = folder}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr((folder / "sandbox.db").string()), testing::HasSubstr("not a database"))));
 }
 
 TEST_F(HostingTest, AStartOnAFolderThatCannotBeWrittenNamesItAndWhy) {

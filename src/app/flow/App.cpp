@@ -15,10 +15,14 @@ namespace {
 
 constexpr const char* kSplashSceneName = "Splash";
 
+Template SceneLayout(const std::string& name) {
+    return Template::Load("scenes/" + name);
+}
+
 void RegisterScenes() {
     for (const std::string name : {kSplashSceneName, TransitionManager::START_LOADER_SCENE_NAME,
                                    TransitionManager::MAIN_SCENE_NAME, TransitionManager::kPlaySceneName}) {
-        Scene::Register(name, [name] { Template::Load("scenes/" + name).Instantiate(); });
+        Scene::Register(name, [name] { SceneLayout(name).Instantiate(); });
     }
 }
 
@@ -33,6 +37,10 @@ void StartReporting() {
 }
 
 }  // namespace
+
+void PrepareScene(const std::string& name) {
+    SceneLayout(name);
+}
 
 void StartApp() {
     RegisterAppComponents();

@@ -104,7 +104,7 @@ Routine PlaySceneManager::WaitForGame() {
     window.SetWexor(*currentWexor);
     Trace& trace = Service<Trace>();
     trace.Mark(Trace::Step::WaitBegun, "pre-play");
-    const double secondEnds = Time::Now() + kLoadDelay;
+    const double secondEnds = Time::ExactNow() + kLoadDelay;  // Whole, however late in its frame it begins.
 
     // The game is loaded and its pictures are made ready during the second, so that neither its end nor the press
     // of play waits for them; but only once the window has opened, so as not to hold up its animation.

@@ -62,7 +62,8 @@ bool Job::Suspend(const Wait& wanted) {
     executing = false;
     wait = wanted;
     suspendedInFrame = Time::FrameCount();
-    deadline = wait.seconds + (wait.kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now());
+    // Real time counts from this moment, game time from the frame's, which stands still within it.
+    deadline = wait.seconds + (wait.kind == Wait::Kind::RealTime ? Time::ExactRealNow() : Time::Now());
     if (wait.other) wait.other->waiters.push_back(weak_from_this());
     Service<Scheduler>().Add(shared_from_this());
     return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Clock.h"
+
 namespace zelto {
 namespace {
 
@@ -14,6 +16,15 @@ constexpr float kHighestScale = 100;
 
 void Time::SetScale(float scale) {
     Get().scale = scale > 0 ? std::min(scale, kHighestScale) : 0;
+}
+
+double Time::ExactRealNow() {
+    return Service<Clock>().Seconds();
+}
+
+double Time::ExactNow() {
+    const Time& time = Get();
+    return time.now + std::min(ExactRealNow() - time.realNow, kLongestFrame) * time.scale;
 }
 
 void Time::BeginFrame(double clockSeconds) {

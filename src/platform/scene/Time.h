@@ -20,6 +20,11 @@ public:
     static double Now() { return Get().now; }
     /// Real time since the start of the process.
     static double RealNow() { return Get().realNow; }
+    /// The same at this moment, which goes on within a frame: a wait that begins late in a long frame counts from
+    /// here, so as to last its whole length.
+    static double ExactRealNow();
+    /// Game time at this moment: `Now` and the part of this frame gone by, as the next frame will count it.
+    static double ExactNow();
     static std::uint64_t FrameCount() { return Get().frameCount; }
 
     /// Game seconds per real second. At 0 there are no physics steps, but updates go on.

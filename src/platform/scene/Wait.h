@@ -41,12 +41,13 @@ inline Wait NextPhysicsStep() {
     return {.kind = Wait::Kind::PhysicsStep};
 }
 
-/// Game time, which follows the time scale. Lasts at least until the next frame.
+/// Game time, which follows the time scale and stands still within a frame. Lasts at least until the next frame.
 inline Wait Seconds(double seconds) {
     return {.kind = Wait::Kind::GameTime, .seconds = seconds};
 }
 
-/// As `Seconds`, whatever the time scale.
+/// Real time, whatever the time scale, counted from the moment of the wait: it ends with the first frame that begins
+/// at least `seconds` later, however long the frame that it began in.
 inline Wait RealSeconds(double seconds) {
     return {.kind = Wait::Kind::RealTime, .seconds = seconds};
 }

@@ -41,8 +41,6 @@ public:
     void SendAhead() const;
     /// The same, completing with a copy of the answer, for work ahead that depends on it.
     Task<HTTPReply> SendAheadAsync() const;
-    /// `SendAheadAsync` or `SendAsync`.
-    Task<HTTPReply> SendAsync(bool ahead) const { return ahead ? SendAheadAsync() : SendAsync(); }
     /// As `SendAsync`, through the `RequestQueue`.
     Task<HTTPReply> SendQueuedAsync() const;
 

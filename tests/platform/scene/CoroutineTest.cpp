@@ -117,6 +117,30 @@ TEST_F(CoroutineTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     EXPECT_EQ(Time::FrameCount(), 120);
 }
 
+TEST_F(CoroutineTest, ARealTimeWaitLastsItsLengthFromItsStartHoweverLongTheFrames) {
+    struct Case {
+        double lateInFrame;  ///< How far into its frame the wait begins.
+        double longFrame;    ///< The length of a frame in its middle.
+    };
+    for (Case test : {Case{0, 0}, Case{0.3, 0}, Case{0, 0.4}, Case{0.45, 0.3}}) {
+        RunFrame();
+        TestClock().Advance(test.lateInFrame);
+        const double began = TestClock().Seconds();
+        const auto wait = worker.AnswerAfter(RealSeconds(1));
+        double lastFrame = 0;
+        while (wait.IsRunning()) {
+            lastFrame = Time::RealNow();
+            if (TestClock().Seconds() - began > 0.5 && test.longFrame > 0)
+                TestClock().Advance(std::exchange(test.longFrame, 0));
+            RunFrame();
+        }
+        EXPECT_GE(Time::RealNow() - began, 1 - 1e-6)
+            << "It ended early, beginning " << test.lateInFrame << " s into its frame";
+        EXPECT_LT(lastFrame - began, 1) << "It ended a frame late, beginning " << test.lateInFrame
+                                        << " s into its frame";
+    }
+}
+
 TEST_F(CoroutineTest, TasksAndDelayedCallsSurviveDeactivationButNotDestruction) {
     const auto token = worker.token;
     int calls = 0;

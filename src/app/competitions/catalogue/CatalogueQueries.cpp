@@ -19,14 +19,13 @@ WexorHeaderList GetActualPlacements(const std::vector<ApiDataPlacement>& placeme
     return running;
 }
 
-Task<TabContents> LoadWexors(std::string tabUrl, int amount, bool ahead) {
-    const HTTPReply placed =
-        co_await ApiRequest::TabPlacements(tabUrl, ApiConsts::SORT_WEIGHT, amount).SendAsync(ahead);
+Task<TabContents> LoadWexors(std::string tabUrl, int amount) {
+    const HTTPReply placed = co_await ApiRequest::TabPlacements(tabUrl, ApiConsts::SORT_WEIGHT, amount).SendAsync();
     if (!IsCollection(placed)) co_return {Outcome::Failed};
     std::vector<ApiDataPlacement> placements = ApiDataPlacement::Create(placed->DataAsText());
     if (placements.empty()) co_return {Outcome::NothingPlaced};
 
-    const HTTPReply described = co_await ApiRequest::WexorHeaders(placements).SendAsync(ahead);
+    const HTTPReply described = co_await ApiRequest::WexorHeaders(placements).SendAsync();
     if (!IsCollection(described)) co_return {Outcome::Failed};
     const WexorHeaderList headers = ApiDataWexorHeader::Create(described->DataAsText());
     for (ApiDataPlacement& placement : placements) placement.InitWexorHeader(headers);
@@ -35,12 +34,12 @@ Task<TabContents> LoadWexors(std::string tabUrl, int amount, bool ahead) {
 
 }  // namespace
 
-Task<TabContents> LoadTabs(std::string environment, int amount, bool ahead) {
-    const HTTPReply reply = co_await ApiRequest::DiscoveryTabs(environment).SendAsync(ahead);
+Task<TabContents> LoadTabs(std::string environment, int amount) {
+    const HTTPReply reply = co_await ApiRequest::DiscoveryTabs(environment).SendAsync();
     if (!IsCollection(reply)) co_return {Outcome::Failed};
     const std::vector<ApiDataTab> tabs = ApiDataTab::Create(reply->DataAsText());
     if (tabs.empty()) co_return {Outcome::NothingPlaced};
-    co_return co_await LoadWexors(tabs.front().url, amount, ahead);
+    co_return co_await LoadWexors(tabs.front().url, amount);
 }
 
 Task<bool> HasTab(std::string environment) {
@@ -48,16 +47,16 @@ Task<bool> HasTab(std::string environment) {
     co_return IsCollection(reply) && !ApiDataTab::Create(reply->DataAsText()).empty();
 }
 
-Task<bool> LoadWexorData(WexorPtr record, bool ahead) {
-    const HTTPReply reply = co_await ApiRequest::WexorData(record->header.url).SendAsync(ahead);
+Task<bool> LoadWexorData(WexorPtr record) {
+    const HTTPReply reply = co_await ApiRequest::WexorData(record->header.url).SendAsync();
     auto game = Succeeded(reply) ? ApiDataWexor::Create(reply->DataAsText()) : std::nullopt;
     if (game) *record = std::move(*game);
     co_return game.has_value();
 }
 
-Task<bool> LoadWexorsData(WexorList records, bool ahead) {
+Task<bool> LoadWexorsData(WexorList records) {
     std::vector<Task<bool>> loads;
-    for (const WexorPtr& record : records) loads.push_back(LoadWexorData(record, ahead));
+    for (const WexorPtr& record : records) loads.push_back(LoadWexorData(record));
     bool complete = true;
     for (const Task<bool>& load : loads) complete = co_await load && complete;
     co_return complete;

@@ -14,9 +14,7 @@ using WexorPtr = std::shared_ptr<ZeltoBuilder::ApiDataWexor>;
 using WexorList = std::vector<WexorPtr>;
 using WexorHeaderList = std::vector<ZeltoBuilder::ApiDataWexorHeader>;
 
-/// The chains of requests that the catalogue's loads and its live refresh have in common. They store nothing. With
-/// `ahead`, they run ahead of a load still to come, which then takes each answer rather than waiting for it
-/// (`RestRequest::SendAheadAsync`).
+/// The chains of requests that the catalogue's loads and its live refresh have in common. They store nothing.
 namespace CatalogueQueries {
 
 /// What an environment's first tab holds.
@@ -29,15 +27,15 @@ struct TabContents {
 };
 
 /// Follows the road from tabs over the first `amount` placements to headers.
-Task<TabContents> LoadTabs(std::string environment, int amount = 1000, bool ahead = false);
+Task<TabContents> LoadTabs(std::string environment, int amount = 1000);
 
 /// False also when the request fails.
 Task<bool> HasTab(std::string environment);
 
 /// Fetches the record's full header and project into it. False, and the record as it was, if that fails.
-Task<bool> LoadWexorData(WexorPtr record, bool ahead = false);
+Task<bool> LoadWexorData(WexorPtr record);
 /// Fetches each record's full header and project into it, all side by side. False if any of them fails.
-Task<bool> LoadWexorsData(WexorList records, bool ahead = false);
+Task<bool> LoadWexorsData(WexorList records);
 
 /// A new record for each header, without a project.
 WexorList MakeRecords(const WexorHeaderList& headers);

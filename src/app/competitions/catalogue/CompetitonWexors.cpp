@@ -5,6 +5,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
+#include "platform/scene/Time.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
 
@@ -51,12 +52,29 @@ std::string CompetitonWexors::EnvironmentOf(TabType tab) {
 }
 
 Task<bool> CompetitonWexors::LoadTab(TabType tab) {
-    const auto contents = co_await CatalogueQueries::LoadTabs(EnvironmentOf(tab), kAllPlacements);
+    std::optional<Walked> walked;
+    if (const auto walk = TakeWalk(tab)) walked = co_await walk->walked;
+    const auto contents =
+        walked ? walked->contents : co_await CatalogueQueries::LoadTabs(EnvironmentOf(tab), kAllPlacements);
     if (contents.outcome == Outcome::Failed) co_return false;
     if (contents.outcome == Outcome::NothingPlaced && tab == TabType::Feed && ForgetPrivateGameCode()) co_return false;
 
+    if (walked) {
+        SetWexors(tab, std::move(walked->records));
+        co_return walked->isComplete;
+    }
     SetWexors(tab, CatalogueQueries::MakeRecords(contents.running));
     co_return co_await LoadMeta(tab);
+}
+
+std::optional<CompetitonWexors::Walk> CompetitonWexors::TakeWalk(TabType tab) {
+    const auto found = walks.find(tab);
+    if (found == walks.end()) return std::nullopt;
+    Walk walk = std::move(found->second);
+    walks.erase(found);
+    const bool isStale = walk.endedAt >= 0 && Time::RealNow() - walk.endedAt > kAheadSeconds;
+    if (walk.environment != EnvironmentOf(tab) || isStale) return std::nullopt;
+    return walk;
 }
 
 Task<bool> CompetitonWexors::LoadMeta(TabType tab) {
@@ -70,8 +88,10 @@ Task<bool> CompetitonWexors::LoadLeaderboardsWexor() {
 }
 
 Task<CatalogueQueries::TabContents> CompetitonWexors::FetchLeaderboardTabs(bool ahead) {
+    if (const auto walk = I().TakeWalk(TabType::Leaderboard); walk && !ahead)
+        co_return (co_await walk->walked).contents;
     CatalogueQueries::TabContents contents =
-        co_await CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard), kAllPlacements, ahead);
+        co_await CatalogueQueries::LoadTabs(EnvironmentOf(TabType::Leaderboard), kAllPlacements);
     // Each board's scores, places and prizes come down while the feed, which decides the boards shown, is loading.
     for (const ApiDataWexorHeader& header : contents.running) {
         ApiRequest::GetTopLeaderboardScores(header, kTopScores).SendAhead();
@@ -84,17 +104,26 @@ Task<CatalogueQueries::TabContents> CompetitonWexors::FetchLeaderboardTabs(bool 
 Task<> CompetitonWexors::LoadAhead() {
     UserData& user = UserData::I();
     user.LoadCustomEnvironment();
-    std::vector<Task<bool>> loads;
-    for (const TabType tab : {TabType::Store, TabType::PlayersScreen, TabType::Feed}) {
-        if (tab != TabType::Feed || user.CustomEnvironment().empty()) loads.push_back(LoadTabAhead(EnvironmentOf(tab)));
+    std::vector<Task<Walked>> walked;
+    for (const TabType tab : {TabType::Store, TabType::PlayersScreen, TabType::Feed, TabType::Leaderboard}) {
+        if (tab == TabType::Feed && !user.CustomEnvironment().empty()) continue;
+        walked.push_back(WalkTab(tab));
+        I().walks[tab] = {.environment = EnvironmentOf(tab), .walked = walked.back()};
     }
-    co_await FetchLeaderboardTabs(true);
-    for (const Task<bool>& load : loads) co_await load;
+    for (const Task<Walked>& walk : walked) co_await walk;
 }
 
-Task<bool> CompetitonWexors::LoadTabAhead(std::string environment) {
-    const auto contents = co_await CatalogueQueries::LoadTabs(environment, kAllPlacements, true);
-    co_return co_await CatalogueQueries::LoadWexorsData(CatalogueQueries::MakeRecords(contents.running), true);
+Task<CompetitonWexors::Walked> CompetitonWexors::WalkTab(TabType tab) {
+    Walked walked;
+    if (tab == TabType::Leaderboard) {
+        walked.contents = co_await FetchLeaderboardTabs(true);
+    } else {
+        walked.contents = co_await CatalogueQueries::LoadTabs(EnvironmentOf(tab), kAllPlacements);
+        walked.records = CatalogueQueries::MakeRecords(walked.contents.running);
+        walked.isComplete = co_await CatalogueQueries::LoadWexorsData(walked.records);
+    }
+    if (const auto walk = I().walks.find(tab); walk != I().walks.end()) walk->second.endedAt = Time::RealNow();
+    co_return walked;
 }
 
 Task<bool> CompetitonWexors::LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched) {

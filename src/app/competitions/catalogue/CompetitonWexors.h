@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,12 @@ public:
     Task<bool> LoadLeaderboardsWexor(Task<CatalogueQueries::TabContents> fetched);
     /// The placements of the leaderboard competitions, which do not depend on the feed: they may be fetched ahead.
     static Task<CatalogueQueries::TabContents> FetchLeaderboardTabs(bool ahead = false);
-    /// Runs the start-up's loads of the store, players-screen, feed and leaderboard tabs ahead of it, for it to take
-    /// each answer (`CatalogueQueries`); the feed's only when no private-game code is stored, which is checked first.
+    /// Runs the start-up's loads of the store, players-screen, feed and leaderboard tabs ahead of it; the feed's only
+    /// when no private-game code is stored, which is checked first. The next load of each tab takes what the walk's
+    /// requests answered, failures too, waiting for them if need be, as if it had asked then; unless it comes more than
+    /// `kAheadSeconds` after the walk's end, when it asks afresh.
     static Task<> LoadAhead();
+    static constexpr double kAheadSeconds = 5;
 
     /// The last step of a tab's load: these fetch the full header and the project of each record of its list.
     Task<bool> LoadProjectsMeta() { return LoadMeta(TabType::Feed); }
@@ -114,14 +118,30 @@ public:
     static const std::string& LeaderboardMonthJson();
 
 private:
+    /// What a tab's requests answered ahead of its load.
+    struct Walked {
+        CatalogueQueries::TabContents contents;
+        WexorList records;  ///< With their data, as far as it came.
+        bool isComplete = false;
+    };
+    /// The walk ahead of a tab's load, for the next load of that tab to take.
+    struct Walk {
+        std::string environment;
+        Task<Walked> walked;
+        double endedAt = -1;  ///< Real seconds; below 0 while it goes on.
+    };
+
     Task<bool> LoadTab(TabType tab);
-    static Task<bool> LoadTabAhead(std::string environment);
+    static Task<Walked> WalkTab(TabType tab);
+    /// The walk of the tab if it is of the same environment and not stale; once.
+    std::optional<Walk> TakeWalk(TabType tab);
     Task<bool> LoadMeta(TabType tab);
     /// Drops the leaderboard headers of the feed's promotions and for-fun games.
     void FilterLeaderboardHeaders();
     const ZeltoBuilder::ApiDataWexorHeader* LeaderboardHeaderAt(int index) const;
 
     std::map<TabType, WexorList> wexors;
+    std::map<TabType, Walk> walks;
     WexorHeaderList leaderboardWexorHeaders;
     std::map<std::string, std::string> leaderboardsJson;
     std::map<std::string, Deciles> leaderboardDecilePositions;

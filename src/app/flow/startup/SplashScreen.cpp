@@ -1,5 +1,6 @@
 #include "app/flow/startup/SplashScreen.h"
 
+#include "app/flow/App.h"
 #include "app/flow/TransitionManager.h"
 #include "app/flow/startup/StartLoader.h"
 #include "app/flow/startup/TimeElapsedManager.h"
@@ -51,10 +52,18 @@ void SplashScreen::Start() {
 
 Routine SplashScreen::ShowLogo() {
     StartLoader::AskAhead();  // While the logo shows.
+    ReadNextLayouts();
     Service<Trace>().Mark(Trace::Step::WaitBegun, "splash");
     co_await RealSeconds(kLogoSeconds);
     Service<Trace>().Mark(Trace::Step::WaitEnded, "splash");
     GoNext();
+}
+
+Routine SplashScreen::ReadNextLayouts() {
+    co_await NextFrame();  // Once the logo has been drawn.
+    for (const char* scene : {TransitionManager::START_LOADER_SCENE_NAME, TransitionManager::MAIN_SCENE_NAME}) {
+        PrepareScene(scene);
+    }
 }
 
 void SplashScreen::GoNext() {

@@ -15,6 +15,8 @@ private:
     void OnCreate() override;
     void Start() override;
     Routine ShowLogo();
+    /// Those of the loader and the main scene, which then need only be built.
+    Routine ReadNextLayouts();
     void GoNext();
 
     /// `environment` is "production" or "staging".
