@@ -6,6 +6,7 @@
 #include "app/flow/PaidNotices.h"
 #include "app/flow/PlaySceneManager.h"
 #include "app/flow/TransitionManager.h"
+#include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/NameTags.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/Localization.h"
@@ -229,8 +230,10 @@ bool IsAwaited(const std::string& kind, const Json& action) {
 /// is still said, that gives way to the same news.
 void TellKeptLate(const std::string& kind, const Json& action) {
     if (IsAwaited(kind, action) || PaidNotices::IsTellingUnknown()) return;
-    const std::string& scene = Scene::CurrentName();
-    const bool canTell = (scene == TransitionManager::MAIN_SCENE_NAME || scene == TransitionManager::kPlaySceneName) &&
+    // In a run, or in a lobby that is ready; otherwise the lobby tells it once it is.
+    const Ref<LobbyScreen> lobby = LobbyScreen::Find();
+    const bool isLobbyReady = lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading();
+    const bool canTell = (Scene::CurrentName() == TransitionManager::kPlaySceneName || isLobbyReady) &&
                          QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
     if (!canTell) return Service<AwaitedEntries>().learntLate.push_back(NameOf(kind, action));
     MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));

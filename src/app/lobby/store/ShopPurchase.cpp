@@ -232,7 +232,7 @@ void Book(const Json& action, const PaidResult& result) {
     Service<Purchases>().unopenedBoxes.push_back(item);
     // In the lobby it is told at once; otherwise when the lobby opens.
     const Ref<LobbyScreen> lobby = LobbyScreen::Find();
-    if (lobby && lobby->IsActiveAndEnabled() && !Windows::IsOpen(WindowNames::kMessagePanel))
+    if (lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading() && !Windows::IsOpen(WindowNames::kMessagePanel))
         TellUnopenedBox(lobby->GetPrizeAppearAnimation());
 }
 
