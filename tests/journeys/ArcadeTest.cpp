@@ -303,6 +303,32 @@ TEST_F(ArcadeTest, ChoosingAMissionRebuildsTheTabInItsColours) {
     EXPECT_EQ(ui.Get<Image>("StageViewScreen/targetGraphics").GetColor(), Color::Hex(0x3B3570));
 }
 
+// The arcade's own screens leave by playing their close clip forwards, where most windows play it backwards.
+TEST_F(ArcadeTest, TheArcadeScreensLeaveWithTheirCloseClipPlayedForwards) {
+    LaunchWith(Json::Parse(kSecondStage));
+    const auto leave = [&](const std::string& window) {
+        const QXL_BaseWindow& shown = *QXL_WindowManager::I().GetWindow(window);
+        ui.Tap(window + "/Back");
+        const float start = shown.Time();
+        RunFrame();
+        Snapshot(window + "-leaving");
+        EXPECT_GT(shown.Time(), start) << window;
+        RunFor(0.3);
+        EXPECT_FALSE(Windows::IsOpen(window));
+    };
+    OpenStage("2");
+    ui.Tap("StageViewScreen/Quests");
+    WaitForWindow(kStageQuestScreen);
+    leave(kStageQuestScreen);
+    leave(kStageViewScreen);
+    ui.Tap("MissionHead");
+    WaitForWindow(kMissionListScreen);
+    leave(kMissionListScreen);
+    ui.Tap("TopBar/Backpack");
+    WaitForWindow(kBackpackScreen);
+    leave(kBackpackScreen);
+}
+
 TEST_F(ArcadeTest, TheBackpackAddsUpCompletedSetsAndMarksANewPrizeOnce) {
     LaunchWith(Json::Parse(R"({"userInventoryInfos": {"prizes": [
         {"item": "prize_balloon", "amount": 3}, {"item": "prize_rainbow", "amount": 1}, {"item": "prize_sun", "amount": 1},

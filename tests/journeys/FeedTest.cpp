@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/lobby/tiles/LobbyTileForm.h"
+#include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/scene/Scene.h"
@@ -285,6 +286,7 @@ TEST_F(FeedTest, APrivateGameCodeSwapsTheFeedUntilThePlayerLeaves) {
     EXPECT_TRUE(ui.Shows("LobbyScreen/loader"));
     EXPECT_FALSE(ui.Shows("LobbyScreen/lbl_tagline"));
     RunFrames(15);  // Past the window's opening.
+    EXPECT_EQ(ui.Text("GetMore"), ToText(Lives())) << "the count known before, until the new one comes";
     Snapshot("LobbyScreen-getting-ready");
     WaitForLobby();
     // Back where the public competitions are.

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 #include "app/flow/PlayManager.h"
+#include "app/lobby/LobbyScreen.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
@@ -120,6 +121,14 @@ TEST_P(StoppedServerEntryTest, CanBeLeftWhileItWaitsAndTheNextPressTakesTheEntry
     const int tokens = server.Balance(player.id, kTokenCode);
     PressPlayWithTheServerStopped();
     ui.Tap("exitButton");
+    WaitForScene("Main");
+    RunFor(1.5);
+    // The lobby waits a time-out for its configuration, as the player left it and under its spinner.
+    EXPECT_TRUE(LobbyScreen::Find()->IsLoading());
+    EXPECT_TRUE(LobbyScreen::Find()->Inited()) << "its tabs are built";
+    const bool isStage = run.type == PlayTypes::Arcade;
+    EXPECT_EQ(LobbyScreen::Find()->TabIndex(), isStage ? LobbyScreen::kArcadeTab : LobbyScreen::kTournamentsTab);
+    Snapshot(std::string("LobbyScreen-back-without-server-") + run.name);
     WaitForLobby();
     EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "nothing is said of a window that was left";
 

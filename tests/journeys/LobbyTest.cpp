@@ -169,6 +169,23 @@ TEST_F(LobbyTest, EachStartUpMakesOneChoiceOfPopUp) {
     EXPECT_EQ(server.Count("/api/bonuses"), 2);
 }
 
+// A deep link, the five-game bonus, the rate-us counter and the bonuses come first; the lobby's own messages take a
+// pass in which none of them opened a window.
+TEST_F(LobbyTest, TheLobbysOwnMessageWaitsForAPassWithoutABonus) {
+    LaunchToLobby();
+    AnswerNext("/api/bonuses", R"({"objects": [{"0_extra_lives": "2021-01-02T03:04:05.12"}]})");
+    TransitionManager::I().runEndNotice = "dsc_run_left";
+    ChoosePopUp();
+    EXPECT_TRUE(Windows::IsOpen(WindowNames::kEmptyLifeBonusPanel));
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kMessagePanel));
+
+    Windows::CloseAtOnce(WindowNames::kEmptyLifeBonusPanel);
+    ChoosePopUp();
+    WaitForWindow(WindowNames::kMessagePanel);
+    EXPECT_TRUE(ui.Shows("dsc_run_left"));
+    Snapshot("MessagePanel-run-left");
+}
+
 TEST_F(LobbyTest, AnOldBuildAndAMissingPictureAreNoticedOnEveryReturn) {
     LaunchToLobby();
     server.Patch("users", player.id, Json::Object({{"image_url", server.Url() + "/storage/avatars/2.png"}}).Dump());

@@ -74,6 +74,11 @@ TEST_F(PlaySceneTest, APastGameEndsWithItsOwnButtonAndSendsNothing) {
     WaitForWindow("PlayPastGameScreen");
     EXPECT_TRUE(IsUpright());
     EXPECT_FALSE(ui.Shows("playButton"));
+    // The replay lies where the button that brought the window was: a tap that follows that one is not taken for it.
+    ui.TapAt(Ui::CentreOf(ui.Get("replayButton")));
+    RunFrame();
+    EXPECT_TRUE(Windows::IsOpen("PlayPastGameScreen"));
+    RunFor(0.5);
     Snapshot("PlayPastGameScreen");
 
     ui.Tap("replayButton");

@@ -5,9 +5,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
+#include "platform/graphics/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
@@ -291,9 +294,33 @@ TEST_F(ProfileTest, TheExtraLivesWindowShowsTheLivesAndTheLastBonusAndLeadsToThe
     EXPECT_FLOAT_EQ(ui.Get<Image>("bonusContainer/progressFill").FillAmount(), 1);
     Snapshot("ExtraScreen");
 
+    ui.Tap("ExtraScreen/Share");
+    EXPECT_EQ(AudioWrapper::I().LastSfx(), "share");
+    EXPECT_THAT(Input::I().Clipboard(), testing::HasSubstr(UserData::I().CurrentUser().handle));
+    const std::vector<Json> shares = TrackedEvents("ReferralShared");
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_EQ(shares[0]["InviteType"].AsString(), "ExtraLife");
+    EXPECT_EQ(shares[0]["ReferralCode"].AsString(), UserData::I().CurrentUser().handle);
+    ASSERT_EQ(Reports("attribution", "Track").size(), 1);
+    EXPECT_EQ(Reports("attribution", "Track")[0]["name"].AsString(), "af_refershared");
+
     ui.Tap("ExtraScreen/Store");
     WaitForClosed("ExtraScreen");
     EXPECT_EQ(LobbyScreen::Find()->TabIndex(), LobbyScreen::kStoreTab);
+}
+
+TEST_F(ProfileTest, InAWideWindowTheOwnPageKeepsToTheLobbysColumn) {
+    LaunchToProfile();
+    Screen::I().Resize(900, 700);
+    RunFrame();
+    OpenBy("ProfileCard/nameText", "ProfileScreen");
+    const auto edges = [&](const std::string& name) {
+        const auto& rect = ui.Get<RectTransform>(name);
+        return Vec2(rect.LocalToScreen(rect.LocalRect().Min()).x, rect.LocalToScreen(rect.LocalRect().Max()).x);
+    };
+    EXPECT_NEAR(edges("ProfileScreen/Body").x, edges("LobbyScreen/Page").x, 1);
+    EXPECT_NEAR(edges("ProfileScreen/Body").y, edges("LobbyScreen/Page").y, 1);
+    Snapshot("ProfileScreen-wide");
 }
 
 TEST_F(ProfileTest, TheTabsButtonsLeadWhereTheySay) {

@@ -88,13 +88,14 @@ bool CheckRateUsPopup() {
     return true;
 }
 
-Task<> CheckBonuses(Tracked& /*lobby*/) {
+Task<bool> CheckBonuses(Tracked& /*lobby*/) {
     ActiveBonusesManager& bonuses = ActiveBonusesManager::I();
-    if (!co_await bonuses.LoadBonuses()) co_return;
+    if (!co_await bonuses.LoadBonuses()) co_return false;
     for (const auto& bonus : bonuses.NewBonuses()) {
         Windows::OpenModal(bonus.type == BonusType::empty_extra_lives ? WindowNames::kEmptyLifeBonusPanel
                                                                       : WindowNames::kConsecutiveLifeBonusPanel);
     }
+    co_return !bonuses.NewBonuses().empty();
 }
 
 }  // namespace zelto::LobbyChecks

@@ -24,7 +24,7 @@ bool CheckFiveGameBonus();
 void RearmFiveGameBonus();
 /// Answers whether enough games were played since it last did; it opens no window.
 bool CheckRateUsPopup();
-/// Opens the window of a bonus that the player has not seen yet.
-Task<> CheckBonuses(Tracked& lobby);
+/// Opens the window of a bonus that the player has not seen yet, and answers whether it did.
+Task<bool> CheckBonuses(Tracked& lobby);
 
 }  // namespace zelto::LobbyChecks

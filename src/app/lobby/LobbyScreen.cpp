@@ -43,16 +43,25 @@ constexpr double kSettleSeconds = 1;
 /// After longer than this in the background the configuration is refreshed.
 constexpr double kStaleMinutes = 5;
 
+/// A configuration refresh that takes longer than this shows the lobby that the one held builds, under its spinner.
+constexpr double kSlowRefreshSeconds = 1;
+
 /// The tab that the last run was started from, unless a private game was just entered.
-int TakeDefaultTab() {
+int DefaultTab() {
     TransitionManager& transition = TransitionManager::I();
-    if (std::exchange(transition.forceTurnOnFeedTab, false)) return LobbyScreen::kFeedTab;
+    if (transition.forceTurnOnFeedTab) return LobbyScreen::kFeedTab;
     switch (transition.CurrentPlayType()) {
         case PlayTypes::Arcade: return LobbyScreen::kArcadeTab;
         case PlayTypes::ArcadeTournament_Practice:
         case PlayTypes::ArcadeTournament_Official: return LobbyScreen::kTournamentsTab;
         default: return LobbyScreen::kFeedTab;
     }
+}
+
+int TakeDefaultTab() {
+    const int tab = DefaultTab();
+    TransitionManager::I().forceTurnOnFeedTab = false;
+    return tab;
 }
 
 }  // namespace
@@ -132,6 +141,13 @@ void LobbyScreen::OnButtonCompeteClicked() {
 }
 
 void LobbyScreen::SetTabIndex(int index) {
+    ShowTab(index);
+    if (tabIndex != kArcadeTab) return;
+    initWait.Stop();  // Two would both make a choice of pop-up.
+    initWait = WaitForInit();
+}
+
+void LobbyScreen::ShowTab(int index) {
     const int shown = std::exchange(tabIndex, std::clamp(index, kArcadeTab, kTournamentsTab));
     if (shown != tabIndex) scrolls.OnHiding(shown, *tabs[shown]);
     const bool isArcade = tabIndex == kArcadeTab;
@@ -146,9 +162,6 @@ void LobbyScreen::SetTabIndex(int index) {
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetActive(i == tabIndex);
     scrolls.OnShown(tabIndex, *tabs[tabIndex]);
     for (const Ref<LobbyTabButton>& button : tabButtons) button->OnTabShown(tabIndex);
-    if (!isArcade) return;
-    initWait.Stop();  // Two would both make a choice of pop-up.
-    initWait = WaitForInit();
 }
 
 void LobbyScreen::VisitStore(std::function<void()> onClose) {
@@ -183,6 +196,8 @@ void LobbyScreen::OnEnable() {
     // Until the first player state has come, the bar would show nothing but zeros.
     if (!GamesparksConfigUpdater::I().UserDataJson().empty()) TopBar::ShowAbove(GetNode());
     extraNotification->SetActive(false);
+    // While the lobby gets ready, the count that the last refresh stored rather than the layout's.
+    if (UserData::I().LastEL() >= 0) ShowExtraLives(UserData::I().LastEL());
     unverifiedUserNotification->SetActive(AlternativeLoginManager::I().IsAnUnverifiedUser());
     OnNewMessagesCountChanged(UserData::I().NewMessages());
     UserData::I().onNewMessagesCountChanged.Subscribe(this, &LobbyScreen::OnNewMessagesCountChanged);
@@ -215,7 +230,9 @@ void LobbyScreen::OnAppFocus(bool focused) {
 }
 
 Task<> LobbyScreen::StartUp() {
-    co_await GamesparksConfigUpdater::I().ForceUpdateConfig();
+    const Task<> refresh = GamesparksConfigUpdater::I().ForceUpdateConfig();
+    ShowHeldLobbyWhile(refresh);
+    co_await refresh;
     TopBar::ShowAbove(GetNode());
     co_await LobbyConfiguration::Register();
     for (TileTab* tab : GetNode().GetComponentsInChildren<TileTab>(Search::IncludeInactive)) {
@@ -235,6 +252,14 @@ Task<> LobbyScreen::StartUp() {
     SetTabIndex(TakeDefaultTab());
     AudioWrapper::I().PlaySfx("load");
     if (hasAccount) LobbyChecks::ForceUpdateMixpanelData();
+}
+
+Task<> LobbyScreen::ShowHeldLobbyWhile(Task<> refresh) {
+    co_await RealSeconds(kSlowRefreshSeconds);
+    // Without the server the refresh takes a whole time-out: meanwhile the lobby is as the player left it.
+    if (!refresh.IsRunning() || !IsActiveAndEnabled() || GamesparksConfigUpdater::I().UserDataJson().empty()) co_return;
+    InitTabs();
+    ShowTab(DefaultTab());
 }
 
 void LobbyScreen::InitTabs() {

@@ -78,7 +78,11 @@ private:
 
     template <class Tab>
     Tab& TabAt(int index) const;
+    /// Without the pop-up choice that showing the arcade ends in.
+    void ShowTab(int index);
     Task<> StartUp();
+    /// Builds the tabs from the configuration held, if the refresh keeps the player waiting.
+    Task<> ShowHeldLobbyWhile(Task<> refresh);
     void InitTabs();
     void OnTabInited(int index);
     Task<> WaitForInit();
@@ -88,6 +92,9 @@ private:
 
     // Notices and pop-ups, in LobbyScreenNotices.cpp.
     void UpdateUI();
+    /// The pass's last choices: the rate-us counter, then the bonuses, and when neither opened a window, the lobby's
+    /// own messages.
+    Task<> OfferBonusOrNotice();
     /// Says why the last run ended early, if it did; answers whether it did.
     static bool TellRunEnd();
     /// Drops the kept entries that closed unused, and tells the player that they are not refunded.

@@ -41,11 +41,17 @@ void LobbyScreen::UpdateUI() {
     const bool linked = DeepLinkScreenManager::I().CheckDeepLink();
     privateGameBlock->SetActive(!UserData::I().CustomEnvironment().empty());
     LobbyChecks::RearmFiveGameBonus();
-    if (linked || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate() || TellLostScores() ||
-        ShopPurchase::TellUnopenedBox(prizeAppearAnimation) || LobbyChecks::CheckFiveGameBonus() ||
-        LobbyChecks::CheckRateUsPopup())
-        return;
-    LobbyChecks::CheckBonuses(*this);
+    if (linked || LobbyChecks::CheckFiveGameBonus()) return;
+    OfferBonusOrNotice();
+}
+
+Task<> LobbyScreen::OfferBonusOrNotice() {
+    const bool counted = LobbyChecks::CheckRateUsPopup();
+    if (!counted && co_await LobbyChecks::CheckBonuses(*this)) co_return;
+    // The lobby's own messages wait for a pass that opens no other window, and are kept while the lobby is not shown.
+    // One at a time: the next waits for the next pass.
+    if (!IsActiveAndEnabled() || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate()) co_return;
+    if (!TellLostScores()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
 }
 
 bool LobbyScreen::TellRunEnd() {

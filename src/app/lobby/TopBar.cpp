@@ -82,7 +82,7 @@ void TopBar::Hide() {
 
 void TopBar::HideForRun() {
     Hide();
-    Windows::Close(WindowNames::kBackpackScreen);
+    Windows::CloseForwards(WindowNames::kBackpackScreen);
 }
 
 void TopBar::SetLevel(int value) {

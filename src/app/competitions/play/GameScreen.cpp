@@ -37,6 +37,7 @@ void GameScreen::OnButtonExitClicked() {
     window.SetActivePlayButton(false);
     window.SetActiveReplayButton(true);
     window.Open();
+    window.HoldReplayButton();
 }
 
 }  // namespace zelto

@@ -23,6 +23,8 @@ namespace zelto {
 namespace {
 
 constexpr float kStageFreezeSeconds = 0.6f;
+/// Longer than the two taps of a double tap.
+constexpr double kReplayHoldSeconds = 0.6;
 
 const char* WindowOf(PlayTypes type) {
     switch (type) {
@@ -111,6 +113,13 @@ void PrePlayScreen::SetActivePlayButton(bool value) {
 
 void PrePlayScreen::SetActiveReplayButton(bool value) {
     if (replayButton) replayButton->SetActive(value);
+}
+
+Routine PrePlayScreen::HoldReplayButton() {
+    if (!replayButton) co_return;
+    replayButton->SetInteractable(false);
+    co_await RealSeconds(kReplayHoldSeconds);
+    replayButton->SetInteractable(true);
 }
 
 void PrePlayScreen::SetButtonsInteractable(bool value) {

@@ -37,6 +37,8 @@ public:
     void SetActivePlayButton(bool value);
     /// Does nothing in the windows of runs that have a price.
     void SetActiveReplayButton(bool value);
+    /// For a moment its replay button takes no tap: at a run's end it lies under the button that brought the window.
+    Routine HoldReplayButton();
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/accounts/players/Invitations.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/rewards/bonuses/ActiveBonusesManager.h"
 #include "app/rewards/bonuses/BonusElement.h"
@@ -29,6 +30,12 @@ void OnButtonCloseClicked() {
     Windows::Close(ExtraLifeScreen::kWindow);
 }
 
+/// A friend who signs up with the player's code brings them both a life.
+void OnButtonShareClicked() {
+    AudioWrapper::I().PlaySfx("share");
+    Invitations::ShareReferral("ExtraLife");
+}
+
 }  // namespace
 
 void ExtraLifeScreen::Describe(Fields<ExtraLifeScreen>& layout) {
@@ -38,6 +45,7 @@ void ExtraLifeScreen::Describe(Fields<ExtraLifeScreen>& layout) {
     layout.Required("noBonusText", &ExtraLifeScreen::noBonusText);
     layout.Handler("OnButtonStoreClicked", &ExtraLifeScreen::OnButtonStoreClicked);
     layout.Handler("OnButtonCloseClicked", OnButtonCloseClicked);
+    layout.Handler("OnButtonShareClicked", OnButtonShareClicked);
 }
 
 std::string ExtraLifeScreen::NameOf(Source source) {

@@ -54,7 +54,7 @@ void MissionListScreen::Item_OnMissionSelected(int missionNumber) {
 }
 
 void MissionListScreen::OnButtonCloseClicked() {
-    Windows::Close(WindowNames::kMissionListScreen);
+    Windows::CloseForwards(WindowNames::kMissionListScreen);
 }
 
 }  // namespace zelto

@@ -78,7 +78,7 @@ ThemeType StageQuestScreen::AutoTabButtonThemeCorrector(const CustomThemeItem& b
 }
 
 void StageQuestScreen::OnButtonCloseClicked() {
-    Windows::Close(WindowNames::kStageQuestScreen);
+    Windows::CloseForwards(WindowNames::kStageQuestScreen);
 }
 
 }  // namespace zelto

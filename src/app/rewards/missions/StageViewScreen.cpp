@@ -125,7 +125,7 @@ void StageViewScreen::OnButtonQuestsClicked() {
 
 void StageViewScreen::OnButtonBackClicked() {
     AudioWrapper::I().PlaySfx("exit_stage_view");
-    Windows::Close(WindowNames::kStageViewScreen);
+    Windows::CloseForwards(WindowNames::kStageViewScreen);
     // After a visit to the store the lobby is on another tab, where the collector has no place.
     topTimeBonusPanel->SetForceDisable(!LobbyScreen::Find()->OffersTimeBonus());
 }

@@ -69,7 +69,7 @@ int BackpackScreen::AddMission(const Json& mission) {
 }
 
 void BackpackScreen::OnButtonCloseClicked() {
-    Windows::Close(WindowNames::kBackpackScreen);
+    Windows::CloseForwards(WindowNames::kBackpackScreen);
 }
 
 }  // namespace zelto
