@@ -83,12 +83,18 @@ std::optional<std::string> Make(const std::string& key, const fs::path& keptIn) 
 Art::Art(std::filesystem::path keptIn) : keptIn(std::move(keptIn)) {}
 
 std::optional<std::string> Art::Find(const std::string& key) {
-    std::unique_lock lock(mutex);
-    if (const auto known = made.find(key); known != made.end()) return known->second;
+    // Without a folder to keep them in, sandboxes of one process share what they draw: the files cannot change under
+    // them, and tests that start a sandbox for each walk would otherwise draw every picture again.
+    static std::mutex sharedMutex;
+    static std::map<std::string, std::string> shared;
+    const bool isShared = keptIn.empty();
+    std::unique_lock lock(isShared ? sharedMutex : mutex);
+    auto& known = isShared ? shared : made;
+    if (const auto found = known.find(key); found != known.end()) return found->second;
     lock.unlock();
     auto bytes = Make(key, keptIn);
     lock.lock();
-    if (bytes) made.emplace(key, *bytes);
+    if (bytes) known.emplace(key, *bytes);
     return bytes;
 }
 

@@ -14,7 +14,8 @@ namespace sandbox {
 /// and "x.gif" from the frames that "x.svg" has side by side; or "avatar-N.png".
 class Art {
 public:
-    /// With a folder, what is drawn from a file is kept there for later runs, until the file changes.
+    /// With a folder, what is drawn from a file is kept there for later runs, until the file changes; without one, it
+    /// is kept for the sandboxes that this process starts later.
     explicit Art(std::filesystem::path keptIn = {});
 
     std::optional<std::string> Find(const std::string& key);

@@ -638,19 +638,34 @@ std::vector<Fault> Sample(std::vector<Fault> faults) {
     return faults;
 }
 
+/// Of every request, so many tests each walk a share: start-up alone makes some 160 requests, and a test that walks
+/// them all runs into the test runner's limit on a loaded machine. The sample is walked by the first share.
+constexpr int kShares = 4;
+
+struct Sweeping {
+    Disturbance disturbance;
+    int share;
+};
+
 template <class SomeRoad>
-void Sweep(Disturbance disturbance) {
+void Sweep(const Sweeping& sweeping) {
+    const bool isWhole = std::getenv("ZELTO_SWEEP") != nullptr;
+    if (!isWhole && sweeping.share > 0) GTEST_SKIP() << "ZELTO_SWEEP=all walks the other shares";
     std::vector<Fault> faults = SomeRoad().Walk(std::nullopt);
-    if (!std::getenv("ZELTO_SWEEP")) faults = Sample(faults);
-    for (Fault& fault : faults) {
-        fault.kind = FaultFor(disturbance);
+    if (!isWhole) faults = Sample(faults);
+    int walks = 0;
+    for (std::size_t index = 0; index < faults.size(); ++index) {
+        if (isWhole && static_cast<int>(index % kShares) != sweeping.share) continue;
+        Fault& fault = faults[index];
+        fault.kind = FaultFor(sweeping.disturbance);
         SCOPED_TRACE(fmt::format("{} (after {} like it)", fault.pattern, fault.skip));
-        EXPECT_NO_THROW(SomeRoad().Walk(fault, disturbance));
+        EXPECT_NO_THROW(SomeRoad().Walk(fault, sweeping.disturbance));
+        ++walks;
     }
-    testing::Test::RecordProperty("walks", static_cast<int>(faults.size()));
+    testing::Test::RecordProperty("walks", walks);
 }
 
-using FaultSweepTest = testing::TestWithParam<Disturbance>;
+using FaultSweepTest = testing::TestWithParam<Sweeping>;
 
 TEST_P(FaultSweepTest, StartUp) {
     Sweep<StartUpRoad>(GetParam());
@@ -696,8 +711,8 @@ TEST_P(FaultSweepTest, Referral) {
     Sweep<ReferralRoad>(GetParam());
 }
 
-std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
-    switch (run.param) {
+std::string DisturbanceName(Disturbance disturbance) {
+    switch (disturbance) {
         case Disturbance::Fail: return "Fails";
         case Disturbance::Hang: return "Hangs";
         case Disturbance::Late: return "ComesLate";
@@ -709,11 +724,27 @@ std::string NameOf(const testing::TestParamInfo<Disturbance>& run) {
     }
 }
 
+void PrintTo(const Sweeping& sweeping, std::ostream* out) {
+    *out << DisturbanceName(sweeping.disturbance) << ", share " << sweeping.share + 1 << " of " << kShares;
+}
+
+std::string NameOf(const testing::TestParamInfo<Sweeping>& run) {
+    return fmt::format("{}_{}of{}", DisturbanceName(run.param.disturbance), run.param.share + 1, kShares);
+}
+
+std::vector<Sweeping> EveryShareOf(std::initializer_list<Disturbance> disturbances) {
+    std::vector<Sweeping> sweepings;
+    for (const Disturbance disturbance : disturbances) {
+        for (int share = 0; share < kShares; ++share) sweepings.push_back({disturbance, share});
+    }
+    return sweepings;
+}
+
 INSTANTIATE_TEST_SUITE_P(, FaultSweepTest,
-                         testing::Values(Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
-                                         Disturbance::LateFirst, Disturbance::Rubbish, Disturbance::Restart,
-                                         Disturbance::RestartLandsAfterStartUp,
-                                         Disturbance::RestartLandsAfterNextPress),
+                         testing::ValuesIn(EveryShareOf({Disturbance::Fail, Disturbance::Hang, Disturbance::Late,
+                                                         Disturbance::LateFirst, Disturbance::Rubbish,
+                                                         Disturbance::Restart, Disturbance::RestartLandsAfterStartUp,
+                                                         Disturbance::RestartLandsAfterNextPress})),
                          NameOf);
 
 /// A tier switch after a restart: the reply of a stage entry at bet tier 1 comes after the app was killed, so the entry

@@ -176,6 +176,20 @@ TEST_F(GamesparksConfigUpdaterTest, LocalChangesAreWrittenBack) {
     EXPECT_EQ(documents.GetCurrencyAmount("cash"), 8);
 }
 
+TEST_F(GamesparksConfigUpdaterTest, AReadAskedForBeforeAClaimDoesNotBringTheClaimedBonusBack) {
+    SignIn();
+    const auto elapsed = [this] { return documents.Document(Kind::BonusTimer)["bonusTimerElapsed"].AsInt(); };
+    server.Inject({.pattern = "GET_CONFIGS_AND_INFOS_4", .kind = sandbox::Fault::Kind::Hang});
+    const Task<bool> before = documents.RefreshPlayerState();  // Read by the server before the claim, say.
+    Settle();
+    documents.UpdateBonusTimerElapsed(0);  // As the claim's reply does.
+    server.ClearFaults();
+    EXPECT_TRUE(Await(before));
+    EXPECT_EQ(elapsed(), 0);
+    EXPECT_TRUE(Await(documents.RefreshPlayerState()));
+    EXPECT_EQ(elapsed(), 60) << "a read asked for later is the server's word";
+}
+
 TEST_F(GamesparksConfigUpdaterTest, AMessageAheadOfTheFirstRefreshNeverReplacesTheHistory) {
     documents.AddMessageToHistory(R"({"body": "early"})");
     EXPECT_EQ(UserData::I().MessageHistoryJson(), "");

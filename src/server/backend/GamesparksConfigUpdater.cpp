@@ -91,7 +91,7 @@ Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate
     // The three requests go out side by side, and their replies are taken in this order.
     Refresh refresh = TakeRefresh();
     const Json configuration = DataOf(co_await *refresh.configuration);
-    if (!configuration.IsEmpty()) TakeConfiguration(configuration);
+    if (!configuration.IsEmpty()) TakeConfiguration(configuration, refresh.sentAt);
     co_await RefreshMessageHistory(std::move(refresh.history));
 
     const Json tournaments = DataOf(co_await *refresh.tournamentsAndBanners);
@@ -101,16 +101,18 @@ Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate
 }
 
 Task<bool> GamesparksConfigUpdater::RefreshPlayerState() {
+    const double sentAt = Service<Clock>().Seconds();
     const Json configuration = DataOf(co_await AskConfiguration());
     if (configuration.IsEmpty()) co_return false;
-    TakeConfiguration(configuration);
+    TakeConfiguration(configuration, sentAt);
     co_return true;
 }
 
-void GamesparksConfigUpdater::TakeConfiguration(const Json& reply) {
+void GamesparksConfigUpdater::TakeConfiguration(const Json& reply, double sentAt) {
     for (const auto& [member, kind] : kSources) {
         const Json document = reply.Has(member) ? reply[member] : Json::Object();
         if (!document.IsObject()) continue;
+        if (kind == Kind::BonusTimer && sentAt <= bonusTimerSetAt) continue;
         if (kind == Kind::PlayerState) ++playerStateRevision;
         Write(kind, (kind == Kind::PlayerState ? Json::Object({{member, document}}) : document).Dump());
     }
@@ -191,6 +193,7 @@ void GamesparksConfigUpdater::AddPrizeToInvetory(const Json& item) {
 }
 
 void GamesparksConfigUpdater::UpdateBonusTimerElapsed(float value) {
+    bonusTimerSetAt = Service<Clock>().Seconds();
     const std::string json = Document(Kind::BonusTimer).Clone().Set("bonusTimerElapsed", value).Dump();
     At(Kind::BonusTimer).Store(json);
     onBonusTimerUpdate.Raise(json);

@@ -115,7 +115,7 @@ public:
     void AddUserLevelProgress(int progress);
     /// Adds one to a prize already held, whatever amount `item` carries; else appends `item`.
     void AddPrizeToInvetory(const Json& item);
-    /// `value` is in minutes.
+    /// `value` is in minutes. A configuration asked for before this does not change it back.
     void UpdateBonusTimerElapsed(float value);
     /// Appends to the stored history. While there is none the message is left to the first refresh.
     void AddMessageToHistory(const std::string& messageString);
@@ -133,7 +133,8 @@ private:
     ConfigDocument& At(Kind kind) { return documents[static_cast<std::size_t>(kind)]; }
     /// Stores a document and raises its event, if it has one.
     void Write(Kind kind, std::string json);
-    void TakeConfiguration(const Json& reply);
+    /// Of a request sent at `sentAt` of the clock.
+    void TakeConfiguration(const Json& reply, double sentAt);
 
     /// The three requests of a refresh, side by side.
     struct Refresh {
@@ -151,6 +152,9 @@ private:
 
     std::array<ConfigDocument, kDocumentCount> documents;
     int playerStateRevision = 0;
+    /// When a claim's reply last set the bonus timer: a configuration asked for before that may have been read before
+    /// the claim was carried out, and would bring the claimed bonus back.
+    double bonusTimerSetAt = -1;
     std::optional<Refresh> ahead;
 };
 
