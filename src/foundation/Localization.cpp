@@ -53,6 +53,21 @@ std::string Localization::GetString(std::string_view id) {
     return entry == table.end() ? std::string(id) : entry->second;
 }
 
+std::string Localization::GetPluralString(std::string_view id, std::int64_t count, std::string_view shown) {
+    const std::string category = Strings::PluralCategory(I().CurrentCulture(), count);
+    return I().Pluralised(id, category, shown.empty() ? ToText(count) : std::string(shown));
+}
+
+std::string Localization::GetOrdinalString(std::string_view id, std::int64_t place) {
+    return I().Pluralised(id, Strings::PluralCategory(I().CurrentCulture(), place, true), ToText(place));
+}
+
+std::string Localization::Pluralised(std::string_view id, std::string_view category, std::string_view shown) const {
+    auto entry = localization.find(Format("{0}_{1}", id, category));
+    if (entry == localization.end()) entry = localization.find(Format("{0}_other", id));
+    return entry == localization.end() ? std::string(id) : Format(entry->second, shown);
+}
+
 std::string_view Localization::CurrentCulture() const {
     return LanguageWith(&Language::code, currLang).culture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ public:
 
     /// The text of `id`, or `id` itself when the table lacks it. `Format` fills its places.
     static std::string GetString(std::string_view id);
+    /// The text of `id` and the plural form that `count` takes in the current language, with `count` (or `shown`,
+    /// when given) in its place {0}: "lbl_amount_tickets" looks up "lbl_amount_tickets_few" in Russian for 3, and
+    /// "..._other" when the table has no such form.
+    static std::string GetPluralString(std::string_view id, std::int64_t count, std::string_view shown = {});
+    /// The same for a place: "lbl_ordinal" and 3 give "3rd" from "lbl_ordinal_few" in English.
+    static std::string GetOrdinalString(std::string_view id, std::int64_t place);
 
     /// "en", "fr", "ru", "sp" or "pt".
     const std::string& CurrentLanguage() const { return currLang; }
@@ -34,6 +41,7 @@ public:
 
 private:
     void DoAwake() override;
+    std::string Pluralised(std::string_view id, std::string_view category, std::string_view shown) const;
 
     std::string currLang = "en";
     StringTable localization;

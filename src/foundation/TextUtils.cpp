@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/core/TimeSpan.h"
@@ -103,7 +104,8 @@ std::string ToBigNumberText(int origin) {
     const int unit = origin < kMillion ? kThousand : kMillion;
     const int whole = origin / unit;
     const std::string_view style = whole < 10 ? "0.00" : whole < 100 ? "0.0" : "0";
-    return ToText(static_cast<float>(origin) / static_cast<float>(unit), style) + (unit == kThousand ? "k" : "m");
+    return Format(Localization::GetString(unit == kThousand ? "lbl_number_thousands" : "lbl_number_millions"),
+                  ToText(static_cast<float>(origin) / static_cast<float>(unit), style));
 }
 
 std::string ToClockText(TimeSpan span, std::string_view pattern) {

@@ -1,5 +1,7 @@
 #include "foundation/Localization.h"
 
+#include <regex>
+
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
@@ -14,13 +16,17 @@ StringTable BuiltInTable(const std::string& code) {
     return ParseStringTable(Service<Resources>().ReadText("Localization/" + code + "/string_table").value());
 }
 
-/// The key of each entry, followed by the places that its text has.
+/// The key of each entry, followed by the places that its text has. The plural forms of a key count as one, since
+/// languages have different ones, and so do the words of a place's sections ("{0:0;;none}").
 std::set<std::string> KeysAndPlaces(const StringTable& table) {
+    static const std::regex pluralForm("_(zero|one|two|few|many|other)$");
     std::set<std::string> found;
-    for (const auto& [key, text] : table) {
+    for (const auto& [fullKey, text] : table) {
+        const std::string key = std::regex_replace(fullKey, pluralForm, "_*");
         found.insert(key);
         for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-            found.insert(key + text.substr(open, text.find('}', open) - open + 1));
+            const std::string place = text.substr(open, text.find_first_of(";}", open) - open);
+            found.insert(key + place + "}");
         }
     }
     return found;
@@ -51,6 +57,25 @@ TEST_F(LocalizationTest, TheSystemLanguageOfTheFirstStartStays) {
 TEST_F(LocalizationTest, WithoutATableEveryTextIsItsKey) {
     Service<Preferences>().SetString("lang", "../Localization/en");
     EXPECT_EQ(Localization::GetString("btn_ok"), "btn_ok");
+}
+
+TEST_F(LocalizationTest, CountsAndPlacesTakeTheFormsOfTheLanguage) {
+    const struct {
+        const char* language;
+        int count;
+        const char* amount;
+        const char* place;
+    } cases[] = {
+        {"en", 1, "1 ticket", "1st"},   {"en", 500, "500 tickets", "500th"}, {"en", 23, "23 tickets", "23rd"},
+        {"ru", 21, "21 билет", "21-е"}, {"ru", 3, "3 билета", "3-е"},        {"ru", 5, "5 билетов", "5-е"},
+        {"fr", 1, "1 ticket", "1er"},   {"fr", 2, "2 tickets", "2e"},        {"sp", 1, "1 boleto", "1.º"},
+    };
+    for (const auto& [language, count, amount, place] : cases) {
+        Localization::I().LoadLocalization(language);
+        EXPECT_EQ(Localization::GetPluralString("lbl_amount_tickets", count), amount);
+        EXPECT_EQ(Localization::GetOrdinalString("lbl_ordinal", count), place);
+    }
+    EXPECT_EQ(Localization::GetPluralString("lbl_no_such_key", 2), "lbl_no_such_key");
 }
 
 TEST_F(LocalizationTest, AllLanguagesHaveTheSameKeysAndPlaces) {

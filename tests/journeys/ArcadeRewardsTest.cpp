@@ -8,6 +8,7 @@
 #include "engine/core/environment/WatchedParameters.h"
 #include "engine/core/protocol/WValue.h"
 #include "foundation/Localization.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Image.h"
@@ -420,8 +421,8 @@ TEST_F(ArcadeRewardsTest, PlayingAgainInTheMiddleOfAQuestKeepsThePaymentAndStart
 }
 
 TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreRewardsAddedOnTop) {
+    Service<Preferences>().SetString("lang", "ru");
     LaunchWith(8, R"({"currencyInfos": {"soft_currency_1": 8}, "xpInfos": {"nbrOfXpsInThatLevel": 30}})");
-    Localization::I().LoadLocalization("ru");
     PlayStage("1");
     EXPECT_FALSE(ui.Shows("playAgainButton"));
     EXPECT_TRUE(ui.CanTap("moreTokensButton"));

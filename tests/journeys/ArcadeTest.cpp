@@ -329,11 +329,14 @@ TEST_F(ArcadeTest, TheArcadeScreensLeaveWithTheirCloseClipPlayedForwards) {
     leave(kBackpackScreen);
 }
 
-TEST_F(ArcadeTest, TheBackpackAddsUpCompletedSetsAndMarksANewPrizeOnce) {
+TEST_F(ArcadeTest, TheBackpackAddsUpCompletedSetsAndMarksANewPrizeUntilOpened) {
     LaunchWith(Json::Parse(R"({"userInventoryInfos": {"prizes": [
         {"item": "prize_balloon", "amount": 3}, {"item": "prize_rainbow", "amount": 1}, {"item": "prize_sun", "amount": 1},
         {"item": "prize_donut", "amount": 1}, {"item": "prize_icecream", "amount": 2}, {"item": "prize_soda", "amount": 0}]}})"));
     BackpackPrizeUtils::I().FlagPrizeAsNew("prize_sun");
+    Relaunch();
+    WaitForLobby();
+    EXPECT_EQ(ui.Text("newPrizeCountText"), "1") << "a prize stays new until the backpack is opened";
     ui.Tap("TopBar/Backpack");
     WaitForWindow(kBackpackScreen);
     Snapshot(kBackpackScreen);

@@ -300,7 +300,7 @@ TEST_F(LateOutcomesTest, ATokenTradeLearntLateTakesThePlaceOfItsNoConnection) {
     StartServer();
     WaitForText("Your purchase went through");
     ui.Settle();
-    EXPECT_TRUE(ui.Shows("You got 50 Tokens."));
+    EXPECT_TRUE(ui.Shows("You got 50 tokens."));
     EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanelGame"));
     EXPECT_FALSE(Windows::IsOpen("ArcadeMoreTokenPanel"));
     Snapshot("MessagePanel-trade-learnt-late");

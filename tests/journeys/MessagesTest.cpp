@@ -105,6 +105,9 @@ TEST_F(MessagesTest, ThePanelsOfInAppMessagesOpenTheLinkOfTheirButton) {
                                          .button = {"Tell me more", Color::Hex(0x14112B)},
                                          .backgroundColor = Color::Hex(0x2F2A5C),
                                          .secondUrl = "https://example.com/second"};
+    // The analytics service writes these.
+    othersWords = {"Double tickets", "Every run pays twice as much this weekend.", "Tell me more", "Later",
+                   "A new cup has begun"};
     screen->Show(message);
     EXPECT_FALSE(ui.Shows("secondButtonObject"));
     ui.Tap("Tell me more");

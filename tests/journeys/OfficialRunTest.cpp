@@ -99,7 +99,7 @@ TEST_F(OfficialRunTest, TheFirstRunIsFreeAndItsScoreIsOnTheLeaderboard) {
 
     ui.Tap("Leave");
     WaitForWindow("NowWhatScreen");
-    EXPECT_THAT(ui.Text("NowWhatScreen/timeText"), testing::MatchesRegex("0[45]:[0-9]{2}:[0-9]{2}"));
+    EXPECT_THAT(ui.Text("NowWhatScreen/timeText"), testing::MatchesRegex("[45] h [0-9]{2} min [0-9]{2} s"));
     Snapshot("NowWhatScreen");
     ui.Tap("Love it");
     WaitForLobby();

@@ -1,6 +1,8 @@
 #include "app/competitions/play/GameScreen.h"
 #include "app/flow/PlayManager.h"
 #include "foundation/Localization.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "server/UserData.h"
@@ -72,7 +74,7 @@ TEST_F(PracticeRunTest, ItIsFreeSendsNothingAndCanBeRepeated) {
     EXPECT_THAT(startedFrom, ElementsAre("main_screen", "score_screen", "score_screen"));
 }
 
-TEST_F(PracticeRunTest, TheScoreWindowTakesATapOnceDrawnInFullAndNoneBeforeThoughItsButtonsLookReady) {
+TEST_F(PracticeRunTest, TheScoreWindowTakesATapOnceDrawnWholeAndNoneBeforeThoughItsButtonsLookReady) {
     LaunchToLobby();
     OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
     PlayRun();
@@ -85,12 +87,26 @@ TEST_F(PracticeRunTest, TheScoreWindowTakesATapOnceDrawnInFullAndNoneBeforeThoug
 
     ui.Tap("Leave");
     WaitForLobby();
+    Service<Trace>().SetOn(true);
+    bool isStamped = false;
+    Service<Trace>().onStamp.Subscribe(this, [&](const Trace::Stamp& stamp) {
+        if (stamp.step == Trace::Step::TakesInput && stamp.what == "the score window's buttons") isStamped = true;
+    });
     OpenPlayScene(PlayTypes::Practice, "cloud-hopper-1");
     PlayRun();
     const auto& again = *QXL_WindowManager::I().GetWindow("GameScoreScreen");
-    WaitUntil([&] { return again.IsShownInFull(); }, "the score window drawn in full");
-    EXPECT_EQ(again.State(), QXL_WindowStates::Opening) << "The last frames of its clip are still to run";
-    RunFrame();
+    WaitUntil([&] { return Windows::IsOpen("GameScoreScreen"); }, "the score window");
+    // Each frame: the trace says that a press is taken exactly when one would be.
+    WaitUntil(
+        [&] {
+            EXPECT_EQ(isStamped, ui.CanTap("Practice again"));
+            return again.IsShownInFull() && !ui.Shows("spinner");
+        },
+        "the score window drawn whole, with its place");
+    EXPECT_EQ(again.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_TRUE(isStamped);
+    // The very next frame takes the press, though the last frames of its clip are still to run.
+    EXPECT_EQ(again.State(), QXL_WindowStates::Opening);
     ui.TapAt(Ui::CentreOf(ui.Get("Practice again")));
     WaitUntil([] { return PlayManager::I().IsRunned(); }, "the next run");
 }

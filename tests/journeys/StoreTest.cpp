@@ -99,7 +99,7 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
 
     ui.Tap("50 TOKENS");
     WaitForWindow(kConfirmPaymentPanel);
-    EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more Tokens"));
+    EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("Get more tokens"));
     EXPECT_EQ(ui.Text("ConfirmPaymentPanel/costSummary"), "Costs 5 · you have 15");
     Snapshot("ConfirmPaymentPanel");
     ui.Tap("btn_payment_cancel");
@@ -140,6 +140,7 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     AllowError("response with errors");
     LaunchToStore();
     server.Inject({.pattern = kPurchase, .times = 3, .status = 200, .body = kRefusal});
+    othersWords = {"the shop is closed"};
     Buy("120 TOKENS");
     WaitForWindow(kFailedPaymentPanel);
     EXPECT_TRUE(ui.Shows("The shop is closed.")) << "the service's own reason";
@@ -283,7 +284,7 @@ TEST_F(StoreTest, ABoxIsOpenedIntoTheBackpackEvenIfItsTileIsGoneMeanwhile) {
     LaunchToStore();
     ui.Tap("500 TICKETS");
     WaitForWindow(kConfirmBoxPurchase);
-    EXPECT_TRUE(ui.ShowsPart("Trade in 500 Tickets"));
+    EXPECT_TRUE(ui.ShowsPart("Trade in 500 tickets"));
     EXPECT_EQ(ui.Text("ConfirmBoxPurchase/costSummary"), "Costs 500 · you have 600");
     Snapshot("ConfirmBoxPurchase");
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang});
@@ -375,7 +376,8 @@ TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {
     RefreshCatalogue();
     EXPECT_EQ(Shelves(),
               "Mystery box Prizes, tokens and gems inside. 500 TICKETS 50 TOKENS 5 GEMS 300 TOKENS 20 GEMS SOLD OUT "
-              "Extra lives ONE 4 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS");
+              "Extra lives 1 LIFE 4 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS")
+        << "a tile of lives names its amount in the player's language";
     Snapshot("StoreTab-changed");
     ui.Tap("SOLD OUT");
     EXPECT_FALSE(Windows::IsOpen(kConfirmPaymentPanel));
@@ -415,9 +417,9 @@ TEST_F(StoreTest, ThePlaySceneSellsTheLifeForAnotherRunButNoBoxes) {
     ui.Tap("extraLifeButton");
     WaitForWindow(kStoreScreen);
     Snapshot("StoreScreen");
-    EXPECT_FALSE(ui.Shows("500 TICKETS"));
+    EXPECT_FALSE(ui.Shows("500 БИЛЕТОВ"));
 
-    Buy("1 LIFE");
+    Buy("1 ЖИЗНЬ");
     Settle();
     EXPECT_EQ(ui.Text("gemsText"), "26");
     ui.Tap("StoreScreen/Back");

@@ -81,8 +81,10 @@ TEST_F(TournamentTest, IsPractisedEnteredScoredAndSeenOnItsLeaderboard) {
     PlayRun(1);
     WaitForScore();
     EXPECT_TRUE(ui.CanTap("TopBar/Backpack"));
-    EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: 0");
+    EXPECT_EQ(ui.Text("qualifyTierText"), "Prize tier reached: none");
     EXPECT_FALSE(ui.Shows("officialAgainButton"));
+    RunFor(0.5);
+    Snapshot("ArcadeTournamentScoreScreen-no-tier");
     ui.Tap("practiceAgainButton");
     FinishRun();
     WaitForScore();
@@ -258,9 +260,10 @@ TEST_F(TournamentTest, TheScoreWindowSellsTheTokensForAnotherRun) {
     WaitForWindow(kArcadeMoreTokenPanel);
     Snapshot("ArcadeMoreTokenPanel");
     EXPECT_EQ(ui.Text("gemBalance"), std::to_string(server.Balance(player.id, "hard_currency_1")));
-    EXPECT_EQ(ui.Text("Offer1"), "120 Tokens 10 GEMS");
+    EXPECT_EQ(ui.Text("Offer1"), "120 tokens 10 GEMS");
     EXPECT_FALSE(ui.CanTap("Offer2/purchaseButton"));
     server.Inject({.pattern = "PURCHASE_INTERNAL_4", .status = 200, .body = R"({"errors": {"DETAILS": "closed"}})"});
+    othersWords = {"closed"};
     ui.Tap("Offer0/purchaseButton");
     WaitForWindow(kFailedPaymentPanelGame);
     Snapshot("FailedPaymentPanelGame");

@@ -1,5 +1,6 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 
+#include "foundation/Localization.h"
 #include "server/ServerReports.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -205,13 +206,13 @@ TEST_F(GamesparksCurrencyHelperTest, CodesHaveNamesAndWords) {
     using namespace GamesparksCurrencyHelper;
     ExpectError("currency with code Gold has no registered type!");
     const std::pair<const char*, const char*> cases[] = {
-        {"HARD_CURRENCY_1", "gem Gem Gems"},
+        {"HARD_CURRENCY_1", "gem gem gems"},
         {"hard_currency_2", "el life lives"},
-        {"soft_currency_1", "token Token Tokens"},
-        {"soft_currency_2", "ticket Ticket Tickets"},
+        {"soft_currency_1", "token token tokens"},
+        {"soft_currency_2", "ticket ticket tickets"},
         {"item_1", "xp XP XP"},
-        {"cash", "cash Cash Cash"},
-        {"box_2", "box Mystery Box Mystery Boxes"},
+        {"cash", "cash cash cash"},
+        {"box_2", "box mystery box mystery boxes"},
         {"Gold", "none NONE NONE"},
     };
     for (const auto& [code, words] : cases) {
@@ -219,6 +220,9 @@ TEST_F(GamesparksCurrencyHelperTest, CodesHaveNamesAndWords) {
                       GetCurrencyDisplayNameFromCode(code, false),
                   words);
     }
+    Localization::I().LoadLocalization("ru");
+    EXPECT_EQ(GetCurrencyAmountText("soft_currency_2", 5) + ", " + GetCurrencyDisplayNameFromCode("box_1", false),
+              "5 билетов, таинственные коробки");
 }
 
 }  // namespace

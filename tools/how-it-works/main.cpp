@@ -1,5 +1,5 @@
-// Films the how-it-works clip. Usage: zelto-how-it-works tools/how-it-works/Storyboard.xml
-// assets/video/how-it-works.ogv
+// Films the how-it-works clip in one language. Usage: zelto-how-it-works tools/how-it-works/Storyboard.xml ru
+// assets/video/how-it-works/ru.ogv
 
 #include <fmt/core.h>
 
@@ -28,14 +28,14 @@ int FramesOf(const Node& shot) {
     return static_cast<int>(std::stod(shot.Name()) * kFramesPerSecond);
 }
 
-std::string Film(const std::string& storyboard) {
+std::string Film(const std::string& storyboard, const std::string& language) {
     auto ownedClock = std::make_unique<ManualClock>();
     ManualClock& clock = *ownedClock;
     Runtime runtime(std::move(ownedClock), 1);
     Screen::I().Resize(kWidth, kHeight);
     Renderer::I().StartOffscreen();
     RegisterUiComponents(Service<ComponentRegistry>());
-    Localization::I().LoadLocalization("en");
+    Localization::I().LoadLocalization(language);
 
     Node& screen = Template::FromXml(storyboard).Instantiate();
     Image& progress = *screen.FindDescendant("Progress")->GetComponent<Image>();
@@ -63,12 +63,12 @@ std::string Film(const std::string& storyboard) {
 }  // namespace zelto
 
 int main(int argumentCount, char** arguments) {
-    const auto storyboard = argumentCount == 3 ? zelto::Files::ReadText(arguments[1]) : std::nullopt;
+    const auto storyboard = argumentCount == 4 ? zelto::Files::ReadText(arguments[1]) : std::nullopt;
     if (!storyboard) {
-        fmt::print(stderr, "Usage: zelto-how-it-works STORYBOARD.xml CLIP.ogv\n");
+        fmt::print(stderr, "Usage: zelto-how-it-works STORYBOARD.xml LANGUAGE CLIP.ogv\n");
         return 2;
     }
-    if (zelto::Files::WriteText(arguments[2], zelto::Film(*storyboard))) return 0;
-    fmt::print(stderr, "Cannot write {}\n", arguments[2]);
+    if (zelto::Files::WriteText(arguments[3], zelto::Film(*storyboard, arguments[2]))) return 0;
+    fmt::print(stderr, "Cannot write {}\n", arguments[3]);
     return 1;
 }

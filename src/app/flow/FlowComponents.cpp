@@ -1,4 +1,5 @@
 #include "app/flow/AppComponents.h"
+#include "app/flow/GameFetchCover.h"
 #include "app/flow/PlayManager.h"
 #include "app/flow/PlaySceneInit.h"
 #include "app/flow/PlaySceneManager.h"
@@ -17,6 +18,7 @@ namespace zelto {
 void RegisterFlowComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each component of this folder that a layout names.
     registry.Add<DeepLinkScreenManager>();
+    registry.Add<GameFetchCover>();
     registry.Add<ForceUpdatePanel>();
     registry.Add<LoadingScreen>();
     registry.Add<MainSceneInit>();

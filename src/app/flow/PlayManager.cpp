@@ -40,17 +40,17 @@ constexpr const char* kLegendary = "NbrOfLegendary";
 constexpr double kPreparingSecondsPerFrame = 0.012;
 
 /// `screen` is where the player started it.
-void ReportPracticeRun(const std::string& screen) {
+void ReportPracticeRun(const std::string& screen, const std::string& gameName) {
     const UserData& user = UserData::I();
-    MixpanelWrapper::I().OnPracticeGame(user.UserID(), CurrentRun::GameName(), user.PlatformSignIn(), screen,
+    MixpanelWrapper::I().OnPracticeGame(user.UserID(), gameName, user.PlatformSignIn(), screen,
                                         NameOf(CurrentRun::TileType()));
-    AppsFlyerWrapper::I().OnPracticeGame(user.UserID(), CurrentRun::GameName());
+    AppsFlyerWrapper::I().OnPracticeGame(user.UserID(), gameName);
 }
 
 void ReportFirstRun() {
     const UserData& user = UserData::I();
     if (CurrentRun::Is(PlayTypes::Practice)) {
-        ReportPracticeRun("main_screen");
+        ReportPracticeRun("main_screen", CurrentRun::GameName());
     } else if (CurrentRun::Is(PlayTypes::Official)) {
         CurrentRun::ReportOfficialRun();
         AppsFlyerWrapper::I().OnTournamentGame(user.UserID(), CurrentRun::GameName());
@@ -71,6 +71,17 @@ void PlayManager::LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forc
     if (std::exchange(isLoading, true)) return;
     Log::Write(LogLevel::Info, wexor.data);
     DeserializeJSON(wexor.data, forceProd);
+}
+
+void PlayManager::AbandonLoad() {
+    if (!isLoading) return;
+    Log::Error("The game cannot be loaded: an asset came without its content");
+    WSavedStateManager::GetInstance()->AbandonLoad();
+    OnProjectWasLoaded(false);
+}
+
+bool PlayManager::IsLoadLost() const {
+    return isLoading && WSavedStateManager::GetInstance()->HasLostAsset();
 }
 
 void PlayManager::DeserializeJSON(const std::string& jsonStr, bool forceProd) {
@@ -104,6 +115,7 @@ void PlayManager::ShowPlayScreen(bool success) {
 }
 
 void PlayManager::Play() {
+    lastWexor = CurrentRun::Game();
     isPlayed = true;
     ApplyGameMute();
     if (isRunned) return Resume();
@@ -116,7 +128,7 @@ void PlayManager::Replay() {
     environment->Stop();
     ApplyGameMute();
     Run();
-    if (CurrentRun::Is(PlayTypes::Practice)) ReportPracticeRun("score_screen");
+    if (CurrentRun::Is(PlayTypes::Practice) && lastWexor) ReportPracticeRun("score_screen", lastWexor->header.name);
 }
 
 void PlayManager::Run() {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/LocalSingletonBehaviour.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Task.h"
+#include "server/records/ApiDataWexor.h"
 
 namespace zelto {
 
 class WEnvironmentManager;
-namespace ZeltoBuilder {
-struct ApiDataWexor;
-}
 
 /// Drives the engine through the runs of the play scene's game (docs/playing.md). Entries are paid before it is asked.
 class PlayManager final : public LocalSingletonBehaviour<PlayManager> {
@@ -19,6 +19,8 @@ public:
     /// Ignored while another load is under way. Once `IsLoading` is false, `IsLoaded` tells how it went; the caller
     /// shows that with `ShowPlayScreen`.
     void LoadProject(const ZeltoBuilder::ApiDataWexor& wexor, bool forceProd);
+    /// Gives up the load under way as failed, once it has lost an asset (`IsLoadLost`).
+    void AbandonLoad();
     /// The same from a project's text, without that guard.
     void DeserializeJSON(const std::string& jsonStr, bool forceProd);
     /// Makes the drawing context's copies of the game's pictures, a few a frame, so that its first frame need not.
@@ -41,6 +43,8 @@ public:
     void ApplyGameMute();
 
     bool IsLoading() const { return isLoading; }
+    /// The load under way will fail: an asset came without its content.
+    bool IsLoadLost() const;
     /// The last load succeeded.
     bool IsLoaded() const { return isLoaded; }
     /// A run is under way, paused or not.
@@ -59,6 +63,8 @@ private:
     void ShowArcadeScores(float value);
 
     Ref<WEnvironmentManager> environment;
+    /// The game of the last `Play`.
+    std::optional<ZeltoBuilder::ApiDataWexor> lastWexor;
     bool isLoading = false;
     bool isLoaded = false;
     bool isRunned = false;

@@ -3,6 +3,7 @@
 #include "app/competitions/catalogue/CompetitonWexors.h"
 #include "app/competitions/play/CurrentRun.h"
 #include "app/competitions/play/PrePlayScreen.h"
+#include "app/flow/GameFetchCover.h"
 #include "app/flow/PlayManager.h"
 #include "app/flow/TransitionManager.h"
 #include "app/lobby/LobbyConfiguration.h"
@@ -10,8 +11,8 @@
 #include "app/rewards/ranks/BadgesManager.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/AssetsManager.h"
-#include "foundation/Localization.h"
 #include "foundation/ObjectCopier.h"
+#include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
 #include "platform/graphics/Camera.h"
@@ -33,6 +34,8 @@ using namespace ZeltoBuilder;
 /// From the pre-play window's opening to its offer to play, however soon the game is ready.
 constexpr float kLoadDelay = 1;
 constexpr float kControlObjectsDelay = 0.1f;
+/// Of the REST API, filled with the game's id.
+constexpr const char* kGamePath = "/wexors/{0}";
 
 /// Of the chosen stage or tournament.
 std::string ChosenGameId() {
@@ -42,12 +45,22 @@ std::string ChosenGameId() {
     return id.empty() ? record["wexorId"].AsString() : id;
 }
 
+RestRequest ChosenGameFetch() {
+    return ApiRequest::WexorData(Format(kGamePath, ChosenGameId()), true);
+}
+
 }  // namespace
 
 void PlaySceneManager::Describe(Fields<PlaySceneManager>& layout) {
     layout.Optional("controlObjects", &PlaySceneManager::controlObjects);
     layout.Required("storeScreen", &PlaySceneManager::storeScreen);
+    layout.Required("fetchCover", &PlaySceneManager::fetchCover);
     layout.Handler("CloseStore", &PlaySceneManager::CloseStore);
+}
+
+void PlaySceneManager::OnAttach() {
+    // Asked while the rest of the scene is built, so that the answer is in hand sooner; the fetch takes it.
+    if (CurrentRun::IsOnArcadeTrack()) ChosenGameFetch().SendAhead();
 }
 
 void PlaySceneManager::Start() {
@@ -57,6 +70,7 @@ void PlaySceneManager::Start() {
     AssetsManager::I().SetGameMode(true);
     // For what behaviours ask for themselves. The preload goes to production for tournaments too.
     AssetsManager::I().SetForceProduction(CurrentRun::Is(PlayTypes::Arcade));
+    PlayManager::I().InitK();
     TransitToGame();
 }
 
@@ -77,14 +91,33 @@ void PlaySceneManager::DoDestroy() {
     AssetsManager::I().SetForceProduction(false);
 }
 
-void PlaySceneManager::TransitToGame() {
-    if (!CurrentRun::IsOnArcadeTrack()) currentWexor = TransitionManager::I().CurrentWexor();
-    PlayManager::I().InitK();
+Task<> PlaySceneManager::TransitToGame() {
+    if (!CurrentRun::IsOnArcadeTrack()) {
+        currentWexor = TransitionManager::I().CurrentWexor();
+    } else if (!co_await FetchGame()) {
+        co_return;
+    }
+    if (!currentWexor) co_return fetchCover->ShowFailure();
     SetActiveCameras(true);
     SetActiveRaycasters(true);
     SetActiveControlObjects(true);
-    PrePlayScreen::Current().Open();
+    PrePlayScreen& window = PrePlayScreen::Current();
+    window.SetWexor(*currentWexor);
+    window.SetActiveReplayButton(false);
+    window.Open(WhileAlive(this, [this] { fetchCover->Hide(); }));
     WaitForGame();
+}
+
+Task<bool> PlaySceneManager::FetchGame() {
+    fetchCover->ShowWaiting();
+    const HTTPReply reply = co_await ChosenGameFetch().SendAsync();
+    auto game = Succeeded(reply) ? ApiDataWexor::Create(reply->DataAsText()) : std::nullopt;
+    if (!game || game->data.empty()) {
+        fetchCover->ShowFailure();
+        co_return false;
+    }
+    currentWexor = std::move(game);
+    co_return true;
 }
 
 void PlaySceneManager::LoadGame(ApiDataWexor wexor) {
@@ -93,15 +126,9 @@ void PlaySceneManager::LoadGame(ApiDataWexor wexor) {
 }
 
 Routine PlaySceneManager::WaitForGame() {
-    if (!currentWexor && CurrentRun::IsOnArcadeTrack()) {
-        ShowChosenTitle();
-        co_await FetchGame();
-    }
-
     PlayManager& playManager = PlayManager::I();
     if (!currentWexor || playManager.IsLoaded()) co_return playManager.ShowPlayScreen(currentWexor.has_value());
     PrePlayScreen& window = PrePlayScreen::Current();
-    window.SetWexor(*currentWexor);
     Trace& trace = Service<Trace>();
     trace.Mark(Trace::Step::WaitBegun, "pre-play");
     const double secondEnds = Time::ExactNow() + kLoadDelay;  // Whole, however late in its frame it begins.
@@ -110,28 +137,14 @@ Routine PlaySceneManager::WaitForGame() {
     // of play waits for them; but only once the window has opened, so as not to hold up its animation.
     co_await Until([&] { return window.HasOpened() || Time::Now() >= secondEnds; });
     playManager.LoadProject(*currentWexor, CurrentRun::IsOnArcadeTrack());
-    co_await Until([&] { return !playManager.IsLoading(); });
+    // An asset that came without its content fails the load. The player hears so when its request has given up,
+    // within one time-out, rather than after the loader's own wait for the others.
+    co_await Until([&] { return !playManager.IsLoading() || playManager.IsLoadLost(); });
+    if (playManager.IsLoading()) playManager.AbandonLoad();
     if (playManager.IsLoaded()) co_await playManager.PrepareDrawing();
     if (Time::Now() < secondEnds) co_await Seconds(secondEnds - Time::Now());
     trace.Mark(Trace::Step::WaitEnded, "pre-play");
     playManager.ShowPlayScreen(playManager.IsLoaded());
-}
-
-void PlaySceneManager::ShowChosenTitle() {
-    const TransitionManager& choice = TransitionManager::I();
-    if (CurrentRun::Is(PlayTypes::Arcade)) {
-        const Json& stage = choice.CurrentStage();
-        return PrePlayScreen::Current().SetTitle(Localization::GetString(stage["stageNameStringID"].AsString()),
-                                                 Localization::GetString(stage["stringID"].AsString()));
-    }
-    PrePlayScreen::Current().SetTitle(choice.CurrentTournamnet()["title"].AsString(), "");
-}
-
-Task<> PlaySceneManager::FetchGame() {
-    const HTTPReply reply = co_await ApiRequest::WexorDataAsync("/wexors/" + ChosenGameId(), true);
-    if (!Succeeded(reply)) co_return;
-    auto game = ApiDataWexor::Create(reply->DataAsText());
-    if (game && !game->data.empty()) currentWexor = std::move(game);
 }
 
 void PlaySceneManager::TransitFromGame() {
@@ -146,7 +159,7 @@ void PlaySceneManager::TransitFromGame() {
 }
 
 void PlaySceneManager::OnAppFocus(bool focused) {
-    if (!focused || gameStopped || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade)) return;
+    if (!focused || !PlayManager::I().IsRunned() || CurrentRun::Is(PlayTypes::Arcade) || gameStopped) return;
     gameStopped = true;
     // An official run has spent its entry by now, which the player should not have to guess.
     const bool spent = CurrentRun::Is(PlayTypes::Official) || CurrentRun::Is(PlayTypes::ArcadeTournament_Official);

@@ -8,6 +8,7 @@
 
 namespace zelto {
 
+class GameFetchCover;
 class StoreTab;
 template <class T>
 class Fields;
@@ -17,13 +18,16 @@ class PlaySceneManager final : public LocalSingletonBehaviour<PlaySceneManager> 
 public:
     static void Describe(Fields<PlaySceneManager>& layout);
 
+    /// Takes the game, fetching that of a stage or a tournament, and once it is in hand opens the pre-play window and
+    /// loads it. Again after a fetch that failed.
+    Task<> TransitToGame();
     /// The game played in this scene; none while that of a stage or a tournament has not been fetched.
     const std::optional<ZeltoBuilder::ApiDataWexor>& CurrentWexor() const { return currentWexor; }
     void SetCurrentWexor(ZeltoBuilder::ApiDataWexor wexor) { currentWexor = std::move(wexor); }
 
     /// Loads that game, unless one is loaded already.
     void LoadGame(ZeltoBuilder::ApiDataWexor wexor);
-    /// Fetches and loads whatever of the game is still missing, and tells the pre-play window how that went.
+    /// Loads the game in hand, unless it is loaded already, and tells the pre-play window how that went.
     Routine WaitForGame();
     /// Ends the run, if there is one, and loads the main scene.
     void TransitFromGame();
@@ -47,16 +51,17 @@ private:
     void OnAppFocus(bool focused) override;
     void OnAppPause(bool paused) override { OnAppFocus(!paused); }
 
-    void TransitToGame();
-    Task<> FetchGame();
-    /// The pre-play window names the stage or the tournament, as the lobby did, until its game has come.
-    void ShowChosenTitle();
+    void OnAttach() override;
+    /// Answers whether the game of the stage or the tournament is in hand. The cover shows meanwhile, and stays to say
+    /// that it is not.
+    Task<bool> FetchGame();
 
     /// Shown while a game is.
     std::vector<Ref<Node>> controlObjects;
     Ref<StoreTab> storeScreen;
+    Ref<GameFetchCover> fetchCover;
     std::optional<ZeltoBuilder::ApiDataWexor> currentWexor;
-    /// A run was ended because the app came back: one is ended so in a scene.
+    /// A run was ended by the app's return to the foreground; it happens once in a scene.
     bool gameStopped = false;
 };
 

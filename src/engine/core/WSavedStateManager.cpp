@@ -23,11 +23,6 @@ using ZeltoBuilder::AssetsManager;
 /// Game seconds that the preload waits for the next asset.
 constexpr float kAssetTimeout = 20;
 
-struct Preload {
-    std::set<std::string> missing;
-    float secondsLeft = kAssetTimeout;
-};
-
 Json FindStartingScene(const Json& project) {
     const std::string name = project["Starting Scene"].AsString();
     for (const Json& scene : project["Scenes"].Items()) {
@@ -87,6 +82,13 @@ void BuildScene(WBaseEnviromentManager& environment, const Json& scene) {
 
 }  // namespace
 
+struct WSavedStateManager::Preload {
+    std::set<std::string> missing;
+    float secondsLeft = kAssetTimeout;
+    /// One came without its content.
+    bool isLost = false;
+};
+
 WSavedStateManager* WSavedStateManager::GetInstance() {
     const auto* environment = WBaseEnviromentManager::GetInstance();
     return environment ? environment->GetComponent<WSavedStateManager>() : nullptr;
@@ -98,7 +100,17 @@ bool WSavedStateManager::IsLoadingProject() {
 }
 
 void WSavedStateManager::LoadWexor(std::string savedJson, bool forceProd, std::function<void(bool)> loadingCallback) {
-    DeserializeWexor(std::move(savedJson), forceProd, std::move(loadingCallback));
+    loading = DeserializeWexor(std::move(savedJson), forceProd, std::move(loadingCallback));
+}
+
+bool WSavedStateManager::HasLostAsset() const {
+    return isLoading && preload && preload->isLost;
+}
+
+void WSavedStateManager::AbandonLoad() {
+    loading.Stop();
+    preload.reset();
+    isLoading = false;
 }
 
 Routine WSavedStateManager::DeserializeWexor(std::string savedJson, bool forceProd,
@@ -118,11 +130,12 @@ Routine WSavedStateManager::DeserializeWexor(std::string savedJson, bool forcePr
 }
 
 Routine WSavedStateManager::PreloadSceneAssets(Json entries, bool forceProd) {
-    const auto preload = std::make_shared<Preload>();
+    const auto state = preload = std::make_shared<Preload>();
     Attempt([&] {
         const auto keys = AssetsToFetch(entries);
-        for (const auto& key : keys) preload->missing.insert(key.first);
-        AssetsManager::I().GetAssetsData(keys, forceProd, [preload](const ZeltoBuilder::AssetDataPtr& asset) {
+        for (const auto& key : keys) state->missing.insert(key.first);
+        AssetsManager::I().GetAssetsData(keys, forceProd, [preload = state](const ZeltoBuilder::AssetDataPtr& asset) {
+            if (!asset || (!asset->texture2D && !asset->audioClip)) preload->isLost = true;
             if (!asset) return Log::Warning("data = null");
             if (!asset->texture2D && !asset->audioClip) return Log::Warning("loadError: {}", asset->id);
             preload->missing.erase(asset->id);
@@ -130,9 +143,9 @@ Routine WSavedStateManager::PreloadSceneAssets(Json entries, bool forceProd) {
         });
     });
 
-    while (failure.empty() && !preload->missing.empty()) {
-        if (preload->secondsLeft <= 0) failure = fmt::format("asset \"{}\" did not arrive", *preload->missing.begin());
-        preload->secondsLeft -= Time::Delta();
+    while (failure.empty() && !state->missing.empty()) {
+        if (state->secondsLeft <= 0) failure = fmt::format("asset \"{}\" did not arrive", *state->missing.begin());
+        state->secondsLeft -= Time::Delta();
         co_await NextFrame();
     }
     co_await NextFrame();

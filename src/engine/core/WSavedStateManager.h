@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     /// The caller keeps loads apart.
     void LoadWexor(std::string savedJson, bool forceProd, std::function<void(bool)> loadingCallback);
     bool IsLoading() const { return isLoading; }
+    /// An asset of the load under way came without its content, so the load will fail; it still waits out its time-out
+    /// for the others, unless it is abandoned.
+    bool HasLostAsset() const;
+    /// Ends the load under way without telling its callback. The scene stays as reset, without objects.
+    void AbandonLoad();
     /// What was wrong, and where, if the last load failed.
     const std::string& Failure() const { return failure; }
 
@@ -31,6 +37,11 @@ private:
     /// Runs `step` unless the load has failed, which it does if the step throws.
     void Attempt(const std::function<void()>& step);
 
+    /// What the preload under way still waits for.
+    struct Preload;
+
+    Routine loading;
+    std::shared_ptr<Preload> preload;
     bool isLoading = false;
     std::string failure;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Strings.h"
 
@@ -107,7 +108,23 @@ std::string Styled(const Decimal& exact, const Style& style) {
     return text.append(style.suffix);
 }
 
-std::string DecimalText(const Decimal& number, int precision, std::string_view style) {
+/// Of "positive;negative;zero", the section that the number takes; a missing or empty one is the first. The negative
+/// section writes its own sign, if any.
+std::string_view SectionOf(std::string_view style, Decimal& number) {
+    const std::vector<std::string> sections = Strings::Split(style, ';');
+    if (number.digits.empty() && sections.size() > 2 && !sections[2].empty()) return style.substr(style.rfind(';') + 1);
+    if (number.negative && sections.size() > 1 && !sections[1].empty()) {
+        number.negative = false;
+        return style.substr(sections[0].size() + 1, sections[1].size());
+    }
+    return style.substr(0, sections[0].size());
+}
+
+std::string DecimalText(Decimal number, int precision, std::string_view style) {
+    if (Strings::Contains(style, ";")) {
+        style = SectionOf(style, number);
+        if (style.find_first_of("0#") == style.npos && !LetterStyle(style)) return std::string(style);
+    }
     if (!style.empty()) {
         if (const auto letter = LetterStyle(style)) return Styled(number, *letter);
         if (const auto picture = PictureStyle(style)) return Styled(number, *picture);

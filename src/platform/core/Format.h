@@ -34,7 +34,9 @@ struct FormatArgument {
 /// Without a `style`, a float has at most 7 significant digits ("1234.7", "1E+07") and a double 15; truth values are
 /// "True" and "False". The styles of numbers round halves away from zero:
 /// - a picture of digits: "0", "00", "0.0", "0.##", "#,##0" (0 always shows, # only when it counts);
-/// - "F2" (fixed decimals), "N0" (the same with thousands separated), "D2" (an integer padded with zeros).
+/// - "F2" (fixed decimals), "N0" (the same with thousands separated), "D2" (an integer padded with zeros);
+/// - sections for positive, negative and zero values, as in "0;(0);none": a section without digits is written as it
+///   stands, and one that is missing or empty gives way to the first.
 std::string ToText(FormatArgument value, std::string_view style = {});
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);

@@ -56,6 +56,9 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 /// Dictionary order, as people expect names sorted: negative, zero or positive.
 int Collate(std::string_view left, std::string_view right);
+/// The plural form that a language gives a whole number: "zero", "one", "two", "few", "many" or "other"; as a count
+/// ("3 tickets") or, when `ordinal`, as a place ("3rd"). `culture` is such as "ru-RU"; an unknown one has "other".
+std::string PluralCategory(std::string_view culture, std::int64_t count, bool ordinal = false);
 
 /// These read a whole text, with an optional sign and white space around it; anything else, or a number out of range,
 /// gives nothing. Reals have a decimal point and an optional exponent, and are finite.

@@ -1,4 +1,5 @@
 #include <unicode/coll.h>
+#include <unicode/plurrule.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -102,6 +103,17 @@ int Collate(std::string_view left, std::string_view right) {
     static const std::unique_ptr<const icu::Collator> collator(
         icu::Collator::createInstance(icu::Locale::getRoot(), status));
     return collator ? collator->compareUTF8(left, right, status) : left.compare(right);
+}
+
+std::string PluralCategory(std::string_view culture, std::int64_t count, bool ordinal) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(std::string(culture), status);
+    const std::unique_ptr<icu::PluralRules> rules(
+        icu::PluralRules::forLocale(locale, ordinal ? UPLURAL_TYPE_ORDINAL : UPLURAL_TYPE_CARDINAL, status));
+    if (U_FAILURE(status) || !rules) return "other";
+    std::string category;
+    rules->select(static_cast<double>(count)).toUTF8String(category);
+    return category;
 }
 
 }  // namespace zelto::Strings

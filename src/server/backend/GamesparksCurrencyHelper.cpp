@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -44,6 +45,10 @@ Words WordsFor(GamesparksCurrencyType type) {
     return {"none", "NONE", "NONE"};
 }
 
+std::string KeyOf(std::string_view word) {
+    return Strings::Replace(Strings::ToLower(word), " ", "_");
+}
+
 }  // namespace
 
 GamesparksCurrencyType GetCurrencyTypeFromCode(std::string_view currencyCode) {
@@ -63,8 +68,15 @@ std::string GetCurrencyNameFromCode(std::string_view currencyCode) {
 }
 
 std::string GetCurrencyDisplayNameFromCode(std::string_view currencyCode, bool isSingle) {
-    const Words words = WordsFor(GetCurrencyTypeFromCode(currencyCode));
-    return isSingle ? words.one : words.several;
+    const GamesparksCurrencyType type = GetCurrencyTypeFromCode(currencyCode);
+    const Words words = WordsFor(type);
+    if (type == GamesparksCurrencyType::NONE) return words.one;
+    return Localization::GetString("lbl_currency_" + KeyOf(isSingle ? words.one : words.several));
+}
+
+std::string GetCurrencyAmountText(std::string_view currencyCode, int amount, std::string_view shownAmount) {
+    const std::string key = "lbl_amount_" + KeyOf(WordsFor(GetCurrencyTypeFromCode(currencyCode)).several);
+    return Localization::GetPluralString(key, amount, shownAmount);
 }
 
 }  // namespace zelto::GamesparksCurrencyHelper

@@ -32,7 +32,12 @@ GamesparksCurrencyType GetCurrencyTypeFromCode(std::string_view currencyCode);
 std::string GetCurrencyName(GamesparksCurrencyType type);
 std::string GetCurrencyNameFromCode(std::string_view currencyCode);
 
-/// The English word for one or for several: "Gem", "lives", "Mystery Boxes".
+/// The word for one or for several in the player's language, as the string table "lbl_currency_" and the English
+/// word in lower case, spaces as "_", has it: "lbl_currency_gem", "lbl_currency_lives", "lbl_currency_mystery_boxes".
 std::string GetCurrencyDisplayNameFromCode(std::string_view currencyCode, bool isSingle);
+/// An amount with its word, in the plural form that the player's language gives it: "1 ticket", "5 билетов" (the
+/// string "lbl_amount_" and the word for several, as above: "lbl_amount_tickets").
+/// `shownAmount`, if given, stands for the number, as "<b>5</b>" does.
+std::string GetCurrencyAmountText(std::string_view currencyCode, int amount, std::string_view shownAmount = {});
 
 }  // namespace zelto::GamesparksCurrencyHelper

@@ -54,6 +54,18 @@ TEST_F(LoaderTest, NothingIsBuiltUntilEveryAssetHasArrived) {
     EXPECT_FALSE(host.Load(game.Text()));
     EXPECT_NEAR(Time::Now() - start, 20, 0.2);
     EXPECT_EQ(Environment().GetObject("A"), nullptr);
+
+    // The loss is known at once, and a load given up then tells nobody.
+    WSavedStateManager& loader = *WSavedStateManager::GetInstance();
+    bool isTold = false;
+    loader.LoadWexor(game.Text(), false, [&](bool) { isTold = true; });
+    RunFrame();
+    EXPECT_TRUE(loader.HasLostAsset());
+    loader.AbandonLoad();
+    EXPECT_FALSE(loader.IsLoading());
+    RunFor(25);
+    EXPECT_FALSE(isTold);
+    EXPECT_EQ(Environment().GetObject("A"), nullptr);
 }
 
 TEST_F(LoaderTest, RecordsOfOtherKindsAreSkippedAndColliderValuesComeLast) {

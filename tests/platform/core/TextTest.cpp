@@ -40,6 +40,11 @@ TEST(Format, WritesNumbersTheSameEverywhere) {
         {1.5, "0.##", "1.5"},
         {1234567, "N0", "1,234,567"},
         {5, "nonsense", "5"},
+        {0, "0;;none", "none"},
+        {2, "0;;none", "2"},
+        {-3, "0;(0)", "(3)"},
+        {-3, "0;", "-3"},
+        {0.f, "0.0;;-", "-"},
         {std::numeric_limits<std::int64_t>::min(), "0", "-9223372036854775808"},
     };
     for (const auto& [value, style, text] : cases) EXPECT_EQ(ToText(value, style), text);
@@ -74,6 +79,22 @@ TEST(Strings, KnowsOtherScriptsAndSurvivesInvalidText) {
     EXPECT_EQ(Strings::Substring("a😀é", 1, 9), "😀é");
     EXPECT_LT(Strings::Collate("bob", "Zed"), 0);
     EXPECT_LT(Strings::Collate("Émile", "Fay"), 0);
+}
+
+TEST(Strings, KnowsEachLanguagesPluralForms) {
+    const struct {
+        const char* culture;
+        int count;
+        bool ordinal;
+        const char* category;
+    } cases[] = {
+        {"en-US", 1, false, "one"},   {"en-US", 0, false, "other"}, {"en-US", 22, true, "two"},
+        {"en-US", 13, true, "other"}, {"ru-Ru", 21, false, "one"},  {"ru-Ru", 3, false, "few"},
+        {"ru-Ru", 11, false, "many"}, {"fr-CA", 0, false, "one"},   {"xx-nonsense", 1, false, "other"},
+    };
+    for (const auto& [culture, count, ordinal, category] : cases) {
+        EXPECT_EQ(Strings::PluralCategory(culture, count, ordinal), category) << culture << " " << count;
+    }
 }
 
 TEST(Strings, ParsesOnlyWholeFiniteNumbers) {

@@ -7,6 +7,8 @@
 #include "content/AssetsManager.h"
 #include "engine/core/environment/WatchedParameters.h"
 #include "engine/core/protocol/WValue.h"
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Sprite.h"
 #include "server/UserData.h"
@@ -75,7 +77,7 @@ void JourneyTest::OpenPlayScene(PlayTypes type, const std::string& id) {
 }
 
 void JourneyTest::OpenStage(const std::string& stageRef) {
-    ui.Tap("ArcadeTab/STAGE " + stageRef);
+    ui.Tap("ArcadeTab/" + Format(Localization::GetString("lbl_stage_number"), stageRef));
     WaitForWindow("StageViewScreen");
 }
 

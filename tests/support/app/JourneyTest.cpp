@@ -1,15 +1,72 @@
 #include "support/app/JourneyTest.h"
 
+#include <gmock/gmock.h>
+
 #include "app/flow/App.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/TopBar.h"
+#include "foundation/Localization.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
+#include "support/app/Untranslated.h"
 #include "ui/windows/QXL_WindowManager.h"
+#include "ui/windows/Windows.h"
 
 namespace zelto {
+namespace {
+
+/// Those that hold what players, makers and the backend wrote.
+constexpr const char* kCollections[] = {"users",   "wexors",      "placements", "tabs",     "prize_specs",
+                                        "players", "tournaments", "banners",    "messages", "board_rows"};
+
+void AddTexts(const Json& value, std::vector<std::string>& texts) {
+    if (value.IsText()) texts.push_back(value.AsString());
+    for (const Json& item : value.Items()) AddTexts(item, texts);
+    for (const auto& [key, member] : value.Members()) AddTexts(member, texts);
+}
+
+}  // namespace
+
+JourneyTest::JourneyTest() {
+    SetSnapshotCheck([this](std::string_view name) {
+        EXPECT_THAT(UntranslatedTexts(), testing::IsEmpty())
+            << name << " shows texts that the string table of \"" << Localization::I().CurrentLanguage() << "\" lacks";
+    });
+}
+
+JourneyTest::~JourneyTest() {
+    SetSnapshotCheck(nullptr);
+}
+
+std::vector<std::string> JourneyTest::UntranslatedTexts() const {
+    // The backend's test panel is for developers alone.
+    if (Windows::IsOpen("TestGamesparksPanel")) return {};
+    const std::string language = Localization::I().CurrentLanguage();
+    const auto table = Service<Resources>().ReadText(Format("Localization/{0}/string_table", language));
+    // The maker names the app, and its address is given where mail cannot be sent.
+    std::vector<std::string> data = othersWords;
+    for (const char* setting : {"makerName", "supportEmail"})
+        data.push_back(Service<Settings>().Text(setting, "Zelto"));
+    for (const char* collection : kCollections) AddTexts(server.Documents(collection), data);
+    // Such as the welcome messages, which no collection holds.
+    static const Json world =
+        Json::Parse(Files::ReadText(Folders::BesideProgram("sandbox-data") / "world.json").value_or(""));
+    AddTexts(world, data);
+    // And avatars show the initials of names.
+    for (const std::size_t count : {1, 2}) {
+        for (std::size_t text = 0, texts = data.size(); text < texts; ++text) {
+            data.push_back(Strings::Substring(data[text], 0, count));
+        }
+    }
+    return zelto::UntranslatedTexts(ui.TextsOfTheApp(), ParseStringTable(table.value_or("")), data);
+}
 
 void JourneyTest::Launch() {
     StartApp();

@@ -15,6 +15,11 @@ namespace zelto {
 /// The real app, talking real HTTP to a sandbox of its own.
 class JourneyTest : public SandboxTest {
 protected:
+    /// Each `Snapshot` also expects every text on screen to come from the string table of the player's language, or
+    /// from the server's data.
+    JourneyTest();
+    ~JourneyTest() override;
+
     /// Starts the app on whatever the device holds. No frame has run yet.
     void Launch();
     /// Quits the app and starts it again.
@@ -69,6 +74,12 @@ protected:
 
     Ui ui{*this};
     sandbox::Account player;
+    /// Texts that reach the screen other than as the sandbox's data, such as an in-app message or the details of a
+    /// refusal that a test makes up, which no string table holds.
+    std::vector<std::string> othersWords;
+
+    /// The texts on screen that `Snapshot` would find fault with.
+    std::vector<std::string> UntranslatedTexts() const;
 
 private:
     void WaitForRun();

@@ -1,5 +1,7 @@
 #include "support/ui/Ui.h"
 
+#include <regex>
+
 #include "foundation/Localization.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Input.h"
@@ -138,6 +140,18 @@ std::vector<std::string> Ui::Texts(std::string_view target) const {
     VisitShown(target.empty() ? Scene::Root() : Get(target), [&](const Node& node) {
         const Label* label = ShownLabel(node);
         if (label && label->Style().font.family != Font::Icons().family) texts.push_back(label->PlainText());
+    });
+    return texts;
+}
+
+std::vector<std::string> Ui::TextsOfTheApp() const {
+    std::vector<std::string> texts;
+    VisitShown(Scene::Root(), [&](const Node& node) {
+        const Label* label = ShownLabel(node);
+        if (label && label->Style().markup && label->Style().font.family != Font::Icons().family) {
+            static const std::regex tag("<[^>]*>");  // Icons among them, whose names are no words.
+            texts.push_back(std::regex_replace(label->Text(), tag, ""));
+        }
     });
     return texts;
 }

@@ -43,6 +43,9 @@ public:
     std::vector<std::string> Texts(std::string_view target = "") const;
     /// The same, with spaces between them.
     std::string Text(std::string_view target) const;
+    /// The texts of the whole screen that the app writes itself, without those of labels that take what players wrote
+    /// as it stands (without markup).
+    std::vector<std::string> TextsOfTheApp() const;
     /// Whether it is shown, and a tap on it would now reach a control that is interactable.
     bool CanTap(std::string_view target) const;
 

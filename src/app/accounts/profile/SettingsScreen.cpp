@@ -5,6 +5,7 @@
 #include "app/accounts/avatars/AvatarUploader.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/InputField.h"
@@ -55,7 +56,7 @@ void SettingsScreen::OnNameChanged(const std::string& name) {
 
 void SettingsScreen::OnEnable() {
     noticeText->SetText(Format("© {0} {1}", DateTime::Now().Year(), ApiConsts::MakerName()));
-    versionText->SetText("v." + ApiConsts::ApiVersionString());
+    versionText->SetText(Format(Localization::GetString("lbl_version"), ApiConsts::ApiVersionString()));
     UserData& user = UserData::I();
     MixpanelWrapper::I().OnEditProfileViewed(user.UserID(), user.PlatformSignIn());
 

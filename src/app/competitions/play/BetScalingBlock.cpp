@@ -50,7 +50,7 @@ void BetScalingBlock::UpdateUI() {
     const std::string currency = tier["costType"]["currency"].AsString();
     const int amount = tier["costType"]["amount"].AsInt();
     costItem->Init(currency, amount);
-    betWinValue->SetText(Format("{0:0.0}x", tier["ticketMultiplier"].AsFloat()));
+    betWinValue->SetText(Format(Localization::GetString("lbl_multiplier"), tier["ticketMultiplier"].AsFloat()));
     onBetUpdated.Raise(currency, amount);
 }
 

@@ -10,8 +10,6 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
-#include "platform/core/Services.h"
-#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -87,7 +85,6 @@ Routine GameScoreScreen::LoadPlace() {
     placePanel->SetActive(isKnown);
     spinner->SetActive(false);
     SetButtonsInteractable(true);
-    Service<Trace>().Mark(Trace::Step::TakesInput, "the score window's buttons");
 }
 
 void GameScoreScreen::ShowPlace() {
@@ -104,6 +101,7 @@ void GameScoreScreen::ShowPlace() {
 
 void GameScoreScreen::SetButtonsInteractable(bool value) {
     for (const Ref<Button>& button : {extraLifeButton, practiceAgainButton, exitButton}) button->SetInteractable(value);
+    HoldButtons(!value);
 }
 
 void GameScoreScreen::Update() {

@@ -113,8 +113,12 @@ void PracticeSubmitPanel::OnMakePracticeScoreClicked() {
         UserData::I().CurrentUser().extraLives < CurrentRun::GetCorrectSubmitCost())
         return Windows::Open(WindowNames::kStoreScreen);
     Confirmation()->onResult.Resubscribe(this, &PracticeSubmitPanel::OnMakePracticeResult);
-    Confirmation()->onClosePopUp = [] { Windows::Open(WindowNames::kNowWhatScreen); };
+    Confirmation()->onClosePopUp = &PracticeSubmitPanel::OnMakePracticeClosePopUp;
     Windows::OpenModal(WindowNames::kPracticeOfficialScoreScreen);
+}
+
+void PracticeSubmitPanel::OnMakePracticeClosePopUp() {
+    Windows::Open(WindowNames::kNowWhatScreen);
 }
 
 void PracticeSubmitPanel::OnButtonLearnAboutInrecaseCostSubmitClicked() {

@@ -26,6 +26,8 @@ private:
     void OnMakePracticeScoreClicked();
     static void OnButtonLearnAboutInrecaseCostSubmitClicked();
     void OnMakePracticeResult(bool success, const std::string& error);
+    /// After the thanks for a submission: the after-run window.
+    static void OnMakePracticeClosePopUp();
     /// However its outcome was learnt, a submission that stands is shown as made.
     void OnSettled(const std::string& kind, const Json& action, const PaidResult& result);
     void UpdateMakePracticeScoreText();

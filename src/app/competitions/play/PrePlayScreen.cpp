@@ -64,8 +64,8 @@ PrePlayScreen& PrePlayScreen::Current() {
     return *Windows::Get<PrePlayScreen>(WindowOf(CurrentRun::PlayType()));
 }
 
-void PrePlayScreen::Open() const {
-    Windows::Open(GetComponent<QXL_BaseWindow>()->NameWindow());
+void PrePlayScreen::Open(std::function<void()> onOpened) const {
+    Windows::Open(GetComponent<QXL_BaseWindow>()->NameWindow(), std::move(onOpened));
 }
 
 bool PrePlayScreen::HasOpened() const {
@@ -90,12 +90,8 @@ void PrePlayScreen::OnEnable() {
 }
 
 void PrePlayScreen::SetWexor(const ZeltoBuilder::ApiDataWexor& wexor) {
-    SetTitle(NameTags::DisplayName(wexor.header.name), wexor.header.instructions);
-}
-
-void PrePlayScreen::SetTitle(const std::string& name, const std::string& instructions) {
-    nameText->SetText(name);
-    instructionsText->SetText(instructions);
+    nameText->SetText(NameTags::DisplayName(wexor.header.name));
+    instructionsText->SetText(wexor.header.instructions);
 }
 
 void PrePlayScreen::SetInteractablePlayButton(bool value, bool success) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,13 +26,11 @@ public:
     /// That of the current play type.
     static PrePlayScreen& Current();
 
-    void Open() const;
+    void Open(std::function<void()> onOpened = {}) const;
     /// Its opening animation is over.
     bool HasOpened() const;
     /// Shows the game's name and instructions.
     void SetWexor(const ZeltoBuilder::ApiDataWexor& wexor);
-    /// Texts that are localised already.
-    void SetTitle(const std::string& name, const std::string& instructions);
     /// With `success`, shows the play button if `value` and else the spinner. Without, offers to load again.
     void SetInteractablePlayButton(bool value, bool success);
     void SetActivePlayButton(bool value);

@@ -11,6 +11,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
+#include "platform/core/Services.h"
+#include "platform/core/Trace.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -69,15 +71,31 @@ Routine ScoreScreen::PlaySound() {
     if (!UserData::I().GetSoundsMute()) soundPlayer->Play();
 }
 
-Routine ScoreScreen::LockWhileOpening() {
+void ScoreScreen::LockWhileOpening() {
     // A cover takes the taps rather than the buttons, which would look disabled all the while the window appears.
     // The lock of the last replay goes now.
     SetLocked(false);
     ShowTouchCover(true);
-    co_await EndOfFrame();  // The window starts to open after it is enabled.
-    // Its buttons take a press from the frame after the one that draws the window as it will stay.
-    co_await Until([this] { return GetComponent<QXL_BaseWindow>()->IsShownInFull(); });
+    isStamped = false;
+}
+
+void ScoreScreen::LateUpdate() {
+    // Here the window's clip has moved it for this frame. A frame that draws it whole lets the next take a press.
+    if (!touchCover || !touchCover->IsActive() || !GetComponent<QXL_BaseWindow>()->IsShownInFull()) return;
     ShowTouchCover(false);
+    StampTakingPresses();
+}
+
+void ScoreScreen::HoldButtons(bool held) {
+    areButtonsHeld = held;
+    StampTakingPresses();
+}
+
+void ScoreScreen::StampTakingPresses() {
+    if (isStamped || areButtonsHeld || !touchCover || touchCover->IsActive()) return;
+    isStamped = true;
+    // Input is read at the start of a frame, so the next one is the first to reach the buttons.
+    Service<Trace>().Mark(Trace::Step::TakesInput, "the score window's buttons");
 }
 
 void ScoreScreen::ShowTouchCover(bool shown) {

@@ -45,8 +45,11 @@ protected:
     /// Says that the score was sent but that its result is not known: no server answered, and the device could not
     /// keep it to send it again.
     void ShowScoreUnknown();
-    /// The last taps of a game must not buy another run.
-    Routine LockWhileOpening();
+    /// The last taps of a game must not buy another run: the window takes a press once it is drawn whole.
+    void LockWhileOpening();
+    /// For a subclass whose buttons wait for something of their own, such as the place: the trace learns when the
+    /// window takes a press from these as well.
+    void HoldButtons(bool held);
     /// Locks the window against further presses, closes it and then starts the next run.
     void CloseAndReplay();
     /// Makes the next run's entry, one of `RunEntry`'s, on behalf of `owner`.
@@ -65,7 +68,10 @@ protected:
     virtual void OnLateDelivery(const std::string& kind, const GSDataResponse& reply);
 
 private:
+    void LateUpdate() override;
     Routine PlaySound();
+    /// Marks the first frame that takes a press, once per showing.
+    void StampTakingPresses();
     void SetNote(const char* key);
     void SetLocked(bool locked);
     /// Takes every button but leaving's, and gives them back.
@@ -88,6 +94,8 @@ private:
     /// Owns the entry under way.
     std::unique_ptr<RunEntry::Owner> entryOwner;
     float scores = 0;
+    bool areButtonsHeld = false;
+    bool isStamped = false;
 };
 
 }  // namespace zelto

@@ -2,8 +2,8 @@
 
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
+#include "foundation/Localization.h"
 #include "foundation/TextUtils.h"
-#include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -11,7 +11,7 @@ namespace zelto {
 namespace {
 
 std::string Ordinal(int place) {
-    return ToText(place) + TextUtils::GetNumberSuffix(place);
+    return Localization::GetOrdinalString("lbl_ordinal", place);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/items/SouvenirItem.h"
 #include "content/library/ResourceManager.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -20,7 +21,7 @@ void ArcadeTabHead::Describe(Fields<ArcadeTabHead>& layout) {
 }
 
 void ArcadeTabHead::Init(int number, const std::string& name, const std::string& story, const Json& souvenirs) {
-    missionNumberText->SetText(Format("Mission {0}", number));
+    missionNumberText->SetText(Format(Localization::GetString("lbl_mission_number"), number));
     missionNameText->SetText(name);
     missionDescriptionText->SetText(story);
     loading.Stop();

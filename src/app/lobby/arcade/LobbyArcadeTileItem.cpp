@@ -27,9 +27,9 @@ void LobbyArcadeTileItem::FillFromDocument(const Json& stage) {
     stageJSON = stage;
     const std::string stageRef = stage["stageRef"].AsString();
     const auto share = MissionProgress::OfStage(UserData::I().CurrentMission(), stageRef);
-    stageText->SetText(Format("STAGE {0}", stageRef));
+    stageText->SetText(Format(Localization::GetString("lbl_stage_number"), stageRef));
     gameNameText->SetText(Format("<b>{0}</b>   {1}", Localization::GetString(stage["stageNameStringID"].AsString()),
-                                 share ? Format("{0:0}%", *share * 100) : ""));
+                                 share ? Format(Localization::GetString("lbl_percent"), *share * 100) : ""));
     gameDescText->SetText(Localization::GetString(stage["stringID"].AsString()));
     CheckCompetitionPlayButtonsStatus();
 }

@@ -7,6 +7,7 @@
 #include "app/lobby/store/ShopPurchase.h"
 #include "app/rewards/items/ArcadeCurrencyItem.h"
 #include "content/sound/AudioWrapper.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -48,8 +49,12 @@ void ArcadeMoreTokenPanel::OnEnable() {
 
 void ArcadeMoreTokenPanel::ShowOffer(size_t row, const Json& item) {
     const int gems = GamesparksConfigUpdater::I().GetCurrencyAmount(GamesparksCurrencyHelper::kGemCode);
-    txtInput.at(row)->SetText("<b>" + item["inputAmt"].AsString() + "</b> GEMS");
-    txtOutput.at(row)->SetText(item["output"]["amount"].AsString() + " Tokens");
+    using namespace GamesparksCurrencyHelper;
+    const int price = item["inputAmt"].AsInt();
+    // Upper case for the word alone, since tags are written in lower case.
+    const std::string priceText = Strings::ToUpper(GetCurrencyAmountText(kGemCode, price, "{0}"));
+    txtInput.at(row)->SetText(Format(priceText, Format("<b>{0}</b>", price)));
+    txtOutput.at(row)->SetText(GetCurrencyAmountText(kTokenCode, item["output"]["amount"].AsInt()));
     purchaseButton.at(row)->SetInteractable(gems >= item["inputAmt"].AsInt());
 }
 

@@ -278,7 +278,7 @@ std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {
 }
 
 std::string AmountText(int amount, const std::string& currency) {
-    return ToText(amount) + " " + GetCurrencyDisplayNameFromCode(currency, amount == 1);
+    return GetCurrencyAmountText(currency, amount);
 }
 
 std::string PriceText(const Json& product) {

@@ -45,12 +45,14 @@ void StoreInnerPurchaseTileItem::FillForStore(const Json& storeConfig) {
     StorePurchaseTile::FillForStore(storeConfig);
     // It stays if the cover fails.
     if (product) Form().ApplyGraphics(ResourceManager::GetArcadeCurrencySprite(SoldCurrency()));
-    if (product && GetCurrencyTypeFromCode(SoldCurrency()) != GamesparksCurrencyType::EL) {
-        const int amount = (*product)["output"]["amount"].AsInt();
-        productText->SetText(Strings::ToUpper(ShopPurchase::AmountText(amount, SoldCurrency())));
-    } else {
+    if (!product) {
         nameText->SetText(StoreTags::DisplayName(Wexor()->header.name));
+        return;
     }
+    // A tile of lives leaves its product line empty and says its amount as its name, in the player's words too.
+    const std::string amount = ShopPurchase::AmountText((*product)["output"]["amount"].AsInt(), SoldCurrency());
+    const bool isLives = GetCurrencyTypeFromCode(SoldCurrency()) == GamesparksCurrencyType::EL;
+    (isLives ? nameText : productText)->SetText(Strings::ToUpper(amount));
 }
 
 void StoreInnerPurchaseTileItem::Buy() {

@@ -2,6 +2,7 @@
 
 #include "content/library/ResourceManager.h"
 #include "content/sound/AudioWrapper.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -21,7 +22,7 @@ void MissionCompleteScreen::Describe(Fields<MissionCompleteScreen>& layout) {
 }
 
 Task<> MissionCompleteScreen::Init(int missionNumber, std::string missionName, std::string missionDesc) {
-    missionNumberText->SetText(Format("Mission {0} unlocked!", missionNumber));
+    missionNumberText->SetText(Format(Localization::GetString("lbl_mission_number_unlocked"), missionNumber));
     missionNameText->SetText(missionName);
     missionDescText->SetText(missionDesc);
     const SpritePtr cover = co_await ResourceManager::GetMissionCoverSpriteAsync(missionNumber);

@@ -1,6 +1,7 @@
 #include "app/rewards/missions/MissionItem.h"
 
 #include "app/services/theme/ThemeColorController.h"
+#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -28,7 +29,7 @@ void MissionItem::Init(const std::string& name, const std::string& status, Sprit
     statusText->SetText(status);
     GetComponent<Image>()->SetColor(ThemeColorController::I().GetColor(ThemeType::Usually, number));
     for (const Ref<Label>& label : {completePlayButtonText, currentPlayButtonText}) {
-        label->SetText(Format("Play Mission {0}", number));
+        label->SetText(Format(Localization::GetString("btn_play_mission"), number));
     }
 
     const bool isCurrent = number == currentMission;

@@ -1,5 +1,6 @@
 #include "app/rewards/prizes/BackpackPrizeUtils.h"
 
+#include "platform/core/Preferences.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 
@@ -11,6 +12,12 @@ bool IsHeld(const std::string& prizeRef) {
 }
 
 }  // namespace
+
+BackpackPrizeUtils::BackpackPrizeUtils() {
+    for (const Json& prize : Json::Parse(Service<Preferences>().GetString(kNewPrizesKey)).Items()) {
+        newPrizes.insert(prize.AsString());
+    }
+}
 
 int BackpackPrizeUtils::TicketBonusOf(const Json& prizeSet) {
     const Json effect =
@@ -49,12 +56,18 @@ std::optional<Json> BackpackPrizeUtils::FindNowCompletedPrizeSet() const {
 
 void BackpackPrizeUtils::FlagPrizeAsNew(const std::string& prizeRef) {
     newPrizes.insert(prizeRef);
+    SaveNewPrizes();
     onNewPrizeCountChanged.Raise();
 }
 
 void BackpackPrizeUtils::ClearPrizes() {
     newPrizes.clear();
+    SaveNewPrizes();
     onNewPrizeCountChanged.Raise();
+}
+
+void BackpackPrizeUtils::SaveNewPrizes() const {
+    Service<Preferences>().SetString(kNewPrizesKey, Json::ArrayOf(newPrizes).Dump());
 }
 
 }  // namespace zelto

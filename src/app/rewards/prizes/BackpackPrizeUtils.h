@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Event.h"
 #include "platform/core/Json.h"
@@ -10,9 +11,14 @@
 
 namespace zelto {
 
-/// Tells the prizes just won from those held before, and keeps those that the player has not seen in the backpack.
+/// Tells the prizes just won from those held before, and keeps those that the player has not seen in the backpack,
+/// also across restarts, until the backpack is opened.
 class BackpackPrizeUtils {
 public:
+    static constexpr std::string_view kNewPrizesKey = "newPrizes";
+
+    BackpackPrizeUtils();
+
     static BackpackPrizeUtils& I() { return Service<BackpackPrizeUtils>(); }
     /// The tickets that a prize set's perk adds to every run; 0 for a perk that gives something else.
     static int TicketBonusOf(const Json& prizeSet);
@@ -33,6 +39,8 @@ public:
     Event<> onNewPrizeCountChanged;
 
 private:
+    void SaveNewPrizes() const;
+
     std::set<std::string> newPrizes;
     std::set<std::string> cachedPrizes;
 };

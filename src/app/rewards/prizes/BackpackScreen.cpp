@@ -48,7 +48,7 @@ void BackpackScreen::Init() {
         ticketBonus += AddMission(mission);
         if (number == lastUnlocked && config.AnyMoreMissionsExists(number)) {
             missionLockTemplate.Instantiate<Label>(*content).SetText(
-                Format("More Sets Unlock at Mission {0}", number + 1));
+                Format(Localization::GetString("lbl_sets_unlock_at_mission"), number + 1));
         }
     }
     BackpackPrizeUtils::I().ClearPrizes();
@@ -56,7 +56,8 @@ void BackpackScreen::Init() {
 }
 
 int BackpackScreen::AddMission(const Json& mission) {
-    missionTitleTemplate.Instantiate<Label>(*content).SetText(Format("Mission {0}", mission["missionNumber"].AsInt()));
+    missionTitleTemplate.Instantiate<Label>(*content).SetText(
+        Format(Localization::GetString("lbl_mission_number"), mission["missionNumber"].AsInt()));
     int ticketBonus = 0;
     for (const Json& reference : mission["prizeSet"].Items()) {
         const auto prizeSet = GamesparksConfigUpdater::I().GetPrizeSetWithPrizeSetRef(reference.AsString());

@@ -67,7 +67,7 @@ void QuestItem::Init(const Json& collectibles, const Json& questJSON, int amount
     if (!completed && !locked) {
         progressBarFillImage->SetActive(cumulative);
         progressBarSingleRunToggle->SetActive(!cumulative);
-        singleRunAchivedText->SetText("Unachieved");
+        singleRunAchivedText->SetText(Localization::GetString("lbl_unachieved"));
         ShowAmount(amount, needAmount);
         progressBarIcon->InitForProgressIcon(requirement["item"].AsString(), collectibles);
     }

@@ -1,5 +1,7 @@
 #include "app/services/info/HowItWorksVideo.h"
 
+#include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/layout/Fields.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/widgets/RawImage.h"
@@ -36,7 +38,7 @@ void HowItWorksVideo::Play(bool isFirst) {
     isFirstPlaying = isFirst;
     replayCloseButton->SetActive(!isFirstPlaying);
     player = GetNode().GetOrAddComponent<VideoPlayer>();
-    if (!player->HasClip()) player->LoadClip(clip);
+    if (!player->HasClip()) player->LoadClip(Format("{0}/{1}", clip, Localization::I().CurrentLanguage()));
     player->started.Resubscribe(this, &HowItWorksVideo::OnPlayerStarted);
     player->ended.Resubscribe(this, &HowItWorksVideo::OnPlayerReached);
     player->failed.Resubscribe(this, &HowItWorksVideo::OnPlayerReached);

@@ -30,6 +30,7 @@ private:
     void OnPlayerReached();
     void StopAndClose();
 
+    /// A folder of one film for each language, named after its code.
     std::string clip;
     Ref<VideoPlayer> player;
     Ref<RawImage> rawImage;
