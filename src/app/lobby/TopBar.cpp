@@ -9,6 +9,7 @@
 #include "foundation/Localization.h"
 #include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Image.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -171,10 +172,10 @@ Routine TopBar::CountDownToCollector() {
     const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
     timerValue->SetText("");
     co_await Until([&collector] { return collector.IsInited(); });
-    for (;;) {
+    for (double beat = Time::ExactRealNow();;) {
         timerValue->SetText(CollectorText(collector));
         if (collector.IsReady()) co_return;
-        co_await RealSeconds(1);
+        co_await NextBeat(beat, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/scene/Wait.h"
 
 namespace zelto {
 namespace {
@@ -25,6 +26,11 @@ double Time::ExactRealNow() {
 double Time::ExactNow() {
     const Time& time = Get();
     return time.now + std::min(ExactRealNow() - time.realNow, kLongestFrame) * time.scale;
+}
+
+Wait NextBeat(double& beat, double period) {
+    beat += period;
+    return RealSeconds(beat - Time::ExactRealNow());
 }
 
 void Time::BeginFrame(double clockSeconds) {

@@ -52,6 +52,10 @@ inline Wait RealSeconds(double seconds) {
     return {.kind = Wait::Kind::RealTime, .seconds = seconds};
 }
 
+/// Real time until `period` after `beat`, which it then moves on by `period`: a clock or a count of seconds keeps to
+/// its beat, however late in its frame each wait begins. Start `beat` at `Time::ExactRealNow()`.
+Wait NextBeat(double& beat, double period);
+
 /// Asks `condition` at once, then once a frame. It may capture the coroutine's `this` and locals.
 inline Wait Until(std::function<bool()> condition) {
     return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};

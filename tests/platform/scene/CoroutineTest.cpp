@@ -141,6 +141,25 @@ TEST_F(CoroutineTest, ARealTimeWaitLastsItsLengthFromItsStartHoweverLongTheFrame
     }
 }
 
+TEST_F(CoroutineTest, ABeatKeepsItsPeriodThoughEachWaitBeginsLateInItsFrame) {
+    constexpr double kTickWork = 0.005;
+    const double start = TestClock().Seconds();
+    std::vector<double> ticks;
+    const auto count = [](TestRuntime* test, std::vector<double>* ticks) -> Task<> {
+        for (double beat = Time::ExactRealNow(); ticks->size() < 10;) {
+            test->TestClock().Advance(kTickWork);
+            co_await NextBeat(beat, 1);
+            ticks->push_back(Time::RealNow());
+        }
+    }(this, &ticks);
+    Await(count);
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+        const double due = start + static_cast<double>(tick + 1);
+        EXPECT_GE(ticks[tick], due - 1e-6) << tick;
+        EXPECT_LT(ticks[tick], due + 1.0 / 60 + kTickWork) << "The beat slipped by tick " << tick;
+    }
+}
+
 TEST_F(CoroutineTest, TasksAndDelayedCallsSurviveDeactivationButNotDestruction) {
     const auto token = worker.token;
     int calls = 0;

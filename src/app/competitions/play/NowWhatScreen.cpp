@@ -8,6 +8,7 @@
 #include "foundation/Localization.h"
 #include "foundation/TextUtils.h"
 #include "platform/layout/Fields.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 
@@ -33,8 +34,9 @@ void NowWhatScreen::UpdateTimer() {
 }
 
 Routine NowWhatScreen::IETimeCounter() {
+    double beat = Time::ExactRealNow();
     do {
-        co_await RealSeconds(1);
+        co_await NextBeat(beat, 1);
         UpdateTimer();
     } while (!CurrentRun::Game().header.HasEnded());
     TransitionManager::I().LoadStartLoaderScreen();

@@ -4,6 +4,7 @@
 #include "app/lobby/tiles/LobbyTileForm.h"
 #include "app/lobby/tiles/LobbyTileTimerBar.h"
 #include "app/lobby/tiles/LobbyUtils.h"
+#include "platform/scene/Time.h"
 
 namespace zelto {
 
@@ -53,10 +54,10 @@ void LobbyTile::StartCountdown(const Json& document) {
 }
 
 Task<> LobbyTile::CountDown(DateTime start, DateTime end) {
-    for (;;) {
+    for (double beat = Time::ExactRealNow();;) {
         ShowTimeLeft(start, end);
         if (DateTime::UtcNow() >= end) break;
-        co_await RealSeconds(1);
+        co_await NextBeat(beat, 1);
     }
     if (timerBar) timerBar->SetTimeout();
     SetTimeout();

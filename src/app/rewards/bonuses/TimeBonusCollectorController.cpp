@@ -5,6 +5,7 @@
 #include "foundation/TextUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Time.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 
@@ -52,8 +53,8 @@ void TimeBonusCollectorController::Initialize() {
 }
 
 Routine TimeBonusCollectorController::IETimer() {
-    while (!IsReady()) {
-        co_await RealSeconds(1);
+    for (double beat = Time::ExactRealNow(); !IsReady();) {
+        co_await NextBeat(beat, 1);
         timeEllapsed += 1;
     }
 }

@@ -8,6 +8,7 @@
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/Localization.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "server/PaidActions.h"
@@ -123,9 +124,9 @@ void TopTimeBonusPanel::StartTimer() {
 Routine TopTimeBonusPanel::UpdateTimer() {
     const TimeBonusCollectorController& collector = TimeBonusCollectorController::I();
     co_await Until([&collector] { return collector.IsInited(); });
-    while (!collector.IsReady()) {
+    for (double beat = Time::ExactRealNow(); !collector.IsReady();) {
         if (timerValue) timerValue->SetText(collector.TimeLeftText());
-        co_await RealSeconds(1);
+        co_await NextBeat(beat, 1);
     }
     co_await NextFrame();
     UpdateContainerActive();
