@@ -121,7 +121,7 @@ void PaidActions::AddRoad(std::string kind, PaidRoad road) {
 Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
     const PaidRoad& road = RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
     Entry* kept = Find(kind, action);
-    if (kept && IsPastHorizon(*kept) && !road.lookUp && !carrying.contains(kept->id)) {
+    if (kept && IsForgotten(*kept, road) && !carrying.contains(kept->id)) {
         GiveUpForgotten(kept->id);  // This press is another action.
         kept = nullptr;
     }
@@ -196,7 +196,7 @@ Task<> PaidActions::TryAgain(std::string id) {
     if (!kept || carrying.contains(id) || !roads.contains(kept->kind)) co_return;
     const Entry entry = *kept;
     const PaidRoad road = RoadOf(entry.kind);
-    if (IsPastHorizon(entry) && !road.lookUp) co_return GiveUpForgotten(id);
+    if (IsForgotten(entry, road)) co_return GiveUpForgotten(id);
     PaidResult result;
     {
         const Carrying guard(carrying, id);
@@ -209,6 +209,10 @@ bool PaidActions::IsPastHorizon(const Entry& entry) {
     return Service<Clock>().Utc() - entry.carriedAt > kResendHorizon;
 }
 
+bool PaidActions::IsForgotten(const Entry& entry, const PaidRoad& road) {
+    return IsPastHorizon(entry) && !road.lookUp && !(road.repeatsSafely && road.repeatsSafely(entry.action));
+}
+
 void PaidActions::GiveUpForgotten(const std::string& id) {
     const Entry* kept = FindId(id);
     if (!kept) return;
@@ -218,8 +222,10 @@ void PaidActions::GiveUpForgotten(const std::string& id) {
         "id, so that sending it again could carry it out twice",
         kept->kind, age.count());
     toldUnknown.erase(id);
+    const Entry given = *kept;
     std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
     Save();
+    onGivenUp.Raise(given.kind, given.action);
 }
 
 Task<> PaidActions::ResolvePending() {
@@ -230,7 +236,7 @@ Task<> PaidActions::ResolvePending() {
         // A left one is only sent when it is carried again, which after the horizon would be another action.
         if (!entry.isLeft) {
             ids.push_back(entry.id);
-        } else if (IsPastHorizon(entry) && !RoadOf(entry.kind).lookUp) {
+        } else if (IsForgotten(entry, RoadOf(entry.kind))) {
             forgotten.push_back(entry.id);
         }
     }
@@ -319,6 +325,8 @@ bool PaidActions::Leave(std::string_view kind, const Json& action) {
     Entry* kept = Find(kind, action);
     if (!kept || kept->isLeft) return true;
     kept->isLeft = true;
+    // It may have landed since its try gave up: what the app shows follows what the server holds now.
+    if (kept->wasUnanswered) ReadPlayerState();
     if (Save()) return true;
     if (const auto marker = LeftMarker(file, kept->id); !marker.empty() && Files::Keep(marker, "")) {
         hasLeftMarkers = true;

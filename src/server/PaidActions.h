@@ -65,6 +65,10 @@ struct PaidRoad {
     /// action is first kept and kept with it. `send` and `lookUp` find them as members of the action, which is still
     /// known by what it is without them. May be empty.
     std::function<Json()> fix;
+    /// Whether sending the action again, however long after, cannot carry it out twice, as a score that names the
+    /// entry it takes, which the service takes once: it is then sent past the horizon as well, until the service takes
+    /// or refuses it (as it refuses a score whose round has closed). May be empty.
+    std::function<bool(const Json& action)> repeatsSafely;
 };
 
 /// How long after an action was first carried its id is sent again: well within the service's memory of ids (two
@@ -117,6 +121,8 @@ public:
     /// Raised when a read of the player state after an unknown or refused outcome has ended. The backend's state is
     /// then taken; what is kept elsewhere, such as the REST user's extra lives, is for those who show it to read again.
     Event<> onPlayerStateRead;
+    /// Raised when an action is given up because the service may have forgotten its id, with its kind and action.
+    Event<const std::string&, const Json&> onGivenUp;
     /// Raised when an action's outcome is known (done or refused), however it was learnt, after its road's `settled`:
     /// with its kind, its action and the result. A window that told the player "no connection" gives way to it.
     Event<const std::string&, const Json&, const PaidResult&> onSettled;
@@ -153,8 +159,10 @@ private:
     static Json AsSent(const Entry& entry);
     /// One try of a pending action in the background.
     Task<> TryAgain(std::string id);
-    /// Whether the service may have forgotten the action's id, so that sending it again could carry it out twice.
+    /// Whether the service may have forgotten the action's id.
     static bool IsPastHorizon(const Entry& entry);
+    /// Whether sending it again could carry it out twice, as no look-up can resolve it and its road cannot repeat it.
+    static bool IsForgotten(const Entry& entry, const PaidRoad& road);
     /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line.
     void GiveUpForgotten(const std::string& id);
     /// `isUnseen` when nobody carrying it awaits the outcome.

@@ -131,9 +131,16 @@ void ScoreOutbox::DoAwake() {
     const auto settled = [this](const char* kind) {
         return [this, kind](const Json& score, const PaidResult& result) { Settled(kind, score, result); };
     };
-    paid.AddRoad(RoadOf(kEntry), {.send = PatchEntry, .settled = settled(kEntry)});
-    paid.AddRoad(RoadOf(kStage), {.send = SendStage, .settled = settled(kStage)});
-    paid.AddRoad(RoadOf(kTournament), {.send = SendTournament, .settled = settled(kTournament)});
+    // An entry's change is the same however often it is made, and a score that names its entry takes it once.
+    const auto always = [](const Json&) { return true; };
+    const auto namesItsEntry = [](const Json& score) { return !score["entry"].AsString().empty(); };
+    paid.AddRoad(RoadOf(kEntry), {.send = PatchEntry, .settled = settled(kEntry), .repeatsSafely = always});
+    paid.AddRoad(RoadOf(kStage), {.send = SendStage, .settled = settled(kStage), .repeatsSafely = namesItsEntry});
+    paid.AddRoad(RoadOf(kTournament),
+                 {.send = SendTournament, .settled = settled(kTournament), .repeatsSafely = namesItsEntry});
+    paid.onGivenUp.Subscribe(this, [this](const std::string& road, const Json&) {
+        if (!KindOf(road).empty()) ++givenUp;
+    });
     AdoptOutbox();
 }
 
@@ -249,6 +256,10 @@ void ScoreOutbox::Resend() {
 Task<> ScoreOutbox::SendWaitingScores() {
     if (!ConnectionProxy::I().Connected()) co_return;  // The payment is sure to fail, and says so.
     co_await PaidActions::I().ResolvePending();
+}
+
+int ScoreOutbox::TakeGivenUp() {
+    return std::exchange(givenUp, 0);
 }
 
 bool ScoreOutbox::HasWaitingScores() const {

@@ -59,6 +59,9 @@ public:
     Task<> SendWaitingScores();
     /// Whether scores of the signed-in player wait to be sent.
     bool HasWaitingScores() const;
+    /// How many scores were given up since the last call, which could not be sent within the service's memory of their
+    /// ids and named no entry: their runs count for nothing, and the player is to be told.
+    int TakeGivenUp();
     /// The errors of a reply to a score that no server answered and that the device could not keep either (its data
     /// folder is full or unwritable): it is lost.
     static constexpr const char* kNotKept = "not kept";
@@ -84,6 +87,7 @@ private:
 
     /// The runs whose first try is on its way: an outcome learnt otherwise is a late delivery.
     std::set<std::string> firstTries;
+    int givenUp = 0;
 };
 
 }  // namespace zelto

@@ -405,6 +405,12 @@ class BoxRoad : public Road {
         LaunchToLobby();
     }
     void Begin() override { ui.Tap("TabBar/btn_tab_store"); }
+    /// A box bought while the app was away is told in the lobby, and opened from there.
+    void Resume() override {
+        WaitForLobby();
+        Settle();
+        if (!ui.CanTap("btn_ok")) Begin();
+    }
     void Step() override {
         if (TryTap("btn_payment_trade") || TryTap("btn_payment_try_again")) return void(++presses);
         if (TryTap("buttonContinue") || TryTap("btn_ok")) return;

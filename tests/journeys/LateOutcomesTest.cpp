@@ -402,6 +402,50 @@ TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
     EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
 }
 
+TEST_F(LateOutcomesTest, ABoxCancelledAfterItsLateAnswerShowsWhatWasPaidAndIsOpenedAtTheNextPress) {
+    server.SetBalance(player.id, kTicketCode, 1200);
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    ui.Tap("TabBar/btn_tab_store");
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForWindow("FailedPaymentPanel");
+    server.ClearFaults();  // The box is bought after all, and its answer lost.
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    Settle();
+    ExpectWalletOfServer("after the cancel");
+    EXPECT_EQ(server.Count(kPurchase), 1) << "nothing more is sent for it";
+
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForText("Your earlier purchase went through");
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForWindow("ClaimMysteryBoxPanel");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+}
+
+TEST_F(LateOutcomesTest, ABoxBoughtWhileTheAppWasEndedIsToldAtTheNextStartAndOpened) {
+    server.SetBalance(player.id, kTicketCode, 1200);
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    ui.Tap("TabBar/btn_tab_store");
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitUntil([this] { return server.Held().count > 0; }, "the box on its way");
+    RestartRuntime();
+    server.ClearFaults();  // Carried out while the app is away.
+    Launch();
+    WaitForLobby();
+    WaitForText("Your earlier purchase went through");
+    EXPECT_TRUE(ui.Shows("dsc_box_held"));
+    ui.Settle();
+    Snapshot("MessagePanel-box-learnt-at-start");
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForWindow("ClaimMysteryBoxPanel");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+    EXPECT_EQ(server.Count(kPurchase), 2) << "sent again at the start, and answered as the first";
+}
+
 TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {
     const std::filesystem::path pending = Service<Folders>().data / "pending.json";
     std::filesystem::remove(pending);

@@ -163,6 +163,36 @@ TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTo
     EXPECT_FALSE(ui.Shows("dsc_entry_closed")) << "told once";
 }
 
+TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWouldBe) {
+    PlayFreeOfficialRun();
+    const int before = Lives();
+    OpenPlayScene(PlayTypes::Official, kGame);
+    WaitForPlayButton();
+    server.Inject({.pattern = kScorePost, .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartWithServerBack();  // Sent again at the start, where no press waits for it.
+    WaitForText("Your entry to Cloud Hopper went through: the next run is paid.");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_EQ(Lives(), before - 1);
+    ExpectWalletOfServer("once the entry is learnt");
+
+    ui.Tap("TabBar/Compete");
+    ui.Tap("competitionPlayButton");
+    WaitForWindow("OfficialRunConfirmationScreen");
+    EXPECT_EQ(ui.Text("OfficialRunConfirmationScreen/noteText"),
+              "An entry you paid for earlier is waiting: your next run is paid.");
+    Snapshot("OfficialRunConfirmationScreen-paid");
+    ui.Tap("OfficialRunConfirmationScreen/btn_compete_now");
+    PlayRun();
+    WaitForWindow("GameScoreScreen");
+    Settle();
+    EXPECT_EQ(Lives(), before - 1) << "the run took the entry kept for it";
+    EXPECT_THAT(StoredScores(), ElementsAre(kScore, kScore));
+    EXPECT_TRUE(ui.ShowsPart("Costs 1 life")) << "the next run pays again";
+}
+
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     server.Inject({.pattern = kScoreUpdate, .times = Fault::kAlways});
     OpenPlayScene(PlayTypes::Official, kGame);

@@ -93,6 +93,30 @@ TEST_F(ScoreOutboxTest, ARecordWhoseIdOrUserIsNoTextIsLeftOutAndTheOutboxSetAsid
     }
 }
 
+TEST_F(ScoreOutboxTest, PastTheHorizonAScoreThatNamesItsEntryIsSentStillAndOneThatNamesNoneIsGivenUpAndTold) {
+    AllowError("response with errors");
+    const sandbox::Account account = SignIn("ann");
+    const std::string outbox = R"({"scores": [
+        {"kind": "stage", "stageRef": "1", "score": 40, "entry": "entry-1", "id": "named-1", "user": ")" +
+                               account.href + R"("},
+        {"kind": "stage", "stageRef": "1", "score": 50, "id": "unnamed-1", "user": ")" +
+                               account.href + R"("}]})";
+    ASSERT_TRUE(Files::WriteText(Folder() / "outbox.json", outbox));
+    RestartRuntime();
+    ScoreOutbox::Init();
+    TestClock().SetUtc(TestClock().Utc() + kResendHorizon + std::chrono::hours(1));
+
+    UserData::I().SetUserToken(account.token);
+    Await(GamesparksManager::I().AuthenticateUser(
+        account.id, account.handle, "", account.token, [] {}, [] {}));
+    Settle();
+    ASSERT_EQ(server.Count("SEND_SCORE_4"), 1) << "the score that names its entry, which cannot pay twice";
+    EXPECT_EQ(Json::Parse(LastRequest("SEND_SCORE_4").body)["requestId"].AsString(), "named-1");
+    EXPECT_EQ(ScoreOutbox::I().TakeGivenUp(), 1) << "the other, for the player to be told";
+    EXPECT_EQ(ScoreOutbox::I().TakeGivenUp(), 0) << "once";
+    EXPECT_FALSE(ScoreOutbox::I().HasWaitingScores());
+}
+
 TEST_F(ScoreOutboxTest, AScoreThatCannotBeKeptIsSentOnceAndNotPromised) {
     AllowError("response with errors");
     AllowError("Cannot");

@@ -26,6 +26,8 @@ public:
     virtual void OnClickTab(int index) = 0;
     /// Brings the lobby to the front, showing the store, whose close control then runs `onClose`.
     virtual void VisitStore(std::function<void()> onClose) = 0;
+    /// True while it waits for its tabs and the player.
+    virtual bool IsLoading() const = 0;
     /// Whether the free-token strip belongs on the lobby as it is now: on the arcade tab, once unlocked.
     virtual bool OffersTimeBonus() const = 0;
     /// Fetches the count of extra lives, and celebrates if it has grown.

@@ -45,7 +45,7 @@ public:
 
     /// True once every tab has reported.
     bool Inited() const { return initedTabs >= static_cast<int>(tabs.size()); }
-    bool IsLoading() const { return loader->IsActive(); }
+    bool IsLoading() const override { return loader->IsActive(); }
     void SetActiveLoader(bool value) { loader->SetActive(value); }
     void ManualySetActiveTimeBonusPanel(bool active);
     bool OffersTimeBonus() const override;

@@ -7,6 +7,7 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/paid/EntryRoads.h"
+#include "app/paid/ShopPurchase.h"
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
 #include "app/services/reporting/MixpanelWrapper.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/Label.h"
+#include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
@@ -24,6 +26,13 @@ namespace zelto {
 namespace {
 
 constexpr double kCelebrationSeconds = 2;
+
+/// Scores of earlier runs that could not be sent in time.
+bool TellLostScores() {
+    if (ScoreOutbox::I().TakeGivenUp() == 0) return false;
+    MessagePanel::Show("lbl_score_lost", "dsc_score_lost");
+    return true;
+}
 
 }  // namespace
 
@@ -40,7 +49,9 @@ Task<> LobbyScreen::OfferBonusOrNotice() {
     const bool counted = LobbyChecks::CheckRateUsPopup();
     if (!counted && co_await LobbyChecks::CheckBonuses(*this)) co_return;
     // The lobby's own messages wait for a pass that opens no other window, and are kept while the lobby is not shown.
-    if (IsActiveAndEnabled() && !TellRunEnd()) TellClosedEntries();
+    // One at a time: the next waits for the next pass.
+    if (!IsActiveAndEnabled() || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate()) co_return;
+    if (!TellLostScores()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
 }
 
 bool LobbyScreen::TellRunEnd() {

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "app/common/Lobby.h"
 #include "app/common/PlayScene.h"
+#include "app/common/TransitionManager.h"
 #include "app/common/catalogue/CompetitonWexors.h"
 #include "app/common/tiles/NameTags.h"
 #include "app/paid/PaidNotices.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
+#include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksManager.h"
@@ -209,9 +212,11 @@ void MarkSpent(const Json& entry) {
     Service<Preferences>().SetString(kSpentKey, spent.Dump());
 }
 
-/// The actions whose outcome a press waits for, once for each press.
+/// The actions whose outcome a press waits for, once for each press; and what the entries learnt while the player was
+/// in neither the lobby nor a run are to, which the lobby tells.
 struct AwaitedEntries {
     std::vector<std::pair<std::string, Json>> actions;
+    std::vector<std::string> learntLate;
 };
 
 bool IsAwaited(const std::string& kind, const Json& action) {
@@ -224,9 +229,13 @@ bool IsAwaited(const std::string& kind, const Json& action) {
 /// An entry learnt when no press waited for it: the player is told what was paid, and for what. When "no connection"
 /// is still said, that gives way to the same news.
 void TellKeptLate(const std::string& kind, const Json& action) {
-    if (IsAwaited(kind, action) || PaidNotices::IsTellingUnknown() || !QXL_WindowManager::Inited() ||
-        !QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel))
-        return;
+    if (IsAwaited(kind, action) || PaidNotices::IsTellingUnknown()) return;
+    // In a run, or in a lobby that is ready; otherwise the lobby tells it once it is.
+    const Ref<Lobby> lobby = Lobby::Find();
+    const bool isLobbyReady = lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading();
+    const bool canTell = (Scene::CurrentName() == TransitionManager::kPlaySceneName || isLobbyReady) &&
+                         QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
+    if (!canTell) return Service<AwaitedEntries>().learntLate.push_back(NameOf(kind, action));
     MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));
 }
 
@@ -325,6 +334,14 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
     SaveUnused(entries);
     MarkSpent(entry);
     return entry;
+}
+
+bool TellLearntLate() {
+    std::vector<std::string>& names = Service<AwaitedEntries>().learntLate;
+    if (names.empty()) return false;
+    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), names.front()));
+    names.erase(names.begin());
+    return true;
 }
 
 void Await(const std::string& kind, const Json& action) {

@@ -38,6 +38,9 @@ std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
 /// none waits is told to the player: "Your entry to Sky Cup went through: the next run is paid".
 void Await(const std::string& kind, const Json& action);
 void StopAwaiting(const std::string& kind, const Json& action);
+/// Tells the first entry learnt late while the player was in neither the lobby nor a run, and answers whether there was
+/// one. The lobby calls it when it opens.
+bool TellLearntLate();
 /// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper".
 std::string NameOf(const std::string& kind, const Json& action);
 

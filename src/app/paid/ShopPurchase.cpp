@@ -1,6 +1,9 @@
 #include "app/paid/ShopPurchase.h"
 
+#include <set>
+
 #include "app/common/BackpackPrizeUtils.h"
+#include "app/common/Lobby.h"
 #include "app/paid/BoughtBoxPanel.h"
 #include "app/paid/PaidNotices.h"
 #include "app/paid/PaymentPanels.h"
@@ -43,6 +46,21 @@ struct Order {
 
 Json ActionOf(const Json& product) {
     return Json::Object({{"itemRef", product["itemRef"].AsString()}});
+}
+
+/// The items whose purchase a press waits for, and those whose player was told in this run that its outcome is not
+/// known: either learns how it went by itself. A box learnt otherwise, as at the start after the app was ended while it
+/// waited, is the player's to open: the lobby says so.
+struct Purchases {
+    std::multiset<std::string> awaited;
+    std::set<std::string> toldUnknown;
+    std::vector<Json> unopenedBoxes;
+};
+
+bool IsFollowed(const Json& action) {
+    const Purchases& purchases = Service<Purchases>();
+    const std::string item = action["itemRef"].AsString();
+    return purchases.awaited.contains(item) || purchases.toldUnknown.contains(item);
 }
 
 Task<> OnTryPurchase(Order order);
@@ -95,9 +113,20 @@ void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) 
 
 Task<> OnTryPurchase(Order order) {
     if (order.prepare) order.prepare();
+    const std::string item = order.product["itemRef"].AsString();
+    Purchases& purchases = Service<Purchases>();
+    const auto awaited = purchases.awaited.insert(item);
     const PaidResult result = co_await Purchase(order.product);
+    purchases.awaited.erase(awaited);
+    if (result.outcome == PaidOutcome::NoAnswer) purchases.toldUnknown.insert(item);
     if (result.IsDone()) co_return Deliver(order, result.reply["purchasedItem"], result.isEarlier);
     if (!QXL_WindowManager::Inited()) co_return;
+    // A player who has left the item's screen meanwhile is not asked about it over another: they walked away from it.
+    if (!order.spinner || !order.spinner->IsActiveInHierarchy()) {
+        order.HideSpinner();
+        if (result.outcome == PaidOutcome::NoAnswer) WalkAway(order.product);
+        co_return;
+    }
     if (result.outcome == PaidOutcome::NotKept) {
         order.HideSpinner();
         co_return PaidNotices::TellNotKept();
@@ -193,11 +222,18 @@ Task<PaidResult> SendPurchase(Json action, std::string requestId) {
     co_return result;
 }
 
-void Book(const Json&, const PaidResult& result) {
+void Book(const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
     const Json item = result.reply["purchasedItem"];
-    GetCurrencyTypeFromCode(item["output"]["currency"].AsString()) == GamesparksCurrencyType::Box ? BookBox(item)
-                                                                                                  : BookItem(item);
+    if (GetCurrencyTypeFromCode(item["output"]["currency"].AsString()) != GamesparksCurrencyType::Box)
+        return BookItem(item);
+    BookBox(item);
+    if (IsFollowed(action)) return;
+    Service<Purchases>().unopenedBoxes.push_back(item);
+    // In the lobby it is told at once; otherwise when the lobby opens.
+    const Ref<Lobby> lobby = Lobby::Find();
+    if (lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading() && !Windows::IsOpen(WindowNames::kMessagePanel))
+        TellUnopenedBox(lobby->GetPrizeAppearAnimation());
 }
 
 }  // namespace
@@ -216,6 +252,15 @@ void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt
 
 void WalkAway(const Json& product) {
     if (!PaidActions::I().Leave(kPurchaseRoad, ActionOf(product))) PaidNotices::TellLeaveNotKept();
+}
+
+bool TellUnopenedBox(const Ref<PrizeAppearAnimation>& animation) {
+    std::vector<Json>& boxes = Service<Purchases>().unopenedBoxes;
+    if (boxes.empty() || !animation) return false;
+    const Json item = boxes.front();
+    boxes.erase(boxes.begin());
+    MessagePanel::ShowNews("lbl_earlier_purchase", "dsc_box_held", [item, animation] { ShowBox(item, animation); });
+    return true;
 }
 
 void TellMade(const Json& item) {

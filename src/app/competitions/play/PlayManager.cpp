@@ -14,6 +14,7 @@
 #include "engine/core/WSavedStateManager.h"
 #include "engine/core/system/WSystemBehavior.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Trace.h"
 #include "platform/graphics/Renderer.h"
