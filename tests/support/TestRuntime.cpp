@@ -47,14 +47,14 @@ void TestRuntime::StartRuntime() {
 }
 
 void TestRuntime::EndRuntime() {
+    if (runtime) endedAt = clock->Utc();
     runtime.reset();
 }
 
 void TestRuntime::RestartRuntime() {
-    const UtcTime now = clock->Utc();
     EndRuntime();
     StartRuntime();
-    clock->SetUtc(now);
+    clock->SetUtc(endedAt);
     AfterRestart();
 }
 

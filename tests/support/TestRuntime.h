@@ -63,6 +63,8 @@ private:
     std::vector<std::pair<LogLevel, std::string>> logLines;
     ManualClock* clock = nullptr;
     std::optional<Runtime> runtime;
+    /// The clock's time when the runtime last ended, which the next one starts from.
+    UtcTime endedAt{};
 };
 
 }  // namespace zelto
