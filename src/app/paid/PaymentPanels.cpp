@@ -76,13 +76,15 @@ void ConfirmBoxPanel::SetContentText(const std::string& body) {
 void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
     layout.Include<PaymentQuestionPanel>();
     layout.Required("titleText", &FailedPaymentPanel::titleText);
+    layout.Required("itemText", &FailedPaymentPanel::itemText);
     layout.Required("bodyText", &FailedPaymentPanel::bodyText);
     layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
 }
 
-void FailedPaymentPanel::Tell(const PaidResult& result) {
+void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item) {
     const bool isUnknown = result.outcome == PaidOutcome::NoAnswer;
     titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
+    itemText->SetText(item);
     bodyText->SetText(isUnknown || result.reason.empty()
                           ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
                           : PaidNotices::RefusalInWords(result.reason));

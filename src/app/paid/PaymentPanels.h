@@ -66,12 +66,13 @@ class FailedPaymentPanel final : public PaymentQuestionPanel {
 public:
     static void Describe(Fields<FailedPaymentPanel>& layout);
 
-    /// Tells, until the next call, why the purchase was not made, in the service's own words, or that its outcome is
-    /// not known for want of a connection: then it may have been made, and trying again makes it at most once.
-    void Tell(const PaidResult& result);
+    /// Tells, until the next call, why the purchase of `item` was not made, in the service's own words, or that its
+    /// outcome is not known for want of a connection: then it may have been made, and trying again makes it at most
+    /// once. `item` names what was being bought as the screen that sold it does; its price is `ShowPrice`'s.
+    void Tell(const PaidResult& result, const std::string& item);
 
 private:
-    Ref<Label> titleText, bodyText;
+    Ref<Label> titleText, itemText, bodyText;
 };
 
 /// Tells the player that they cannot afford something.

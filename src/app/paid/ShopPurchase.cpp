@@ -93,7 +93,7 @@ void TellLearnt(const Order& order, const Ref<FailedPaymentPanel>& panel, const 
     if (!panel || !Windows::IsOpen(panel->GetComponent<QXL_BaseWindow>()->NameWindow())) return;
     panel->Withdraw();
     if (!result.IsDone()) {
-        panel->Tell(result);
+        panel->Tell(result, ItemName(order.product));
         return Ask(panel, order);
     }
     Deliver(order, result.reply["purchasedItem"], false);
@@ -132,7 +132,7 @@ Task<> OnTryPurchase(Order order) {
         co_return PaidNotices::TellNotKept();
     }
     const auto panel = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanel);
-    if (panel) panel->Tell(result);
+    if (panel) panel->Tell(result, ItemName(order.product));
     result.outcome == PaidOutcome::NoAnswer ? AskAfterNoAnswer(panel, order) : Ask(panel, order);
 }
 
@@ -283,6 +283,13 @@ std::string AmountText(int amount, const std::string& currency) {
 
 std::string PriceText(const Json& product) {
     return AmountText(product["inputAmt"].AsInt(), product["inputType"].AsString());
+}
+
+std::string ItemName(const Json& product) {
+    const std::string currency = product["output"]["currency"].AsString();
+    if (GetCurrencyTypeFromCode(currency) == GamesparksCurrencyType::Box)
+        return Localization::GetString("lbl_mystery_box");
+    return Strings::ToUpper(AmountText(product["output"]["amount"].AsInt(), currency));
 }
 
 void BuyItem(const Json& product, const Ref<Node>& spinner) {

@@ -42,6 +42,8 @@ std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef);
 std::string AmountText(int amount, const std::string& currency);
 /// The amount that a shop item costs, in those words.
 std::string PriceText(const Json& product);
+/// What a shop item is called where the store sells it: "Mystery box", "1 LIFE", "50 TOKENS".
+std::string ItemName(const Json& product);
 
 void BuyItem(const Json& product, const Ref<Node>& spinner);
 /// Ends in the window that opens the box, whose prizes `animation` then presents. `onBought` may be empty.

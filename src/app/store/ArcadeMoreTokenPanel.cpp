@@ -72,12 +72,23 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
     const auto onSuccess = std::exchange(onSuccessPurchase, nullptr);
     trading = result.IsDone();
     if (!result.IsDone()) {
+        // A player who has closed the panel meanwhile is not asked about it over another window: they walked away.
+        if (!IsActiveAndEnabled()) {
+            if (result.outcome == PaidOutcome::NoAnswer) ShopPurchase::WalkAway(product);
+            co_return;
+        }
         const auto failure = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanelGame);
         if (result.outcome == PaidOutcome::NotKept) co_return PaidNotices::TellNotKept();
-        if (failure) failure->Tell(result);
+        // Named as its row names it.
+        const std::string item =
+            ShopPurchase::AmountText(product["output"]["amount"].AsInt(), product["output"]["currency"].AsString());
+        if (failure) {
+            failure->Tell(result, item);
+            failure->ShowPrice(product["inputType"].AsString(), product["inputAmt"].AsInt());
+        }
         if (failure && result.outcome == PaidOutcome::NoAnswer) {
             ShopPurchase::WhenLearnt(*failure, product,
-                                     [failure](const PaidResult& late) { TellLearnt(failure, late); });
+                                     [failure, item](const PaidResult& late) { TellLearnt(failure, item, late); });
             // Its one button leaves the trade: nothing is sent for it unless the player trades again.
             co_return failure->Ask({}, {}, [failure, product] {
                 if (failure) PaidNotices::StopWaiting(*failure);
@@ -94,9 +105,10 @@ void ArcadeMoreTokenPanel::Traded(const PaidResult& result) {
     if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
 }
 
-void ArcadeMoreTokenPanel::TellLearnt(const Ref<FailedPaymentPanel>& failure, const PaidResult& result) {
+void ArcadeMoreTokenPanel::TellLearnt(const Ref<FailedPaymentPanel>& failure, const std::string& item,
+                                      const PaidResult& result) {
     if (!failure || !Windows::IsOpen(WindowNames::kFailedPaymentPanelGame)) return;
-    if (!result.IsDone()) return failure->Tell(result);
+    if (!result.IsDone()) return failure->Tell(result, item);
     Windows::Close(WindowNames::kFailedPaymentPanelGame);
     Traded(result);
     Windows::Close(WindowNames::kArcadeMoreTokenPanel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -30,7 +31,7 @@ private:
     /// Books a trade that was made: the reply's player state.
     static void Traded(const PaidResult& result);
     /// A trade, unknown a moment ago, has been learnt while "no connection" is still said: the message gives way to it.
-    static void TellLearnt(const Ref<FailedPaymentPanel>& failure, const PaidResult& result);
+    static void TellLearnt(const Ref<FailedPaymentPanel>& failure, const std::string& item, const PaidResult& result);
     void OnCloseClick();
 
     /// One of each for every offer.
