@@ -337,6 +337,15 @@ bool PaidActions::Leave(std::string_view kind, const Json& action) {
     return false;
 }
 
+void PaidActions::Settle(std::string_view kind, const Json& action, const PaidResult& result) {
+    const Entry* kept = Find(kind, action);
+    if (!kept || carrying.contains(kept->id)) return;
+    if (result.outcome != PaidOutcome::Done && result.outcome != PaidOutcome::Refused) return;
+    Log::Info("[PaidActions]: a {} action is settled by what the service holds", kind);
+    const Entry entry = *kept;
+    Conclude(entry, result, true);
+}
+
 void PaidActions::Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches,
                        std::string_view why) {
     const auto erased = std::erase_if(entries, [&](const Entry& entry) {

@@ -115,6 +115,9 @@ public:
     /// false when the device could not keep that, so that the next start would send it: the leave then holds for this
     /// run, and its write is tried again with every later change.
     bool Leave(std::string_view kind, const Json& action);
+    /// Settles a pending action of the signed-in player, as an answer to its id would, by an outcome (done or refused)
+    /// learnt otherwise, such as from a record that shows it carried out. One on its way is left to its answer.
+    void Settle(std::string_view kind, const Json& action, const PaidResult& result);
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 

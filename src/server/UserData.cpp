@@ -123,6 +123,7 @@ void UserData::OnDownoadUserData(const HTTPReply& reply) {
     LoadLeaderboardMonthScores();
     Save();
     onUserAuthenticationStatusChanged.Raise(true);
+    onRecordRead.Raise();
 }
 
 void UserData::ReloadUser() {
@@ -147,9 +148,16 @@ Task<> UserData::LoadExtraLives(std::function<void(bool)> onFinish) {
     if (IsLogin() && IsUserLoggedIn()) {
         const std::string token = userToken;
         const HTTPReply reply = co_await ApiRequest::WexorUser(userHref).SendAsync();
-        if (token == userToken && IsUserRecord(reply)) lives = reply->DataAsJson()["extra_lives"].AsInt();
+        if (token == userToken && IsUserRecord(reply)) {
+            const Json record = reply->DataAsJson();
+            lives = record["extra_lives"].AsInt();
+            currentUser.referralUsed = record["referral_used"].AsBool();
+        }
     }
-    if (lives) currentUser.SetLives(*lives);
+    if (lives) {
+        currentUser.SetLives(*lives);
+        onRecordRead.Raise();
+    }
     if (onFinish) onFinish(lives.has_value());
 }
 

@@ -154,6 +154,9 @@ public:
     Event<bool> onMuteAudioChanged;
     Event<int> onCurrentMissionChanged;
     Event<int> onNewMessagesCountChanged;
+    /// Raised whenever the signed-in user's record has been read again, whole or for its extra lives, once the
+    /// current user holds what it says.
+    Event<> onRecordRead;
 
 private:
     Task<> CheckToken();

@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "server/ConnectionProxy.h"
+#include "server/PaidActions.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "support/app/JourneyTest.h"
@@ -268,46 +269,183 @@ INSTANTIATE_TEST_SUITE_P(, RunsAfterALateEntryTest,
                                                              true}),
                          [](const testing::TestParamInfo<RunsAfterALateEntry>& info) { return info.param.name; });
 
-TEST_F(LateOutcomesTest, APurchaseLearntLateTakesThePlaceOfItsNoConnection) {
-    ui.Tap("TabBar/btn_tab_store");
+/// A purchase whose panel asks "Try again / Cancel" for want of a connection, which goes through once the server is
+/// back: the panel names what was being bought, and gives way to the outcome as soon as the app reconnects.
+struct LatePurchase {
+    const char* name;
+    enum class Kind { Item, Box, Trade } kind;
+    const char* panel;
+    const char* item;  ///< As the screen that sells it names it.
+};
+
+void PrintTo(const LatePurchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
+class LatePurchaseTest : public LateOutcomesTest, public testing::WithParamInterface<LatePurchase> {
+protected:
+    using Kind = LatePurchase::Kind;
+
+    void ComeToThePress() {
+        if (GetParam().kind == Kind::Trade) return OpenTokenPanel();
+        if (GetParam().kind == Kind::Box) {
+            server.SetBalance(player.id, kTicketCode, 1200);
+            GamesparksConfigUpdater::I().RefreshPlayerState();
+            Settle();
+        }
+        ui.Tap("TabBar/btn_tab_store");
+    }
+
+    void Press() {
+        switch (GetParam().kind) {
+            case Kind::Item: return Buy("1 LIFE");
+            case Kind::Box: return Buy("500 TICKETS", "btn_payment_trade");
+            case Kind::Trade: return ui.Tap("Offer0/purchaseButton");
+        }
+    }
+};
+
+TEST_P(LatePurchaseTest, ItsPanelNamesItAndGivesWayWhenItGoesThrough) {
+    const LatePurchase& purchase = GetParam();
+    const std::string panel = purchase.panel;
+    ComeToThePress();
     const int gems = server.Balance(player.id, kGemCode), lives = server.Balance(player.id, kExtraLifeCode);
+    const int tokens = server.Balance(player.id, kTokenCode), tickets = server.Balance(player.id, kTicketCode);
     Service<Settings>().Set("requestTimeout", kTimeout);
     StopServer();
-    Buy("1 LIFE");
-    EXPECT_LT(SecondsUntilWindow("FailedPaymentPanel"), kTimeout * 1.5);
-    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    Press();
+    EXPECT_LT(SecondsUntilWindow(panel), kTimeout * 1.5);
+    EXPECT_TRUE(ui.Shows(panel + "/dsc_no_connection"));
+    EXPECT_EQ(ui.Text(panel + "/itemText"), purchase.item);
+    EXPECT_TRUE(ui.Shows(panel + "/costSummary"));
+    ui.Settle();
+    Snapshot(panel + "-no-connection-" + purchase.name);
 
     StartServer();
-    WaitForText("Your purchase went through");
-    ui.Settle();
-    EXPECT_TRUE(ui.Shows("You got 1 life."));
-    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanel"));
+    if (purchase.kind == Kind::Box) {
+        WaitForWindow("ClaimMysteryBoxPanel");
+    } else {
+        WaitForText("Your purchase went through");
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows(purchase.kind == Kind::Item ? "You got 1 life." : "You got 50 tokens."));
+        Snapshot(std::string("MessagePanel-learnt-late-") + purchase.name);
+    }
+    EXPECT_FALSE(Windows::IsOpen(panel));
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
-    Snapshot("MessagePanel-purchase-learnt-late");
-    EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
-    EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), lives + 1);
+    switch (purchase.kind) {
+        case Kind::Item:
+            EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 4);
+            EXPECT_EQ(server.Balance(player.id, kExtraLifeCode), lives + 1);
+            break;
+        case Kind::Box: EXPECT_EQ(server.Balance(player.id, kTicketCode), tickets - 500) << "one box"; break;
+        case Kind::Trade:
+            EXPECT_FALSE(Windows::IsOpen("ArcadeMoreTokenPanel"));
+            EXPECT_EQ(server.Balance(player.id, kGemCode), gems - 5);
+            EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens + 50);
+            EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode), tokens + 50);
+            break;
+    }
+    EXPECT_EQ(server.Count(kPurchase), 2) << "the held try, and its id again on reconnecting";
+    Settle();
+    ExpectWalletOfServer("once the purchase is learnt");
 }
 
-TEST_F(LateOutcomesTest, ATokenTradeLearntLateTakesThePlaceOfItsNoConnection) {
-    OpenTokenPanel();
-    const int tokens = server.Balance(player.id, kTokenCode);
+INSTANTIATE_TEST_SUITE_P(
+    , LatePurchaseTest,
+    testing::Values(LatePurchase{"Item", LatePurchase::Kind::Item, "FailedPaymentPanel", "1 LIFE"},
+                    LatePurchase{"Box", LatePurchase::Kind::Box, "FailedPaymentPanel", "Mystery box"},
+                    LatePurchase{"Trade", LatePurchase::Kind::Trade, "FailedPaymentPanelGame", "50 tokens"}),
+    [](const testing::TestParamInfo<LatePurchase>& info) { return info.param.name; });
+
+TEST_F(LateOutcomesTest, APurchaseWhoseStoreWasLeftIsNotAskedAboutOverAnotherWindowNorSentAgain) {
+    server.SetBalance(player.id, kExtraLifeCode, 0);
+    OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
+    PlayRun();
+    ui.Tap("extraLifeButton");
+    WaitForWindow("StoreScreen");
     Service<Settings>().Set("requestTimeout", kTimeout);
-    StopServer();
-    ui.Tap("Offer0/purchaseButton");
-    EXPECT_LT(SecondsUntilWindow("FailedPaymentPanelGame"), kTimeout * 1.5);
-    EXPECT_TRUE(ui.Shows("FailedPaymentPanelGame/dsc_no_connection"));
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
+    Buy("1 LIFE");
+    RunFor(1);
+    ui.Tap("StoreScreen/Back");
+    RunFor(kTimeout * 2);
+    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanel")) << "not over the run's window";
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel"));
+    server.ClearFaults();  // The purchase lands after all, and its reply is lost.
+    Settle();
 
-    StartServer();
-    WaitForText("Your purchase went through");
-    ui.Settle();
-    EXPECT_TRUE(ui.Shows("You got 50 tokens."));
-    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanelGame"));
-    EXPECT_FALSE(Windows::IsOpen("ArcadeMoreTokenPanel"));
-    Snapshot("MessagePanel-trade-learnt-late");
-    EXPECT_EQ(server.Balance(player.id, kGemCode), 5);
-    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens + 50);
-    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode), tokens + 50);
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 1) << "nothing is sent for a purchase walked away from";
+    ExpectWalletOfServer("at the next start");
 }
+
+/// A referral code whose answer did not come, which the server took all the same: how the player comes to learn it.
+enum class CodeLearnt { OnReconnecting, ByTheLivesWhileNoConnectionIsUp, ByTheLivesAfterOk };
+
+std::string NameOf(CodeLearnt walk) {
+    switch (walk) {
+        case CodeLearnt::OnReconnecting: return "OnReconnecting";
+        case CodeLearnt::ByTheLivesWhileNoConnectionIsUp: return "ByTheLivesWhileNoConnectionIsUp";
+        case CodeLearnt::ByTheLivesAfterOk: return "ByTheLivesAfterOk";
+    }
+    return "";
+}
+
+void PrintTo(CodeLearnt walk, std::ostream* out) {
+    *out << NameOf(walk);
+}
+
+class LateReferralTest : public LateOutcomesTest, public testing::WithParamInterface<CodeLearnt> {};
+
+TEST_P(LateReferralTest, IsToldOnceAndNotOfferedAgain) {
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    ui.Tap("TabBar/btn_tab_profile");
+    ui.Tap("lbl_enter_referral");
+    WaitForWindow("EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    const CodeLearnt walk = GetParam();
+    if (walk == CodeLearnt::OnReconnecting) {
+        StopServer();
+    } else {
+        server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Late});
+    }
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+    if (walk == CodeLearnt::ByTheLivesAfterOk) ui.Tap("MessagePanel/btn_ok");
+    if (walk == CodeLearnt::OnReconnecting) {
+        StartServer();
+    } else {
+        server.ClearFaults();                     // The code is taken, and its reply lost.
+        LobbyScreen::Find()->UpdateExtraLives();  // As the lobby reads the lives whenever it is shown.
+    }
+
+    bool isBeside = false;
+    WaitUntil(
+        [&] {
+            const bool isToast = ui.Shows("extraNotification");
+            isBeside = isBeside || (isToast && ui.Shows("MessagePanel/dsc_no_connection"));
+            return isToast && !Windows::IsOpen("EnterRefferalCodePanel") && !Windows::IsOpen("MessagePanel");
+        },
+        "the code to be learnt");
+    EXPECT_FALSE(isBeside) << "\"no connection\" gives way to the outcome";
+    EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6");
+    Snapshot("LobbyScreen-referral-learnt-late-" + NameOf(walk));
+    Settle();
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, kExtraLifeCode), 6);
+    EXPECT_EQ(server.Count("meta/referral_code"), walk == CodeLearnt::OnReconnecting ? 2 : 1)
+        << "a code that the server has taken is not sent again";
+    EXPECT_TRUE(PaidActions::I().Pending("referral").empty());
+    ExpectWalletOfServer("once the code is learnt");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateReferralTest,
+                         testing::Values(CodeLearnt::OnReconnecting, CodeLearnt::ByTheLivesWhileNoConnectionIsUp,
+                                         CodeLearnt::ByTheLivesAfterOk),
+                         [](const testing::TestParamInfo<CodeLearnt>& info) { return NameOf(info.param); });
 
 TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) {
     ui.Tap("TabBar/btn_tab_store");

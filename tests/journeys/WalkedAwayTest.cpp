@@ -11,6 +11,7 @@
 // Once the player has walked away from a paid action whose outcome is not known (OK to "no connection", or the window
 // closed while it waited), nothing is sent for it: not after another score's answer, nor on reconnection, nor at the
 // next start. The next press for the same thing sends the same id, and a try that did land is told as the earlier one.
+// A referral code that did land is learnt without a press, from the player's record, which shows it taken.
 
 namespace zelto {
 namespace {
@@ -48,6 +49,7 @@ protected:
     }
 
     Road Of() const { return GetParam().road; }
+    bool IsLearntFromTheRecord() const { return Of() == Road::Referral && GetParam().loss == Loss::Landed; }
     bool IsEntry() const { return Of() == Road::Official || Of() == Road::Tournament || Of() == Road::Stage; }
 
     /// The request that carries the action.
@@ -115,6 +117,12 @@ protected:
             const auto kind = GetParam().loss == Loss::NeverLanded ? Fault::Kind::Drop : Fault::Kind::LoseReply;
             server.Inject({.pattern = Request(), .kind = kind, .times = 3});  // Each quick try of the press.
             Press();
+            if (IsLearntFromTheRecord()) {
+                // The player's record, read again after the unknown outcome, shows the code taken: that is learnt.
+                WaitUntil([] { return !Windows::IsOpen("EnterRefferalCodePanel") && !Windows::IsOpen("MessagePanel"); },
+                          "the code to be learnt from the player's record");
+                return SettleAfterThePress();
+            }
             WaitForWindow("MessagePanel");
             EXPECT_TRUE(ui.Shows("dsc_no_connection"));
             ui.Tap("MessagePanel/btn_ok");
@@ -131,6 +139,10 @@ protected:
             WaitForLobby();
             server.ClearFaults();  // The held try is carried out now, and its reply lost.
         }
+        SettleAfterThePress();
+    }
+
+    void SettleAfterThePress() {
         WaitForLobby();
         Settle();
         sentBefore = server.Count(Request());
@@ -172,6 +184,7 @@ protected:
 
     /// The same press again, to its end: for a competition, that of a pre-play window, which is the same entry.
     void PressAgain() {
+        if (IsLearntFromTheRecord()) return;  // Nothing is left to press for.
         if (Of() == Road::Official) {
             OpenRun(Of());
             WaitForPlayButton();

@@ -1,7 +1,10 @@
 #include "app/paid/ReferralCode.h"
 
+#include <set>
+
 #include "app/common/Lobby.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/core/Strings.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
@@ -33,13 +36,32 @@ void Book(const Json&, const PaidResult& result) {
     if (const Ref<Lobby> lobby = Lobby::Find()) lobby->UpdateExtraLives();
 }
 
+/// The codes of this run that were sent while the player's record said that no code had been used.
+struct SentUnused final : Tracked {
+    std::set<std::string> codes;
+};
+
+/// A code whose answer did not come may have been taken all the same, which the next read of the player's record
+/// shows, such as the lobby's read of the lives that it gave: that settles the code, so that it is neither offered nor
+/// sent again. Only a code sent before any was used can have been the one taken.
+void TakeRecord() {
+    if (!UserData::I().CurrentUser().referralUsed) return;
+    const Json done = Json::Object({{"status", "ok"}});
+    for (const Json& action : PaidActions::I().Pending(kRoad)) {
+        if (Service<SentUnused>().codes.contains(action["code"].AsString()))
+            PaidActions::I().Settle(kRoad, action, {.outcome = PaidOutcome::Done, .reply = done});
+    }
+}
+
 }  // namespace
 
 void AddRoad() {
     PaidActions::I().AddRoad(kRoad, {.send = Send, .lookUp = LookUp, .settled = Book});
+    UserData::I().onRecordRead.Resubscribe(&Service<SentUnused>(), TakeRecord);
 }
 
 Task<PaidResult> Use(std::string code) {
+    if (!UserData::I().CurrentUser().referralUsed) Service<SentUnused>().codes.insert(code);
     return PaidActions::I().Carry(kRoad, ActionOf(code));
 }
 

@@ -34,6 +34,7 @@ void ApiDataUser::Init(const std::string& jsonString) {
     phoneNumber = user["phone_number"].AsString();
     stripeUserId = user["stripe_user_id"].AsString();
     rank = user["rank"].AsString();
+    referralUsed = user["referral_used"].AsBool();
     const Json frame = user["active_frame"];
     if (frame.IsObject() || frame.IsMissing()) active_frame = frame["href"].AsString();
     SetLives(user["extra_lives"].AsInt());

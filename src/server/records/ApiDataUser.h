@@ -23,8 +23,9 @@ struct ApiDataUser {
     std::string userData;  ///< Free-form text.
     std::string phoneNumber;
     std::string stripeUserId;
-    std::string rank;          ///< The badge rank.
-    std::string active_frame;  ///< The avatar frame's href.
+    std::string rank;           ///< The badge rank.
+    std::string active_frame;   ///< The avatar frame's href.
+    bool referralUsed = false;  ///< A friend's referral code has been taken for this user.
 
     ApiDataUser() = default;
     explicit ApiDataUser(const std::string& jsonString) { Init(jsonString); }
