@@ -20,8 +20,9 @@ struct Limits {
     int lookupsPerMinute = 5;      ///< Questions about a phone number's owner, from one client address.
     size_t uploadBytes = 8 << 20;  ///< Kept for one user; older uploads make room for a new one.
     int runFactor = 20;            ///< A run collects at most this many times its stage's largest quest target.
-    /// For a request's head and body together, from its connection on, and for each write of its reply.
-    std::chrono::milliseconds requestDeadline{3000};
+    /// For a request's head and body together, from its connection on, and for each write of its reply. The app
+    /// moves its requests along once a frame, and a frame of a slow build on a busy machine can take seconds.
+    std::chrono::milliseconds requestDeadline{10000};
 };
 
 struct Options {
