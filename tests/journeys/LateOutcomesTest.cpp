@@ -2,6 +2,8 @@
 #include <set>
 #include "app/competitions/play/PlayManager.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/lobby/tiles/ArcadeTournamentTab.h"
+#include "app/lobby/tiles/TournamentNormalTileItem.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
@@ -42,6 +44,15 @@ protected:
         server.ClearFaults();
     }
 
+    /// The entries of that kind of run that the app asked for, each under an id of its own.
+    std::size_t EntriesAskedFor(PlayTypes type) const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request :
+             server.Requests(type == PlayTypes::Arcade ? "PLAY_ARCADE_GAME_4" : "PLAY_TOURNAMENT"))
+            ids.insert(Json::Parse(request.body)["requestId"].AsString());
+        return ids.size();
+    }
+
     /// Seconds of the app's clock until the window opens.
     double SecondsUntilWindow(const std::string& name) {
         const double start = TestClock().Seconds();
@@ -75,6 +86,8 @@ struct EventRun {
     const char* entryName;  ///< What the player is told it is.
     const char* scoreWindow;
     const char* againButton;  ///< The score window's button that enters the next run.
+    const char* scorePrice;   ///< What shows the next run's price in the score window,
+    const char* lobbyPrice;   ///< and on the way to it from the lobby.
 };
 
 void PrintTo(const EventRun& run, std::ostream* out) {
@@ -91,6 +104,31 @@ protected:
         StopServer();
         ui.Tap("playButton");
         RunFor(1);
+    }
+
+    /// Where the player goes from the lobby for the next run: the stage's view, or the tournament's tile.
+    std::string OpenWayIn() {
+        if (GetParam().type == PlayTypes::Arcade) {
+            if (ui.CanTap("btn_got_it")) ui.Tap("btn_got_it");  // The level that the run reached.
+            OpenStage(GetParam().id);
+            return "StageViewScreen";
+        }
+        for (auto* tile :
+             LobbyScreen::Find()->GetTournamentTab().GetNode().GetComponentsInChildren<TournamentNormalTileItem>())
+            tile->GetNode().SetName(tile->Tournament()["title"].AsString() + " tile");
+        return std::string(GetParam().entryName) + " tile";
+    }
+
+    void EnterFrom(const std::string& wayIn) {
+        if (GetParam().type == PlayTypes::Arcade) return ui.Tap(wayIn + "/playButton");
+        ui.Tap(wayIn + "/competitionPlayButton");
+        ui.Tap("btn_compete_now");
+    }
+
+    /// Whether `where` says that the next run is paid, in place of the price that `price` shows.
+    void ExpectNextRunPaid(const std::string& where, const std::string& price, bool isPaid) {
+        EXPECT_EQ(ui.Shows(where + "/lbl_next_run_paid"), isPaid) << where;
+        EXPECT_EQ(ui.Shows(where + "/" + price), !isPaid) << where;
     }
 };
 
@@ -169,9 +207,52 @@ TEST_P(StoppedServerEntryTest, TheScoreWindowsPlayAgainWaitsOpenlyAndCanBeLeft) 
     EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * run.tokens) << "two runs, two entries";
 }
 
-constexpr EventRun kTournament{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1",          10,
-                               "Sky Cup",    "ArcadeTournamentScoreScreen",        "officialAgainButton"};
-constexpr EventRun kStage{"Stage", PlayTypes::Arcade, "1", 5, "Cloud Hopper", "ArcadeScoreScreen", "playAgainButton"};
+TEST_P(StoppedServerEntryTest, AnEntryLearntLateShowsTheNextRunPaidInPlaceOfItsPriceUntilARunTakesIt) {
+    const EventRun& run = GetParam();
+    const std::string window = run.scoreWindow;
+    OpenPlayScene(run.type, run.id);
+    PlayRun();
+    WaitForWindow(window);
+    Settle();
+    ExpectNextRunPaid(window, run.scorePrice, false);
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    StopServer();
+    ui.Tap(run.againButton);
+    WaitForWindow("MessagePanel");
+    StartServer();
+    WaitForText(std::string("Your entry to ") + run.entryName + " went through: the next run is paid.");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    ExpectNextRunPaid(window, run.scorePrice, true);
+    EXPECT_TRUE(ui.CanTap(run.againButton));
+    Snapshot(window + "-next-run-paid");
+
+    ui.Tap(window + "/exitButton");
+    WaitForLobby();
+    std::string wayIn = OpenWayIn();
+    ExpectNextRunPaid(wayIn, run.lobbyPrice, true);
+    Snapshot(std::string("next-run-paid-in-the-lobby-") + run.name);
+    EnterFrom(wayIn);
+    StartRun();  // On the entry kept, with nothing said.
+    FinishRun();
+    WaitForWindow(window);
+    Settle();
+    ExpectNextRunPaid(window, run.scorePrice, false);
+    ui.Tap(window + "/exitButton");
+    WaitForLobby();
+    wayIn = OpenWayIn();
+    ExpectNextRunPaid(wayIn, run.lobbyPrice, false);
+
+    EXPECT_EQ(EntriesAskedFor(run.type), 2u) << "one entry for each run";
+    ExpectWalletOfServer("after the run on the kept entry");
+}
+
+constexpr EventRun kTournament{
+    "Tournament",  PlayTypes::ArcadeTournament_Official, "sky-cup-1",           10,
+    "Sky Cup",     "ArcadeTournamentScoreScreen",        "officialAgainButton", "lbl_tournament_entry",
+    "rewardParent"};
+constexpr EventRun kStage{"Stage",           PlayTypes::Arcade, "1",      5, "Cloud Hopper", "ArcadeScoreScreen",
+                          "playAgainButton", "BetCost",         "BetCost"};
 
 INSTANTIATE_TEST_SUITE_P(, StoppedServerEntryTest, testing::Values(kTournament, kStage),
                          [](const testing::TestParamInfo<EventRun>& info) { return info.param.name; });
@@ -237,11 +318,7 @@ TEST_P(RunsAfterALateEntryTest, EachRunTakesAnEntryOfItsOwn) {
     EXPECT_EQ(ui.Text("scoreText"), "835");
     if (run.type == PlayTypes::ArcadeTournament_Official)  // A stage's rewards may hold tokens too.
         EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 2 * run.tokens) << "each run paid for once";
-    std::set<std::string> entries;
-    for (const sandbox::Request& request :
-         server.Requests(run.type == PlayTypes::Arcade ? "PLAY_ARCADE_GAME_4" : "PLAY_TOURNAMENT"))
-        entries.insert(Json::Parse(request.body)["requestId"].AsString());
-    EXPECT_EQ(entries.size(), 2u) << "one entry for each run";
+    EXPECT_EQ(EntriesAskedFor(run.type), 2u) << "one entry for each run";
     const Json record = server.Document("players", player.id);
     EXPECT_TRUE(record["arcadeEntries"].IsEmpty() && record["tournamentEntries"].IsEmpty()) << "each score took one";
     EXPECT_THAT(Logged(LogLevel::Warning), testing::Each(testing::Not(testing::HasSubstr("score was refused"))));

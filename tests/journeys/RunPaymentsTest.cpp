@@ -179,6 +179,8 @@ TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWou
     ExpectWalletOfServer("once the entry is learnt");
 
     ui.Tap("TabBar/Compete");
+    EXPECT_EQ(ui.Text("competitionPlayButton"), "Try again Your next run is paid");
+    Snapshot("FeedTab-next-run-paid");
     ui.Tap("competitionPlayButton");
     WaitForWindow("OfficialRunConfirmationScreen");
     EXPECT_EQ(ui.Text("OfficialRunConfirmationScreen/noteText"),
@@ -191,6 +193,10 @@ TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWou
     EXPECT_EQ(Lives(), before - 1) << "the run took the entry kept for it";
     EXPECT_THAT(StoredScores(), ElementsAre(kScore, kScore));
     EXPECT_TRUE(ui.ShowsPart("Costs 1 life")) << "the next run pays again";
+    ui.Tap("Leave");
+    ui.Tap("Love it");
+    WaitForLobby();
+    EXPECT_EQ(ui.Text("competitionPlayButton"), "Try again Costs 1 life");
 }
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {

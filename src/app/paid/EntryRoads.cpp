@@ -157,12 +157,18 @@ Task<PaidResult> PlayStage(Json action, std::string requestId) {
 
 // What is booked
 
+/// Those who show what the kept entries pay for.
+struct KeptFollowers {
+    Event<> changed;
+};
+
 Json UnusedEntries() {
     return Json::Parse(Service<Preferences>().GetString(kUnusedKey, "[]"));
 }
 
 void SaveUnused(const std::vector<Json>& entries) {
     Service<Preferences>().SetString(kUnusedKey, Json::ArrayOf(entries).Dump());
+    if (const auto* followers = FindService<KeptFollowers>()) followers->changed.Raise();
 }
 
 bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
@@ -376,6 +382,16 @@ std::string NameOf(const std::string& kind, const Json& action) {
 bool HasUnused(const std::string& kind, const Json& action) {
     const Json entries = UnusedEntries();
     return std::ranges::any_of(entries.Items(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+}
+
+void FollowKept(const Tracked* owner, std::function<void()> changed) {
+    Event<>& event = Service<KeptFollowers>().changed;
+    event.Unsubscribe(owner);
+    event.Subscribe(owner, std::move(changed));
+}
+
+void StopFollowingKept(const Tracked* owner) {
+    if (auto* followers = FindService<KeptFollowers>()) followers->changed.Unsubscribe(owner);
 }
 
 bool IsSpent(const std::string& kind, const Json& entry) {

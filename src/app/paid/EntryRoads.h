@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,12 @@ std::string NameOf(const std::string& kind, const Json& action);
 
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);
+/// Calls `changed` whenever an entry is kept, taken by a run or dropped, in place of what `owner` followed before,
+/// until it stops or is gone: whatever shows the price of a run says instead that the next run is paid while
+/// `HasUnused`.
+void FollowKept(const Tracked* owner, std::function<void()> changed);
+void StopFollowingKept(const Tracked* owner);
+
 /// Whether a run has used the entry, as a repeat of its request may still answer with it.
 bool IsSpent(const std::string& kind, const Json& entry);
 

@@ -71,10 +71,10 @@ void ArcadeScoreScreen::Describe(Fields<ArcadeScoreScreen>& layout) {
 Task<> ArcadeScoreScreen::Init(float value, float nbrOfCommon, float nbrOfRare, float nbrOfEpic, float nbrOfLegendary,
                                std::function<void()> callback) {
     betScalingBlock->onBetUpdated.Resubscribe(this, &ArcadeScoreScreen::UpdateButtonPlayAgain);
-    betScalingBlock->Init();
-    SetScore(value);
     const Json stage = TransitionManager::I().CurrentStage();
     const std::string stageRef = stage["stageRef"].AsString();
+    betScalingBlock->Init(stageRef);
+    SetScore(value);
     MixpanelWrapper::I().OnGameEndScoreReceive(UserData::I().UserID(), UserData::I().PlatformSignIn(), ToInt(value),
                                                stageRef, stage["wexorID"].AsString());
     BackpackPrizeUtils::I().CacheUserInventory();
@@ -150,7 +150,8 @@ void ArcadeScoreScreen::OnDisable() {
 }
 
 void ArcadeScoreScreen::UpdateButtonPlayAgain() {
-    const bool canPay = GamesparksConfigUpdater::I().UserHaveCurrency(costItem->currency, costItem->value);
+    const bool canPay =
+        betScalingBlock->IsPaid() || GamesparksConfigUpdater::I().UserHaveCurrency(costItem->currency, costItem->value);
     playAgainButton->SetActive(canPay);
     moreTokensButton->SetActive(!canPay);
 }

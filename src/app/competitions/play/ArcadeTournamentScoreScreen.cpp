@@ -4,6 +4,7 @@
 #include "app/common/CurrentRun.h"
 #include "app/common/TransitionManager.h"
 #include "app/competitions/tournaments/TournamentCost.h"
+#include "app/paid/EntryRoads.h"
 #include "app/paid/RunEntry.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "content/sound/AudioWrapper.h"
@@ -27,6 +28,12 @@ const Json& Tournament() {
 
 bool IsOfficial() {
     return CurrentRun::Is(PlayTypes::ArcadeTournament_Official);
+}
+
+/// Whether an entry that the player paid for earlier waits for the next official run.
+bool IsNextRunPaid() {
+    return EntryRoads::HasUnused(EntryRoads::kTournamentEntry,
+                                 EntryRoads::TournamentEntry(Tournament()["tournamentRef"].AsString()));
 }
 
 Task<GSDataResponse> SendScore(std::string tournamentRef, int score, bool isOfficial) {
@@ -57,6 +64,8 @@ void ArcadeTournamentScoreScreen::Describe(Fields<ArcadeTournamentScoreScreen>& 
     layout.Required("moreTokensButton", &Self::moreTokensButton);
     layout.Required("spinner", &Self::spinner);
     layout.Required("currencyPanel", &Self::currencyPanel);
+    layout.Required("costText", &Self::costText);
+    layout.Required("paidMark", &Self::paidMark);
     layout.Required("currencyContent", &Self::currencyContent);
     layout.Required("currencyTemplate", &Self::currencyTemplate);
     layout.Handler("OnOfficialAgainClicked", &Self::OnOfficialAgainClicked);
@@ -97,24 +106,33 @@ void ArcadeTournamentScoreScreen::OnEnable() {
     practiceAgainButton->SetActive(CurrentRun::Is(PlayTypes::ArcadeTournament_Practice));
     UpdateButtonPlayAgain();
     ShowCost();
+    EntryRoads::FollowKept(this, [this] {
+        UpdateButtonPlayAgain();
+        ShowCost();
+    });
 }
 
 void ArcadeTournamentScoreScreen::OnDisable() {
     if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
+    EntryRoads::StopFollowingKept(this);
 }
 
 void ArcadeTournamentScoreScreen::ShowCost() {
     currencyContent->DestroyChildren();
+    const bool isPaid = IsNextRunPaid();
+    costText->SetText(Localization::GetString(isPaid ? "lbl_next_run_paid" : "lbl_tournament_entry"));
+    paidMark->SetActive(isPaid);
     const Json costs = Tournament()["cost"];
+    currencyPanel->SetActive(!costs.IsEmpty());
+    if (isPaid) return;
     for (const Json& cost : costs.Items()) {
         currencyTemplate.Instantiate<ArcadeCurrencyItem>(*currencyContent)
             .Init(cost["currency"].AsString(), cost["amount"].AsInt());
     }
-    currencyPanel->SetActive(!costs.IsEmpty());
 }
 
 void ArcadeTournamentScoreScreen::UpdateButtonPlayAgain() {
-    const bool canPay = TournamentCost::CanPay(Tournament());
+    const bool canPay = IsNextRunPaid() || TournamentCost::CanPay(Tournament());
     officialAgainButton->SetActive(IsOfficial() && canPay);
     moreTokensButton->SetActive(IsOfficial() && !canPay);
 }

@@ -24,14 +24,15 @@ private:
 
     /// The answer is none when the score could not be sent.
     Task<> ShowTier(Task<GSDataResponse> submission);
+    /// What the next official run costs, or that it is paid already.
     void ShowCost();
     void UpdateButtonPlayAgain();
     Task<> OnOfficialAgainClicked();
     static void OnMoreTokensClicked();
 
-    Ref<Label> qualifyTierText;
+    Ref<Label> qualifyTierText, costText;
     Ref<Node> thisIsYourOfficialRunText, practiceAgainButton, officialAgainButton, moreTokensButton, spinner;
-    Ref<Node> currencyPanel, currencyContent;
+    Ref<Node> currencyPanel, currencyContent, paidMark;
     Template currencyTemplate;
     Task<> showingTier;
 };

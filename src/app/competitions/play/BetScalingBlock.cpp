@@ -1,6 +1,7 @@
 #include "app/competitions/play/BetScalingBlock.h"
 
 #include "app/common/ArcadeCurrencyItem.h"
+#include "app/paid/EntryRoads.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Button.h"
@@ -17,6 +18,8 @@ void BetScalingBlock::Describe(Fields<BetScalingBlock>& layout) {
     layout.Required("betWinValue", &BetScalingBlock::betWinValue);
     layout.Optional("lockedHint", &BetScalingBlock::lockedHint);
     layout.Optional("lockedHintText", &BetScalingBlock::lockedHintText);
+    layout.Optional("paidMark", &BetScalingBlock::paidMark);
+    layout.Optional("paidHint", &BetScalingBlock::paidHint);
 }
 
 void BetScalingBlock::OnCreate() {
@@ -24,7 +27,17 @@ void BetScalingBlock::OnCreate() {
     btnBetDonw->onClick.Subscribe(this, &BetScalingBlock::OnBetDownCLick);
 }
 
-void BetScalingBlock::Init() {
+void BetScalingBlock::OnEnable() {
+    ShowFlourish(false);
+    EntryRoads::FollowKept(this, [this] { UpdateUI(); });
+}
+
+void BetScalingBlock::OnDisable() {
+    EntryRoads::StopFollowingKept(this);
+}
+
+void BetScalingBlock::Init(std::string stage) {
+    stageRef = std::move(stage);
     const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
     UserData::I().currentBetTier = 1;
     betTierJsons = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
@@ -43,7 +56,11 @@ void BetScalingBlock::UpdateUI() {
     const int chosen = UserData::I().currentBetTier;
     btnBetDonw->SetInteractable(chosen > 1);
     btnBetUp->SetInteractable(chosen < maxBetTier);
-    ShowLockedHint(chosen);
+    const bool isPaid = IsPaid();
+    costItem->SetActive(!isPaid);
+    if (paidMark) paidMark->SetActive(isPaid);
+    if (paidHint) paidHint->SetActive(isPaid);
+    ShowLockedHint(chosen, isPaid);
 
     const Json tier = betTierJsons[chosen - 1];
     if (!tier.IsObject()) return;
@@ -54,11 +71,17 @@ void BetScalingBlock::UpdateUI() {
     onBetUpdated.Raise(currency, amount);
 }
 
-void BetScalingBlock::ShowLockedHint(int chosen) {
+bool BetScalingBlock::IsPaid() const {
+    return !stageRef.empty() && EntryRoads::HasUnused(EntryRoads::kStageEntry,
+                                                      EntryRoads::StageEntry(stageRef, UserData::I().currentBetTier));
+}
+
+void BetScalingBlock::ShowLockedHint(int chosen, bool isPaid) {
     if (!lockedHint || !lockedHintText) return;
     const Json next = betTierJsons[chosen];
     const int opensAt = next.IsObject() ? next["unlockedAtLevel"].AsInt() : 0;
-    const bool locked = chosen >= maxBetTier && opensAt > level;
+    // The paid run says more than the next tier's level, in the same place.
+    const bool locked = !isPaid && chosen >= maxBetTier && opensAt > level;
     lockedHint->SetActive(locked);
     if (locked) lockedHintText->SetText(Format(Localization::GetString("lbl_bet_opens_at_level"), opensAt));
 }

@@ -19,12 +19,15 @@ class BetScalingBlock final : public Component {
 public:
     static void Describe(Fields<BetScalingBlock>& layout);
 
-    /// Reads the tiers and the player's level, and goes back to tier 1.
-    void Init();
+    /// Reads the tiers and the player's level, and goes back to tier 1, for the runs of that stage.
+    void Init(std::string stageRef);
     /// Opens the tiers of the player's level when it has changed since `Init`, such as after a run; keeps the tier.
     void ReadLevel(int playerLevel);
-    /// Shows the chosen tier and raises `onBetUpdated`; without tiers it only disables the buttons.
+    /// Shows the chosen tier and raises `onBetUpdated`; without tiers it only disables the buttons. It runs again
+    /// whenever an entry of the stage is kept or used.
     void UpdateUI();
+    /// Whether an entry at the chosen tier waits for the next run, which it pays: the block then shows no price.
+    bool IsPaid() const;
 
     void OnBetUpClick() { Step(1); }
     void OnBetDownCLick() { Step(-1); }
@@ -34,11 +37,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { ShowFlourish(false); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Step(int tiers);
     void ShowFlourish(bool shown);
-    void ShowLockedHint(int chosen);
+    void ShowLockedHint(int chosen, bool isPaid);
 
     Ref<Button> btnBetDonw, btnBetUp;
     Ref<ArcadeCurrencyItem> costItem;
@@ -46,6 +50,9 @@ private:
     /// Says at which level the next tier opens, while the level holds it back; may be absent.
     Ref<Node> lockedHint;
     Ref<Label> lockedHintText;
+    /// Shown in place of the price while the next run is paid; may be absent.
+    Ref<Node> paidMark, paidHint;
+    std::string stageRef;
     /// In order from tier 1.
     Json betTierJsons;
     int maxBetTier = 1;

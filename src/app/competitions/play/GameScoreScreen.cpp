@@ -60,10 +60,13 @@ void GameScoreScreen::OnEnable() {
     placeText->SetText("");
     UpdateExtraLivesText();
     // An entry learnt late pays for the next run.
-    PaidActions::I().onSettled.Resubscribe(
-        this, [this](const std::string&, const Json&, const PaidResult&) { UpdateExtraLivesText(); });
+    EntryRoads::FollowKept(this, [this] { UpdateExtraLivesText(); });
     if (isOfficial) UserData::I().IncTotalGamesPlayed();
     LoadPlace();
+}
+
+void GameScoreScreen::OnDisable() {
+    EntryRoads::StopFollowingKept(this);
 }
 
 Routine GameScoreScreen::LoadPlace() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     /// Follows the extra lives, which the store over this window may change.
     void Update() override;
     void Leave() override;

@@ -34,13 +34,12 @@ void RunConfirmationScreen::OnEnable() {
     TopBar::Hide();
     nameText->SetText(Title());
     ShowPrice();
-    PaidActions::I().onSettled.Subscribe(this,
-                                         [this](const std::string&, const Json&, const PaidResult&) { ShowPrice(); });
+    EntryRoads::FollowKept(this, [this] { ShowPrice(); });
     GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) { ShowPrice(); });
 }
 
 void RunConfirmationScreen::OnDisable() {
-    if (PaidActions::Inited()) PaidActions::I().onSettled.Unsubscribe(this);
+    EntryRoads::StopFollowingKept(this);
     if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
 }
 

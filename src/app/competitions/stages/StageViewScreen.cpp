@@ -42,7 +42,7 @@ void StageViewScreen::Describe(Fields<StageViewScreen>& layout) {
 void StageViewScreen::Init(const Json& stageJSON, SpritePtr thumbnail) {
     betScalingBlock->onBetUpdated.Unsubscribe(this);
     betScalingBlock->onBetUpdated.Subscribe(this, &StageViewScreen::OnBetUpdated);
-    betScalingBlock->Init();
+    betScalingBlock->Init(stageJSON["stageRef"].AsString());
 
     stage = stageJSON;
     thumbnailImage->SetSprite(std::move(thumbnail));
@@ -80,7 +80,7 @@ bool StageViewScreen::ShowActiveQuest(QuestItem& item, const Json& activeQuest) 
 }
 
 void StageViewScreen::OnBetUpdated(const std::string& currency, int amount) {
-    const bool canPay = GamesparksConfigUpdater::I().UserHaveCurrency(currency, amount);
+    const bool canPay = betScalingBlock->IsPaid() || GamesparksConfigUpdater::I().UserHaveCurrency(currency, amount);
     playButton->SetActive(canPay);
     moreTokensButton->SetActive(!canPay);
 }

@@ -5,6 +5,7 @@
 #include "app/competitions/leaderboards/LeaderboardScreen.h"
 #include "app/competitions/play/RunConfirmationScreen.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/paid/EntryRoads.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/widgets/Label.h"
@@ -34,8 +35,13 @@ bool LobbyNormalTileItem::HasPlayed() const {
     return Wexor() && UserData::I().HasUserScores(Wexor()->header.url);
 }
 
+bool LobbyNormalTileItem::IsNextRunPaid() const {
+    return Wexor() &&
+           EntryRoads::HasUnused(EntryRoads::kCompetitionEntry, EntryRoads::CompetitionEntry(Wexor()->header.url));
+}
+
 bool LobbyNormalTileItem::CanCompete() const {
-    return !HasPlayed() || UserData::I().CurrentUser().extraLives > 0;
+    return !HasPlayed() || UserData::I().CurrentUser().extraLives > 0 || IsNextRunPaid();
 }
 
 void LobbyNormalTileItem::OnButtonPlayOfficialClicked() {

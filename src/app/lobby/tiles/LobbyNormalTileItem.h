@@ -13,6 +13,8 @@ public:
 protected:
     bool CanCompete() const override;
     bool HasPlayed() const;
+    /// Whether an entry that the player paid for earlier waits for the next official run.
+    bool IsNextRunPaid() const;
 
 private:
     void Fill() override;

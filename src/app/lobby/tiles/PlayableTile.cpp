@@ -5,6 +5,7 @@
 #include "app/common/tiles/LobbyTileForm.h"
 #include "app/common/tiles/NameTags.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/paid/EntryRoads.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -31,6 +32,15 @@ void PlayableTile::Describe(Fields<PlayableTile>& layout) {
     layout.Optional("moreCurrencyButton", &PlayableTile::moreCurrencyButton);
     layout.Optional("refreshButton", &PlayableTile::refreshButton);
     layout.Optional("WexorType", &PlayableTile::wexorType);
+}
+
+void PlayableTile::OnEnable() {
+    CheckCompetitionPlayButtonsStatus();
+    EntryRoads::FollowKept(this, [this] { CheckCompetitionPlayButtonsStatus(); });
+}
+
+void PlayableTile::OnDisable() {
+    EntryRoads::StopFollowingKept(this);
 }
 
 void PlayableTile::SetTimeout() {

@@ -19,12 +19,14 @@ public:
     void CheckCompetitionPlayButtonsStatus() final { SetInteractableComptitionPlayButton(CanCompete()); }
 
 protected:
-    /// Whether the player has what an official run costs.
+    /// Whether the player has what an official run costs, or has paid for the next one already.
     virtual bool CanCompete() const { return true; }
     /// Gives the `TransitionManager` the game: by default the tile's competition.
     virtual void HandOverGame() const;
 
-    void OnEnable() override { CheckCompetitionPlayButtonsStatus(); }
+    /// From then on the tile follows the entries kept for its runs, which pay for the next one.
+    void OnEnable() override;
+    void OnDisable() override;
     bool HasEnded() const { return ended; }
     /// A copy of the competition, with the name as it is shown.
     ZeltoBuilder::ApiDataWexor GameToPlay() const;

@@ -6,6 +6,7 @@
 #include "app/competitions/tournaments/PrizeExplanationPanel.h"
 #include "app/competitions/tournaments/TournamentCost.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/paid/EntryRoads.h"
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
 #include "content/sound/AudioWrapper.h"
@@ -22,6 +23,7 @@ void TournamentNormalTileItem::Describe(Fields<TournamentNormalTileItem>& layout
     layout.Required("gameTypeText", &Self::gameTypeText);
     layout.Required("rewardParent", &Self::rewardParent);
     layout.Required("rewardTemplate", &Self::rewardTemplate);
+    layout.Required("paidNote", &Self::paidNote);
     layout.Handler("OnButtonPlayPracticeClicked", &Self::OnButtonPlayPracticeClicked);
     layout.Handler("OnButtonPlayOfficialClicked", &Self::OnButtonPlayOfficialClicked);
     layout.Handler("OnLeaderboardClicked", &Self::OnLeaderboardClicked);
@@ -41,12 +43,24 @@ void TournamentNormalTileItem::FillFromDocument(const Json& document) {
         row.Init(currency, currency, cost["amount"].AsInt());
         row.SetActiveText(ArcadeItemUtils::ShouldRewardItemShowValue(currency));
     }
-    rewardParent->SetActive(!tournament["cost"].IsEmpty());
     StartCountdown(tournament);
+    CheckCompetitionPlayButtonsStatus();
+}
+
+bool TournamentNormalTileItem::IsNextRunPaid() const {
+    return EntryRoads::HasUnused(EntryRoads::kTournamentEntry,
+                                 EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString()));
 }
 
 bool TournamentNormalTileItem::CanCompete() const {
-    return TournamentCost::CanPay(tournament);
+    return IsNextRunPaid() || TournamentCost::CanPay(tournament);
+}
+
+void TournamentNormalTileItem::SetInteractableComptitionPlayButton(bool value) {
+    PlayableTile::SetInteractableComptitionPlayButton(value);
+    const bool isPaid = IsNextRunPaid();
+    rewardParent->SetActive(!isPaid && !tournament["cost"].IsEmpty());
+    paidNote->SetActive(isPaid);
 }
 
 void TournamentNormalTileItem::HandOverGame() const {
