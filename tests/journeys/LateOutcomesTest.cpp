@@ -393,6 +393,7 @@ TEST_P(LatePurchaseTest, ItsPanelNamesItAndGivesWayWhenItGoesThrough) {
     Press();
     EXPECT_LT(SecondsUntilWindow(panel), kTimeout * 1.5);
     EXPECT_TRUE(ui.Shows(panel + "/dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows(panel + "/noConnectionIcon"));
     EXPECT_EQ(ui.Text(panel + "/itemText"), purchase.item);
     EXPECT_TRUE(ui.Shows(panel + "/costSummary"));
     ui.Settle();

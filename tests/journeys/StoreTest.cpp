@@ -144,6 +144,7 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     Buy("120 TOKENS");
     WaitForWindow(kFailedPaymentPanel);
     EXPECT_TRUE(ui.Shows("The shop is closed.")) << "the service's own reason";
+    EXPECT_FALSE(ui.Shows("FailedPaymentPanel/noConnectionIcon")) << "a refusal is not a lost connection";
     Snapshot("FailedPaymentPanel");
     EXPECT_TRUE(ui.Shows("StoreTab/spinner"));
     ui.Tap("FailedPaymentPanel/btn_payment_cancel");

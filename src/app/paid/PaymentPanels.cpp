@@ -78,6 +78,8 @@ void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
     layout.Required("titleText", &FailedPaymentPanel::titleText);
     layout.Required("itemText", &FailedPaymentPanel::itemText);
     layout.Required("bodyText", &FailedPaymentPanel::bodyText);
+    layout.Required("failureIcon", &FailedPaymentPanel::failureIcon);
+    layout.Required("noConnectionIcon", &FailedPaymentPanel::noConnectionIcon);
     layout.Handler("OnButtonTryAgainClicked", &FailedPaymentPanel::OnButtonOkClicked);
 }
 
@@ -85,6 +87,8 @@ void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item)
     const bool isUnknown = result.outcome == PaidOutcome::NoAnswer;
     titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
     itemText->SetText(item);
+    failureIcon->SetActive(!isUnknown);
+    noConnectionIcon->SetActive(isUnknown);
     bodyText->SetText(isUnknown || result.reason.empty()
                           ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
                           : PaidNotices::RefusalInWords(result.reason));

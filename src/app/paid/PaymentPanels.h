@@ -73,6 +73,7 @@ public:
 
 private:
     Ref<Label> titleText, itemText, bodyText;
+    Ref<Node> failureIcon, noConnectionIcon;
 };
 
 /// Tells the player that they cannot afford something.
