@@ -435,20 +435,37 @@ INSTANTIATE_TEST_SUITE_P(
                     LatePurchase{"Trade", LatePurchase::Kind::Trade, "FailedPaymentPanelGame", "50 tokens"}),
     [](const testing::TestParamInfo<LatePurchase>& info) { return info.param.name; });
 
-TEST_F(LateOutcomesTest, APurchaseWhoseStoreWasLeftIsNotAskedAboutOverAnotherWindowNorSentAgain) {
-    server.SetBalance(player.id, kExtraLifeCode, 0);
-    OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
-    PlayRun();
-    ui.Tap("extraLifeButton");
-    WaitForWindow("StoreScreen");
+/// Where the player leaves the store while a purchase waits: the play scene's store, back to the run's window; or the
+/// lobby's store, visited from a stage's entry window and closed back to it.
+enum class StoreLeft { ForTheRunsWindow, ForTheStagesEntry };
+
+class StoreLeftTest : public LateOutcomesTest, public testing::WithParamInterface<StoreLeft> {};
+
+TEST_P(StoreLeftTest, APurchaseIsNotAskedAboutOverAnotherWindowNorSentAgain) {
+    const bool isRun = GetParam() == StoreLeft::ForTheRunsWindow;
+    if (isRun) {
+        server.SetBalance(player.id, kExtraLifeCode, 0);
+        OpenPlayScene(PlayTypes::Official, "cloud-hopper-1");
+        PlayRun();
+        ui.Tap("extraLifeButton");
+        WaitForWindow("StoreScreen");
+    } else {
+        server.SetBalance(player.id, kTokenCode, 4);  // Short of the stage's entry.
+        GamesparksConfigUpdater::I().RefreshPlayerState();
+        Settle();
+        OpenStage("1");
+        ui.Tap("moreTokensButton");
+        ui.Settle();
+    }
     Service<Settings>().Set("requestTimeout", kTimeout);
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});
-    Buy("1 LIFE");
+    Buy(isRun ? "1 LIFE" : "50 TOKENS");
     RunFor(1);
-    ui.Tap("StoreScreen/Back");
+    ui.Tap(isRun ? "StoreScreen/Back" : "StoreTab/closeButton");
     RunFor(kTimeout * 2);
-    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanel")) << "not over the run's window";
+    EXPECT_FALSE(Windows::IsOpen("FailedPaymentPanel")) << "not over the window the player went back to";
     EXPECT_FALSE(Windows::IsOpen("MessagePanel"));
+    EXPECT_TRUE(Windows::IsOpen(isRun ? "GameScoreScreen" : "StageViewScreen"));
     server.ClearFaults();  // The purchase lands after all, and its reply is lost.
     Settle();
 
@@ -458,6 +475,12 @@ TEST_F(LateOutcomesTest, APurchaseWhoseStoreWasLeftIsNotAskedAboutOverAnotherWin
     EXPECT_EQ(server.Count(kPurchase), 1) << "nothing is sent for a purchase walked away from";
     ExpectWalletOfServer("at the next start");
 }
+
+INSTANTIATE_TEST_SUITE_P(, StoreLeftTest, testing::Values(StoreLeft::ForTheRunsWindow, StoreLeft::ForTheStagesEntry),
+                         [](const testing::TestParamInfo<StoreLeft>& info) {
+                             return info.param == StoreLeft::ForTheRunsWindow ? "ForTheRunsWindow"
+                                                                               : "ForTheStagesEntry";
+                         });
 
 /// A referral code whose answer did not come, which the server took all the same: how the player comes to learn it.
 enum class CodeLearnt { OnReconnecting, ByTheLivesWhileNoConnectionIsUp, ByTheLivesAfterOk };

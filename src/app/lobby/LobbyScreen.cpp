@@ -159,7 +159,12 @@ void LobbyScreen::ShowTab(int index) {
 }
 
 void LobbyScreen::VisitStore(std::function<void()> onClose) {
-    GetStoreTab().SetOnCloseCallback(std::move(onClose));
+    // The visit ends on the tab that it began from, under whatever the visitor brings back to the front: the store's
+    // tiles are hidden with their tab, so that a purchase still on its way is not asked about over that window.
+    GetStoreTab().SetOnCloseCallback([this, from = tabIndex, onClose = std::move(onClose)] {
+        ShowTab(from);
+        if (onClose) onClose();
+    });
     OnClickTab(kStoreTab);
     GetNode().SetAsLastSibling();
     TopBar::ShowAbove(GetNode());
