@@ -479,7 +479,7 @@ TEST_P(StoreLeftTest, APurchaseIsNotAskedAboutOverAnotherWindowNorSentAgain) {
 INSTANTIATE_TEST_SUITE_P(, StoreLeftTest, testing::Values(StoreLeft::ForTheRunsWindow, StoreLeft::ForTheStagesEntry),
                          [](const testing::TestParamInfo<StoreLeft>& info) {
                              return info.param == StoreLeft::ForTheRunsWindow ? "ForTheRunsWindow"
-                                                                               : "ForTheStagesEntry";
+                                                                              : "ForTheStagesEntry";
                          });
 
 /// A referral code whose answer did not come, which the server took all the same: how the player comes to learn it.
