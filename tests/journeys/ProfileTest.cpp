@@ -205,9 +205,13 @@ TEST_F(ProfileTest, AReferralCodeIsAcceptedOnce) {
 
     OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
     ui.Tap("btn_refferal_code_ok");
-    ui.WaitFor("btn_refferal_code_error");
+    ui.WaitFor("EnterRefferalCodePanel/btn_ok");
     EXPECT_TRUE(ui.ShowsPart("You have used a code already."));
+    EXPECT_FALSE(ui.Shows("btn_refferal_code_error")) << "no other code can be used";
     Snapshot("EnterRefferalCodePanel-refused");
+    ui.Tap("EnterRefferalCodePanel/btn_ok");
+    WaitForClosed("EnterRefferalCodePanel");
+    EXPECT_EQ(server.Count("meta/referral_code"), 4) << "the wrong code, the one taken and the one refused";
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
 }
 

@@ -28,10 +28,12 @@ void EnterRefferalCodePanel::Describe(Fields<EnterRefferalCodePanel>& layout) {
 
 void EnterRefferalCodePanel::OnEnable() {
     AudioWrapper::I().PlaySfx("secret");
+    isSpent = false;
     ShowTexts("dsc_refferal_code", "btn_refferal_code_ok");
 }
 
 Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
+    if (isSpent) co_return Windows::Close(WindowNames::kEnterRefferalCodePanel);
     spinner->SetActive(true);
     const std::string code = codeInputField->Text();
     const PaidResult result = co_await ReferralCode::Use(code);
@@ -50,10 +52,10 @@ Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
 void EnterRefferalCodePanel::TellOutcome(const PaidResult& result) {
     if (result.IsDone()) return Windows::Close(WindowNames::kEnterRefferalCodePanel);
     if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
-    const char* message = result.reason == ReferralCode::kAlreadyUsed ? "dsc_refferal_used"
-                          : result.reason == ReferralCode::kIncorrect ? "dsc_refferal_incorrect"
-                                                                      : "dsc_refferal_error";
-    ShowTexts(message, "btn_refferal_code_error");
+    isSpent = result.reason == ReferralCode::kAlreadyUsed;
+    if (isSpent) return ShowTexts("dsc_refferal_used", "btn_ok");
+    ShowTexts(result.reason == ReferralCode::kIncorrect ? "dsc_refferal_incorrect" : "dsc_refferal_error",
+              "btn_refferal_code_error");
 }
 
 void EnterRefferalCodePanel::ShowTexts(const char* messageKey, const char* buttonKey) {

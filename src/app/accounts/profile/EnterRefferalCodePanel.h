@@ -23,6 +23,8 @@ private:
     Ref<InputField> codeInputField;
     Ref<Node> spinner;
     Ref<Label> messageLabel, buttonLabel;
+    /// The service has said that the player used a code already: no other can be, so the button only closes.
+    bool isSpent = false;
 };
 
 }  // namespace zelto
