@@ -34,12 +34,6 @@ bool TellLostScores() {
     return true;
 }
 
-/// Whether the message window is on screen, opening or closing.
-bool IsMessageShown() {
-    const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
-    return window && window->State() != QXL_WindowStates::Close;
-}
-
 }  // namespace
 
 void LobbyScreen::UpdateUI() {
@@ -101,7 +95,7 @@ Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     if (!user.IsLogin() || !isGain) co_return;
     // One message at a time: a gain learnt while a message is up, such as the "no connection" of the referral code
     // that brought it, waits until that has gone or given way to the outcome.
-    co_await Until([] { return !IsMessageShown(); });
+    co_await Until([] { return !Windows::IsOpen(WindowNames::kMessagePanel); });
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);
     extraLifeFX->Play();
