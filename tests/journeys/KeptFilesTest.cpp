@@ -114,6 +114,9 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
          "has no text \"id\""},
         {"unreadable", pipe, {}},
         {"a folder", folder, {}},
+        {"among a megabyte of braces",
+         [](const std::string& text) { return std::string(1 << 20, '{') + text; },
+         {1, 2}},
     };
     const fs::path aside = Data() / "pending.json.damaged";
     for (std::size_t number = 0; const Case& each : cases) {
