@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/flow/App.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -59,6 +60,7 @@ void Run(const Options& options) {
 
     Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
     Service<Folders>() = folders;
+    DataFolder::Check();  // Before anything there is read.
     Service<Settings>() = Settings::Load(options.settingsFile);
     const char* verbose = std::getenv("ZELTO_VERBOSE");
     Service<Trace>().SetOn((verbose && std::string_view(verbose) == "trace") || Service<Settings>().Bool("trace"));

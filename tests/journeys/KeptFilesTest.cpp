@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -144,7 +145,43 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
         }
         const std::string now = Files::ReadText(Pending()).value_or("");
         EXPECT_TRUE(Json::TryParse(now) && Json::Parse(now)["actions"].IsEmpty()) << "whole, and settled: " << now;
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_damaged")) << "and the player is told";
     }
+}
+
+TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyPutThereIsNeverCarriedOut) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kStranger = 4321;
+    const auto ownerOf = [](const fs::path& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);
+    };
+    const std::string planted = PendingText("planted", "also-planted");
+    Files::WriteText(Pending(), planted);
+    ASSERT_EQ(chown(Pending().c_str(), kStranger, kStranger), 0);
+    fs::permissions(Data(), fs::perms::all);
+    const int gems = server.Balance(player.id, kGemCode);
+
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+    EXPECT_EQ(fs::status(Data()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(Files::ReadText(Data() / "pending.json.foreign"), planted) << "set aside as it was";
+    EXPECT_EQ(ownerOf(Data() / "pending.json.foreign"), kStranger);
+    EXPECT_NE(ownerOf(Pending()), kStranger);
+    EXPECT_EQ(Warnings("belongs to another user"), 1);
+    EXPECT_EQ(Warnings("could be written by other users"), 1);
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
+    Snapshot("MessagePanel-files-not-ours");
+    ui.Tap("OK");
+
+    Restart();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "what was set aside is told once";
+    EXPECT_FALSE(fs::exists(Data() / "pending.json.foreign-2"));
 }
 
 TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {

@@ -122,12 +122,14 @@ void RemoveDrafts(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                              std::initializer_list<std::string_view> companions) {
+                                              std::initializer_list<std::string_view> companions,
+                                              std::string_view mark) {
     const auto isFree = [&](const std::string& name) {
         return !Exists(name) && std::ranges::none_of(companions, [&](auto c) { return Exists(name + std::string(c)); });
     };
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; !isFree(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    const std::string base = file.string() + "." + std::string(mark);
+    std::string aside = base;
+    for (int number = 2; !isFree(aside); ++number) aside = base + "-" + std::to_string(number);
     if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
     for (const std::string_view companion : companions) {
         const std::string from = file.string() + std::string(companion);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectEnds.h"
+#include "platform/core/Services.h"
 
 namespace zelto {
 namespace {
@@ -136,6 +138,7 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
 
 std::optional<std::filesystem::path> KeptRecords::SetAside(const std::filesystem::path& file, std::string_view damage) {
     const std::optional<std::filesystem::path> aside = Files::SetAside(file);
+    Service<FileTrouble>().damaged.push_back(file);
     if (aside) {
         Log::Warning("{} cannot be read whole ({}); it was set aside as {}", file.string(), damage, aside->string());
     } else {
