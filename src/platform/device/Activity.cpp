@@ -5,6 +5,7 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Desktop.h"
@@ -19,6 +20,12 @@ constexpr std::string_view kTextKeys[] = {"appsFlyerKey", "packageName", "defaul
                                           "communityUrl", "socialUrl",   "adUnitId"};
 constexpr std::string_view kFlagKeys[] = {"adsAvailable", "trace"};
 constexpr std::string_view kPathKeys[] = {"picturesFolder", "contactsFile"};
+
+/// As `UniqueIdentifier` makes one: lower-case hexadecimal digits.
+bool IsIdentifier(std::string_view text) {
+    return text.size() == 2 * kIdentifierBytes &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 void CheckKindsOfOtherKeys(const Settings& settings) {
     for (const std::string_view key : kTextKeys) settings.Text(key);
@@ -48,11 +55,14 @@ std::string Activity::UniqueIdentifier() const {
 
     // Not a preference, because it has to outlast their deletion.
     const auto file = Service<Folders>().data / "device-id";
-    std::string identifier = Files::ReadText(file).value_or("");
-    if (identifier.empty()) {
-        identifier = Digest::RandomHex(kIdentifierBytes);
-        if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
-    }
+    std::error_code error;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    std::string identifier = exists ? Files::ReadText(file).value_or("") : "";
+    if (IsIdentifier(identifier)) return identifier;
+    if (exists)
+        KeptRecords::SetAside(file, identifier.empty() ? "it is empty or cannot be read" : "it holds no identifier");
+    identifier = Digest::RandomHex(kIdentifierBytes);
+    if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
     return identifier;
 }
 
