@@ -9,6 +9,7 @@
 #include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
@@ -182,6 +183,25 @@ TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyPutThereIsNeve
     EXPECT_TRUE(SentIds().empty());
     EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "what was set aside is told once";
     EXPECT_FALSE(fs::exists(Data() / "pending.json.foreign-2"));
+}
+
+TEST_F(KeptFilesTest, WhenTheDiskFailsAPurchaseIsNotSentAndThePlayerIsNotAskedToFreeSpace) {
+    AllowError("Cannot");
+    AllowError("disk I/O error");
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    {
+        const FailingFileSync failing;
+        ui.Tap("50 TOKENS");
+        ui.Tap("btn_payment_buy");
+        WaitForWindow("MessagePanel");
+        Settle();
+    }
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_action_not_written"));
+    EXPECT_FALSE(ui.ShowsPart("space"));
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    Restart();
+    EXPECT_EQ(server.Count(kPurchase), 0);
 }
 
 TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {

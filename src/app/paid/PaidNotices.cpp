@@ -1,6 +1,7 @@
 #include "app/paid/PaidNotices.h"
 
 #include "foundation/Localization.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
@@ -83,11 +84,11 @@ bool IsTellingUnknown() {
 }
 
 void TellNotKept() {
-    MessagePanel::ShowFailure("dsc_action_not_kept");
+    MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_action_not_kept" : "dsc_action_not_written");
 }
 
 void TellLeaveNotKept() {
-    MessagePanel::ShowFailure("dsc_leave_not_kept");
+    MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_leave_not_kept" : "dsc_leave_not_written");
 }
 
 std::string ShortCurrency(const std::string& reason) {

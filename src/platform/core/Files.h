@@ -37,6 +37,10 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
 /// Appends `line` and a line break in one write. Makes the file and missing folders.
 bool AppendLine(const std::filesystem::path& file, std::string_view line);
 
+/// Whether the last write of this thread that failed found no room, on a full disk, over a quota or beyond a file size
+/// limit; or else failed as a disk that cannot be written does, which freeing space would not mend.
+bool FailedForRoom();
+
 /// Makes `folder` and its missing parents; true if it exists afterwards.
 bool CreateFolder(const std::filesystem::path& folder);
 
