@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/flow/App.h"
+#include "foundation/Localization.h"
 #include "platform/core/FileTrouble.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Log.h"
@@ -67,6 +68,7 @@ void Run(const Options& options) {
     Provide(std::make_unique<Desktop>());
     CheckServerSettings();
     Service<Activity>().CheckSettings();
+    Localization::CheckLanguageSetting();
     Service<Settings>().WarnOfUnreadKeys();
     Service<Activity>().SetLaunchLink(options.link);
     if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);

@@ -31,11 +31,11 @@ void CheckKindsOfOtherKeys(const Settings& settings) {
     for (const std::string_view key : kTextKeys) settings.Text(key);
     for (const std::string_view key : kFlagKeys) settings.Bool(key);
     for (const std::string_view key : kPathKeys) settings.Path(key);
-    if (const Json campaign = settings.Get("attribution"); campaign.HasValue() && !campaign.IsObject()) {
+    if (const Json campaign = settings.Get("attribution"); !campaign.IsMissing() && !campaign.IsObject()) {
         settings.Fail("attribution", "must be an object");
     }
     const Json devices = settings.Get("adTestDevices");
-    if (devices.HasValue() && !(devices.IsArray() && std::ranges::all_of(devices.Items(), &Json::IsText))) {
+    if (!devices.IsMissing() && !(devices.IsArray() && std::ranges::all_of(devices.Items(), &Json::IsText))) {
         settings.Fail("adTestDevices", "must be a list of texts");
     }
 }
@@ -77,12 +77,12 @@ std::string Activity::Currency() const {
 
 void Activity::CheckSettings() const {
     VersionName();
-    VersionCode();
+    if (VersionCode() < 1) Service<Settings>().Fail("versionCode", "must be a whole number from 1 up");
     UniqueIdentifier();
     Language();
     Currency();
     const Json experiments = Service<Settings>().Get("abValues");
-    if (experiments.HasValue() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
+    if (!experiments.IsMissing() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
     for (const auto& [name, value] : experiments.Members()) ABValue(name);
     CheckKindsOfOtherKeys(Service<Settings>());
 }

@@ -57,6 +57,11 @@ TEST_F(DeviceTest, ASettingOfTheWrongKindIsFoundAtTheStart) {
         {"contactsFile", Json(true)},
         {"attribution", Json("organic")},
         {"adTestDevices", Json::Array({Json(3)})},
+        {"versionCode", Json(-1)},
+        {"versionCode", Json(0)},
+        {"versionCode", Json(nullptr)},
+        {"deviceId", Json(nullptr)},
+        {"adsAvailable", Json(nullptr)},
     };
     for (const auto& [key, value] : wrong) {
         RestartRuntime();
