@@ -28,6 +28,8 @@ constexpr double kUnseenOutcomeSeconds = 300;
 /// The settled outcomes kept for tries that waited for another try of the same action.
 constexpr std::size_t kOutcomesKept = 16;
 constexpr const char* kLeftMarker = ".left-";
+/// How often a change that the device could not keep is written again, while it cannot.
+constexpr double kRewriteSeconds = 2;
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
@@ -165,14 +167,22 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
 }
 
 Task<PaidResult> PaidActions::Try(Entry entry) {
+    SaveIfUnsaved();  // What the device could not keep, such as a leave, is kept before anything more is sent.
     const PaidRoad road = RoadOf(entry.kind);
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        // Once the player has walked away from it, nothing more is sent for it.
+        if (attempt > 0 && IsLeft(entry.id)) break;
         result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }
     co_return result;
+}
+
+bool PaidActions::IsLeft(const std::string& id) {
+    const Entry* kept = FindId(id);
+    return kept && kept->isLeft;
 }
 
 Task<PaidResult> PaidActions::TryOnce(Entry entry, PaidRoad road) {
@@ -197,6 +207,7 @@ Task<> PaidActions::TryAgain(std::string id) {
     const Entry entry = *kept;
     const PaidRoad road = RoadOf(entry.kind);
     if (IsForgotten(entry, road)) co_return GiveUpForgotten(id);
+    SaveIfUnsaved();
     PaidResult result;
     {
         const Carrying guard(carrying, id);
@@ -420,7 +431,11 @@ void PaidActions::Load() {
     const std::optional<std::filesystem::path> aside = KeptRecords::SetAside(file, kept.damage);
     // Where the actions taken from it cannot be kept, it stays for the next start to take them again.
     std::error_code ignored;
-    if (aside && !Save()) std::filesystem::rename(*aside, file, ignored);
+    if (aside && !Save()) {
+        std::filesystem::rename(*aside, file, ignored);
+        // Back in its place it holds all that was taken from it, which no rewrite may replace by less.
+        if (!ignored) isUnsaved = false;
+    }
 }
 
 void PaidActions::TakeLeftMarkers() {
@@ -443,7 +458,7 @@ void PaidActions::RemoveLeftMarkers() const {
     hasLeftMarkers = false;
 }
 
-bool PaidActions::Save() const {
+bool PaidActions::Save() {
     if (file.empty()) return true;
     std::vector<Json> kept;
     for (const Entry& entry : entries) {
@@ -459,10 +474,31 @@ bool PaidActions::Save() const {
     }
     if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
         if (hasLeftMarkers) RemoveLeftMarkers();  // The file holds their leaves now.
+        if (isUnsaved)
+            Log::Info("[PaidActions]: {} holds again what changed while it could not be written", file.string());
+        isUnsaved = false;
         return true;
     }
-    Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());
+    if (!isUnsaved) {
+        Log::Warning(
+            "[PaidActions]: cannot write {}; it keeps what it kept before, and what changed is written as soon "
+            "as the device takes it",
+            file.string());
+    }
+    isUnsaved = true;
+    if (!rewrite.IsRunning()) rewrite = RewriteWhileUnsaved();
     return false;
+}
+
+void PaidActions::SaveIfUnsaved() {
+    if (isUnsaved) Save();
+}
+
+Task<> PaidActions::RewriteWhileUnsaved() {
+    while (isUnsaved) {
+        co_await Seconds(kRewriteSeconds);
+        SaveIfUnsaved();
+    }
 }
 
 }  // namespace zelto

@@ -111,9 +111,9 @@ public:
     bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
     /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
-    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again. Answers
-    /// false when the device could not keep that, so that the next start would send it: the leave then holds for this
-    /// run, and its write is tried again with every later change.
+    /// for it until then: neither at start-up nor on reconnection, nor by a try still on its way. A later `Carry` of it
+    /// takes it up again. Answers false when the device could not keep that, so that a start before it can would send
+    /// it: the leave then holds for this run, and is written as soon as the device takes writes again.
     bool Leave(std::string_view kind, const Json& action);
     /// Settles a pending action of the signed-in player, as an answer to its id would, by an outcome (done or refused)
     /// learnt otherwise, such as from a record that shows it carried out. One on its way is left to its answer.
@@ -153,8 +153,10 @@ private:
     /// The pending entry of that kind and action of the signed-in player, or null.
     Entry* Find(std::string_view kind, const Json& action);
     Entry* FindId(const std::string& id);
+    /// Whether the player walked away from that pending action.
+    bool IsLeft(const std::string& id);
     const PaidRoad& RoadOf(const std::string& kind) const;
-    /// Tries until an answer comes, while the first try's failure was quick.
+    /// Tries until an answer comes, while the first try's failure was quick and the player has not walked away.
     Task<PaidResult> Try(Entry entry);
     /// Sends the action's id; past the horizon, looks it up first and sends it only when that finds it not carried out.
     static Task<PaidResult> TryOnce(Entry entry, PaidRoad road);
@@ -180,8 +182,11 @@ private:
     Task<> ReadPlayerStateNow();
     /// Takes over "pending.json", after removing the drafts of writes that a dying process left.
     void Load();
-    /// Answers whether the pending actions are kept on the device.
-    bool Save() const;
+    /// Answers whether the pending actions are kept on the device. Where they are not, what changed stays in memory
+    /// and is written again every few seconds, and before anything more is sent, until the device takes it.
+    bool Save();
+    void SaveIfUnsaved();
+    Task<> RewriteWhileUnsaved();
     /// Marks the actions whose leaves were kept beside "pending.json", when it could not be written.
     void TakeLeftMarkers();
     void RemoveLeftMarkers() const;
@@ -207,6 +212,9 @@ private:
     bool isStateReadAgain = false;
     /// Leaves are kept beside "pending.json", until it is written again.
     mutable bool hasLeftMarkers = false;
+    /// What the entries hold has changed since "pending.json" could last be written.
+    bool isUnsaved = false;
+    Task<> rewrite;
 };
 
 }  // namespace zelto

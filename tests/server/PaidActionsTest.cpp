@@ -11,6 +11,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FailingFileCreation.h"
 #include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
@@ -272,6 +273,73 @@ TEST_F(PaidActionsTest, ALeftActionIsSentOnlyWhenItIsCarriedAgainAndThenWithItsI
     EXPECT_TRUE(again.isEarlier) << "the press that was left went through";
     EXPECT_EQ(PurchaseIds(), ids);
     EXPECT_EQ(Gems(), gems - 5);
+}
+
+TEST_F(PaidActionsTest, AWalkAwayWhileTheQuickTriesGoOnSendsNoMoreOfThem) {
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    const Json tokens = Json::Object({{"itemRef", kTokens}});
+    Task<PaidResult> carried = PaidActions::I().Carry("purchase", tokens);
+    EXPECT_TRUE(PaidActions::I().Leave("purchase", tokens));
+    EXPECT_EQ(OutcomeName(Await(std::move(carried))), "no answer");
+    EXPECT_EQ(server.Count(kPurchase), 1) << "the try on its way, and none after it";
+}
+
+TEST_F(PaidActionsTest, ASettlementThatCannotBeWrittenIsWrittenOnceItCanAndNotSettledAgainAtTheNextStart) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    const std::string kept = Files::ReadText(File()).value();
+    {
+        AllowError("Cannot");  // The preferences cannot be written either.
+        const FullDisk full;
+        Await(PaidActions::I().ResolvePending());
+        EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+        EXPECT_EQ(Files::ReadText(File()), kept) << "the settlement is not kept yet";
+        RunFor(5);
+    }
+    RunFor(3);
+    EXPECT_THAT(Files::ReadText(File()).value(), testing::Not(HasSubstr(kTokens))) << "it is kept once it can be";
+    server.ForgetRequests();
+    settled.clear();
+
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    EXPECT_TRUE(settled.empty()) << "what was booked is not booked again";
+    EXPECT_EQ(Gems(), gems - 5);
+}
+
+/// A disk without inodes takes no draft, nor the marker beside "pending.json" that a full one still takes.
+TEST_F(PaidActionsTest, ALeaveThatCannotBeKeptIsWrittenOnceTheFolderTakesWritesAndHoldsAtTheNextStart) {
+    for (const bool isFullToo : {false, true}) {
+        SCOPED_TRACE(isFullToo ? "no inodes and no room" : "no inodes");
+        Service<Settings>().Set("requestTimeout", 5);
+        const Json action = Json::Object({{"itemRef", isFullToo ? "shopPurchase_011" : kTokens}});
+        const int gems = Gems();
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+        EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("purchase", action))), "no answer");
+        {
+            AllowError("Cannot");
+            const FailingFileCreation noInodes;
+            std::optional<FullDisk> full;
+            if (isFullToo) full.emplace();
+            EXPECT_FALSE(PaidActions::I().Leave("purchase", action));
+            EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("it holds for this run only")));
+            RunFor(5);
+        }
+        RunFor(3);  // The folder takes writes again, with nothing else to write.
+        server.ForgetRequests();
+
+        Restart();
+        Await(PaidActions::I().ResolvePending());
+        EXPECT_EQ(server.Count(kPurchase), 0) << "nothing that was left goes out";
+        EXPECT_EQ(PaidActions::I().Pending("purchase").size(), 1u);
+        EXPECT_EQ(Gems(), gems - (isFullToo ? 10 : 5)) << "the try that landed, once";
+        PaidActions::I().Drop(
+            "purchase", [](const Json&) { return true; }, "the next case");
+    }
 }
 
 TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {
