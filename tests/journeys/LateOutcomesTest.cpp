@@ -12,6 +12,8 @@
 #include "server/PaidActions.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFileCreation.h"
+#include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
 
@@ -245,6 +247,23 @@ TEST_P(StoppedServerEntryTest, AnEntryLearntLateShowsTheNextRunPaidInPlaceOfItsP
 
     EXPECT_EQ(EntriesAskedFor(run.type), 2u) << "one entry for each run";
     ExpectWalletOfServer("after the run on the kept entry");
+}
+
+TEST_P(StoppedServerEntryTest, LeftWhileItWaitsOnADeviceThatCannotKeepThatSaysSo) {
+    PressPlayWithTheServerStopped();
+    WaitForWindow("MessagePanel");
+    ui.Tap("MessagePanel/btn_ok");  // That leave is kept.
+    ui.Settle();
+    {
+        AllowError("Cannot");  // Nothing can be written.
+        const FailingFileCreation noInodes;
+        const FullDisk full;
+        ui.Tap("playButton");  // The same entry, taken up again.
+        RunFor(1);
+        ui.Tap("exitButton");
+        WaitForText("This device is too full to note that you cancelled");
+    }
+    EXPECT_EQ(EntriesAskedFor(GetParam().type), 1u);
 }
 
 constexpr EventRun kTournament{

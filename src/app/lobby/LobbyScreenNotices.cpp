@@ -57,7 +57,10 @@ Task<> LobbyScreen::OfferBonusOrNotice() {
 bool LobbyScreen::TellRunEnd() {
     const std::string notice = std::exchange(TransitionManager::I().runEndNotice, "");
     if (!notice.empty()) MessagePanel::Show("lbl_run_ended", notice);
-    return !notice.empty();
+    if (!notice.empty()) return true;
+    const std::string failure = std::exchange(TransitionManager::I().leavingFailure, "");
+    if (!failure.empty()) MessagePanel::ShowFailure(failure);
+    return !failure.empty();
 }
 
 bool LobbyScreen::TellClosedEntries() {
