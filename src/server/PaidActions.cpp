@@ -112,8 +112,17 @@ PaidResult AsPaidResult(const HTTPReply& reply) {
 void PaidActions::DoAwake() {
     if (const auto& folder = Service<Folders>().data; !folder.empty()) file = folder / "pending.json";
     Load();
-    ConnectionProxy::I().onConnectionRestore.Subscribe(this, [this] { ResolvePending(); });
+    ConnectionProxy::I().onConnectionRestore.Subscribe(this, [this] { OnReconnected(); });
     Service<BackendClient>().onSignedIn.Subscribe(this, [this] { ResolvePending(); });
+}
+
+void PaidActions::OnReconnected() {
+    // What the player walked away from is not sent, but may have landed while the app could not learn it: what the
+    // app shows follows what the server holds from now on.
+    const bool isAnyLeft = std::ranges::any_of(
+        entries, [](const Entry& entry) { return entry.isLeft && entry.user == UserData::I().UserHref(); });
+    if (isAnyLeft && IsPlayerSignedIn()) ReadPlayerState();
+    ResolvePending();
 }
 
 void PaidActions::AddRoad(std::string kind, PaidRoad road) {

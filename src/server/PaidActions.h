@@ -88,7 +88,8 @@ inline constexpr std::chrono::hours kResendHorizon{24};
 /// that what the app shows agrees with the server. Until then the same action (the same kind and the same `action`
 /// JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id. Pending
 /// actions of the signed-in player are resolved at start-up, on reconnection and before the same action is carried
-/// again. When that learns the outcome of an action whose player was told in this run that it is not known, the
+/// again; on reconnection, the player state is read again as well while one that the player walked away from is
+/// unsettled. When that learns the outcome of an action whose player was told in this run that it is not known, the
 /// player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
@@ -162,6 +163,9 @@ private:
     static Task<PaidResult> TryOnce(Entry entry, PaidRoad road);
     /// The action with what was fixed for it, as its road sends it.
     static Json AsSent(const Entry& entry);
+    /// Reads the player state again while an action that the player walked away from is unsettled, and resolves the
+    /// pending ones.
+    void OnReconnected();
     /// One try of a pending action in the background.
     Task<> TryAgain(std::string id);
     /// Whether the service may have forgotten the action's id.

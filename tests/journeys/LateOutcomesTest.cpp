@@ -266,6 +266,31 @@ TEST_P(StoppedServerEntryTest, LeftWhileItWaitsOnADeviceThatCannotKeepThatSaysSo
     EXPECT_EQ(EntriesAskedFor(GetParam().type), 1u);
 }
 
+TEST_P(StoppedServerEntryTest, LeftAfterNoConnectionTheWalletFollowsTheServerOnceTheConnectionIsBack) {
+    const EventRun& run = GetParam();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    PressPlayWithTheServerStopped();
+    WaitForWindow("MessagePanel");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    ui.Tap("exitButton");
+    WaitForScene("Main");
+    RunFor(kTimeout + 1);  // What the app asked meanwhile, the player state too, has timed out.
+
+    StartServer();  // The held entry is carried out.
+    WaitUntil([] { return ConnectionProxy::I().Connected(); }, "the app to see that it is online");
+    RunFor(2);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens);
+    ExpectWalletOfServer("once the connection is back, without a press");
+    if (run.type == PlayTypes::ArcadeTournament_Official) {
+        WaitForLobby();
+        ui.Tap(OpenWayIn() + "/competitionPlayButton");
+        WaitForWindow("ArcadeOfficialRunConfirmationScreen");
+        EXPECT_EQ(ui.Text("costSummary/balanceRow"), std::to_string(tokens - run.tokens)) << "what the player holds";
+    }
+    EXPECT_EQ(EntriesAskedFor(run.type), 1u) << "nothing is sent for the entry walked away from";
+}
+
 constexpr EventRun kTournament{
     "Tournament",  PlayTypes::ArcadeTournament_Official, "sky-cup-1",           10,
     "Sky Cup",     "ArcadeTournamentScoreScreen",        "officialAgainButton", "lbl_tournament_entry",
@@ -658,6 +683,30 @@ TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
     ui.Tap("MessagePanel/btn_ok");
     WaitForWindow("ClaimMysteryBoxPanel");
     EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+}
+
+TEST_F(LateOutcomesTest, ABoxLeftWithTheServerStoppedShowsWhatWasPaidOnceTheConnectionIsBack) {
+    server.SetBalance(player.id, kTicketCode, 1200);
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    ui.Tap("TabBar/btn_tab_store");
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});  // Carried out once the server is back.
+    server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways});  // Stopped: refused at once.
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForWindow("FailedPaymentPanel");
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    RunFor(1);
+
+    StartServer();
+    WaitUntil([] { return ConnectionProxy::I().Connected(); }, "the app to see that it is online");
+    RunFor(2);
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700);
+    ExpectWalletOfServer("once the connection is back, without a press");
+    ui.Tap("TabBar/btn_tab_compete");
+    ui.Settle();
+    ExpectWalletOfServer("after a tab switch");
+    EXPECT_EQ(server.Count(kPurchase), 1) << "nothing is sent for the box walked away from";
 }
 
 TEST_F(LateOutcomesTest, ABoxCancelledAfterItsLateAnswerShowsWhatWasPaidAndIsOpenedAtTheNextPress) {
