@@ -132,7 +132,8 @@ void PaidActions::AddRoad(std::string kind, PaidRoad road) {
 Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
     const PaidRoad& road = RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
     Entry* kept = Find(kind, action);
-    if (kept && IsForgotten(*kept, road) && !carrying.contains(kept->id)) {
+    // Within the last send, this press sends its id, as a background try would.
+    if (kept && IsForgotten(*kept, road) && IsPastLastSend(*kept) && !carrying.contains(kept->id)) {
         GiveUpForgotten(kept->id);  // This press is another action.
         kept = nullptr;
     }
@@ -215,18 +216,25 @@ Task<> PaidActions::TryAgain(std::string id) {
     if (!kept || carrying.contains(id) || !roads.contains(kept->kind)) co_return;
     const Entry entry = *kept;
     const PaidRoad road = RoadOf(entry.kind);
-    if (IsForgotten(entry, road)) co_return GiveUpForgotten(id);
+    if (IsForgotten(entry, road) && IsPastLastSend(entry)) co_return GiveUpForgotten(id);
     SaveIfUnsaved();
     PaidResult result;
     {
         const Carrying guard(carrying, id);
         result = co_await TryOnce(entry, road);
     }
+    // That was its last send; without an answer while the service could be reached, what it came to stays unknown.
+    if (result.outcome == PaidOutcome::NoAnswer && IsForgotten(entry, road) && ConnectionProxy::I().Connected())
+        co_return GiveUpForgotten(id);
     Conclude(entry, result, true);
 }
 
 bool PaidActions::IsPastHorizon(const Entry& entry) {
     return Service<Clock>().Utc() - entry.carriedAt > kResendHorizon;
+}
+
+bool PaidActions::IsPastLastSend(const Entry& entry) {
+    return Service<Clock>().Utc() - entry.carriedAt > kLastSendHorizon;
 }
 
 bool PaidActions::IsForgotten(const Entry& entry, const PaidRoad& road) {
@@ -245,7 +253,13 @@ void PaidActions::GiveUpForgotten(const std::string& id) {
     const Entry given = *kept;
     std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
     Save();
+    givenUp.push_back(given.kind);
+    ReadPlayerState();
     onGivenUp.Raise(given.kind, given.action);
+}
+
+std::vector<std::string> PaidActions::TakeGivenUp() {
+    return std::exchange(givenUp, {});
 }
 
 Task<> PaidActions::ResolvePending() {

@@ -72,9 +72,12 @@ struct PaidRoad {
 };
 
 /// How long after an action was first carried its id is sent again: well within the service's memory of ids (two
-/// days), measured on the wall clock across restarts. After it the road's look-up resolves the action, or it is given
-/// up.
+/// days), measured on the wall clock across restarts. After it the road's look-up resolves the action; without one, its
+/// id is sent a last time before `kLastSendHorizon`, and the action is given up when that too has no answer.
 inline constexpr std::chrono::hours kResendHorizon{24};
+/// Until when an action that no look-up can resolve is sent a last time: still within the service's memory of ids,
+/// with half a day to spare for a device clock that is off. Past it sending the id could carry the action out twice.
+inline constexpr std::chrono::hours kLastSendHorizon{36};
 
 /// The one road of every action that spends or grants: purchases, boxes, the time bonus, the three kinds of entry, the
 /// practice submission, referral codes, score events and the official final score. `PaidActions::I()`.
@@ -119,6 +122,9 @@ public:
     /// Settles a pending action of the signed-in player, as an answer to its id would, by an outcome (done or refused)
     /// learnt otherwise, such as from a record that shows it carried out. One on its way is left to its answer.
     void Settle(std::string_view kind, const Json& action, const PaidResult& result);
+    /// The kinds of the actions given up since the last call because the service may have forgotten their ids, one
+    /// for each, for the player to be told.
+    std::vector<std::string> TakeGivenUp();
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 
@@ -172,7 +178,10 @@ private:
     static bool IsPastHorizon(const Entry& entry);
     /// Whether sending it again could carry it out twice, as no look-up can resolve it and its road cannot repeat it.
     static bool IsForgotten(const Entry& entry, const PaidRoad& road);
-    /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line.
+    /// Whether it is too old even for a last send (`kLastSendHorizon`).
+    static bool IsPastLastSend(const Entry& entry);
+    /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line, keeps its kind
+    /// for the player to be told, and reads the player state, which shows what it came to.
     void GiveUpForgotten(const std::string& id);
     /// `isUnseen` when nobody carrying it awaits the outcome.
     void Conclude(const Entry& entry, const PaidResult& result, bool isUnseen);
@@ -212,6 +221,8 @@ private:
         double seconds = 0;  ///< When it was learnt, on `Service<Clock>()`.
     };
     std::vector<UnseenOutcome> unseenOutcomes;
+    /// Kinds of the actions given up, until `TakeGivenUp`.
+    std::vector<std::string> givenUp;
     Task<> stateRead;
     bool isStateReadAgain = false;
     /// Leaves are kept beside "pending.json", until it is written again.

@@ -753,6 +753,50 @@ TEST_F(LateOutcomesTest, ABoxBoughtWhileTheAppWasEndedIsToldAtTheNextStartAndOpe
     EXPECT_EQ(server.Count(kPurchase), 2) << "sent again at the start, and answered as the first";
 }
 
+/// A box whose replies are lost, and the app ended while it waits: the box is bought, and the app does not know.
+class BoxLeftForDaysTest : public LateOutcomesTest {
+protected:
+    void BuyABoxAndEndTheApp() {
+        server.SetBalance(player.id, kTicketCode, 1200);
+        GamesparksConfigUpdater::I().RefreshPlayerState();
+        Settle();
+        ui.Tap("TabBar/btn_tab_store");
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+        Buy("500 TICKETS", "btn_payment_trade");
+        WaitUntil([this] { return server.Count(kPurchase) > 0; }, "the box to be bought");
+        RestartRuntime();
+        server.ClearFaults();
+    }
+};
+
+TEST_F(BoxLeftForDaysTest, ADayLaterItsIdIsSentOnceMoreAndTheBoxIsTold) {
+    BuyABoxAndEndTheApp();
+    AdvanceCalendar(std::chrono::hours(30));
+    Launch();
+    WaitForLobby();
+    WaitForText("Your earlier purchase went through");
+    EXPECT_TRUE(ui.Shows("dsc_box_held"));
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForWindow("ClaimMysteryBoxPanel");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+    EXPECT_EQ(server.Count(kPurchase), 2) << "sent once more, and answered as the first";
+}
+
+TEST_F(BoxLeftForDaysTest, TwoDaysLaterItIsNotSentAndThePlayerIsToldWhatWasGivenUp) {
+    BuyABoxAndEndTheApp();
+    AdvanceCalendar(std::chrono::hours(50));
+    Launch();
+    WaitForLobby();
+    WaitForText("An earlier payment is not confirmed");
+    EXPECT_TRUE(ui.Shows("dsc_payment_given_up"));
+    Snapshot("MessagePanel-payment-given-up");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_EQ(server.Count(kPurchase), 1) << "the service may have forgotten its id: sent again, it would buy again";
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700);
+    ExpectWalletOfServer("after the notice");
+}
+
 TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {
     const std::filesystem::path pending = Service<Folders>().data / "pending.json";
     std::filesystem::remove(pending);

@@ -415,10 +415,12 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     script.outcomes = {PaidOutcome::Refused, PaidOutcome::Done};
     Restart();
     Await(PaidActions::I().ResolvePending());
-    EXPECT_EQ(server.Count(kPurchase), sentWithin) << "the purchase has no look-up, so it is given up";
-    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    EXPECT_EQ(server.Count(kPurchase), sentWithin + 1)
+        << "the purchase has no look-up: its id is sent a last time, and the one left is not sent";
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty()) << "both are given up, that reply lost too";
     EXPECT_THAT(Logged(LogLevel::Warning),
                 testing::Contains(HasSubstr("a purchase action first carried 24 hours ago")));
+    EXPECT_THAT(PaidActions::I().TakeGivenUp(), ElementsAre("purchase", "purchase")) << "for the player to be told";
     ASSERT_EQ(script.calls.size(), 3) << "a look-up that finds it not carried out lets it be sent";
     EXPECT_EQ(script.calls[1].substr(0, 4), "look");
     EXPECT_EQ(script.calls[2].substr(0, 4), "send");
@@ -427,6 +429,34 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     server.ClearFaults();
     EXPECT_TRUE(Buy().IsDone()) << "a press after it is another purchase";
     EXPECT_EQ(PurchaseIds().size(), 3);
+    EXPECT_EQ(Gems(), gems - 20);
+}
+
+TEST_F(PaidActionsTest, PastTheHorizonAnIdIsSentALastTimeWhoseAnswerSettlesItAndPastThatNone) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "no answer");
+    const std::size_t sent = server.Count(kPurchase);
+
+    AdvanceCalendar(kResendHorizon + std::chrono::hours(6));
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), sent + 2) << "each sent a last time";
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done", "shopPurchase_011 done"));
+    EXPECT_TRUE(PaidActions::I().TakeGivenUp().empty());
+    EXPECT_EQ(Gems(), gems - 15) << "the one that had landed was answered as a repeat";
+
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    AdvanceCalendar(kLastSendHorizon + std::chrono::hours(1));
+    server.ForgetRequests();
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), 0) << "the service may have forgotten its id";
+    EXPECT_THAT(PaidActions::I().TakeGivenUp(), ElementsAre("purchase"));
     EXPECT_EQ(Gems(), gems - 20);
 }
 
