@@ -79,7 +79,20 @@ struct PaidRun {
     const char* entry;  ///< The request that pays.
     const char* currency;
     int cost;
+    const char* openEntries = nullptr;  ///< Where the server keeps the entries that no score has taken yet.
 };
+
+const PaidRun kOfficialRun{"Official", PlayTypes::Official, kGame, "GameScoreScreen", kScorePost, kLives, 1};
+const PaidRun kTournamentRun{"Tournament",
+                             PlayTypes::ArcadeTournament_Official,
+                             "sky-cup-1",
+                             "ArcadeTournamentScoreScreen",
+                             "PLAY_TOURNAMENT",
+                             kTokenCode,
+                             10,
+                             "tournamentEntries"};
+const PaidRun kStageRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "PLAY_ARCADE_GAME_4", kTokenCode,
+                        5,       "arcadeEntries"};
 
 void PrintTo(const PaidRun& run, std::ostream* out) {
     *out << run.name;
@@ -127,19 +140,56 @@ TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EntryAcrossARestartTest,
-    testing::Combine(testing::Values(PaidRun{"Official", PlayTypes::Official, kGame, "GameScoreScreen", kScorePost,
-                                             kLives, 1},
-                                     PaidRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1",
-                                             "ArcadeTournamentScoreScreen", "PLAY_TOURNAMENT", kTokenCode, 10},
-                                     PaidRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "PLAY_ARCADE_GAME_4",
-                                             kTokenCode, 5}),
-                     testing::Values(Loss::Stopped, Loss::Late)),
-    [](const testing::TestParamInfo<std::tuple<PaidRun, Loss>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped" : "CarriedOutLate");
-    });
+INSTANTIATE_TEST_SUITE_P(, EntryAcrossARestartTest,
+                         testing::Combine(testing::Values(kOfficialRun, kTournamentRun, kStageRun),
+                                          testing::Values(Loss::Stopped, Loss::Late)),
+                         [](const testing::TestParamInfo<std::tuple<PaidRun, Loss>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped"
+                                                                              : "CarriedOutLate");
+                         });
+
+/// The player is told that an earlier press paid for the run, and the app is killed before they read it: no run started
+/// on that entry, which is still the next run's.
+class EntryToldOfTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {
+protected:
+    std::size_t OpenEntries(const PaidRun& run) const {
+        return server.Document("players", player.id)[run.openEntries].Size();
+    }
+};
+
+TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
+    const PaidRun& run = GetParam();
+    const int before = server.Balance(player.id, run.currency);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", 4);
+    server.Inject({.pattern = run.entry, .kind = Fault::Kind::Trickle});
+    ui.Tap("playButton");
+    ExpectMessage("dsc_no_connection");
+    server.ClearFaults();
+    ui.Tap("playButton");
+    WaitForText("Your entry went through earlier: this run is paid.");
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    RestartRuntime();
+    Launch();
+    WaitForLobby();
+    Settle();
+    ASSERT_EQ(OpenEntries(run), 1u);
+    OpenPlayScene(run.type, run.id);
+    StartRun();
+    FinishRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryToldOfTest, testing::Values(kTournamentRun, kStageRun),
+                         [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
 
 TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTold) {
     OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");

@@ -331,15 +331,21 @@ Json PracticeSubmission(const std::string& gameUrl, int score) {
     return Json::Object({{"game", gameUrl}, {"score", score}});
 }
 
-std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
+std::optional<Json> KeptFor(const std::string& kind, const Json& action) {
+    const Json entries = UnusedEntries();
+    for (const Json& unused : entries.Items()) {
+        if (IsOf(unused, kind, action)) return unused["entry"];
+    }
+    return std::nullopt;
+}
+
+void Spend(const std::string& kind, const Json& action, const Json& entry) {
     std::vector<Json> entries = UnusedEntries().Items();
-    const auto found = std::ranges::find_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    if (found == entries.end()) return std::nullopt;
-    Json entry = (*found)["entry"];
-    entries.erase(found);
-    SaveUnused(entries);
+    const auto spent = std::erase_if(entries, [&](const Json& unused) {
+        return IsOf(unused, kind, action) && SpentIdOf(unused["entry"]) == SpentIdOf(entry);
+    });
+    if (spent > 0) SaveUnused(entries);
     MarkSpent(entry);
-    return entry;
 }
 
 bool TellLearntLate() {

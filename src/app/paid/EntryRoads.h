@@ -32,9 +32,12 @@ Json TournamentEntry(const std::string& tournamentRef);
 Json StageEntry(const std::string& stageRef, int betTier);
 Json PracticeSubmission(const std::string& gameUrl, int score);
 
-/// Takes the entry that the server made for that action and no run has used: for a competition, its score record. The
-/// run that takes it spends it.
-std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
+/// The entry that the server made for that action and no run has used: for a competition, its score record. It stays
+/// kept until a run starts on it (`Spend`), so that one told of but never played is still the next run's.
+std::optional<Json> KeptFor(const std::string& kind, const Json& action);
+/// A run starts on the entry, kept or just made: it is no longer kept, and a repeat that answers with it later is not
+/// kept again.
+void Spend(const std::string& kind, const Json& action, const Json& entry);
 /// A press waits for the outcome of that action and takes the entry itself, until `StopAwaiting`. An entry learnt when
 /// none waits is told to the player: "Your entry to Sky Cup went through: the next run is paid".
 void Await(const std::string& kind, const Json& action);
