@@ -249,6 +249,16 @@ TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWou
     EXPECT_EQ(ui.Text("competitionPlayButton"), "Try again Costs 1 life");
 }
 
+TEST_F(RunPaymentsTest, AStageEntryLearntAtTheStartIsToldByTheStagesName) {
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    WaitForPlayButton();
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartWithServerBack();  // Learnt before the stages are read, and told once the lobby has read them.
+    WaitForText("Your entry to Cloud Hopper went through: the next run is paid.");
+}
+
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {
     server.Inject({.pattern = kScoreUpdate, .times = Fault::kAlways});
     OpenPlayScene(PlayTypes::Official, kGame);

@@ -222,7 +222,8 @@ void MarkSpent(const Json& entry) {
 /// in neither the lobby nor a run are to, which the lobby tells.
 struct AwaitedEntries {
     std::vector<std::pair<std::string, Json>> actions;
-    std::vector<std::string> learntLate;
+    /// Named when told, once the documents that name them are read.
+    std::vector<std::pair<std::string, Json>> learntLate;
 };
 
 bool IsAwaited(const std::string& kind, const Json& action) {
@@ -230,6 +231,27 @@ bool IsAwaited(const std::string& kind, const Json& action) {
     return awaited && std::ranges::any_of(awaited->actions, [&](const auto& each) {
                return each.first == kind && each.second == action;
            });
+}
+
+/// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper"; empty for a stage that the documents in hand
+/// do not name, whose ref would mean nothing to the player.
+std::string NameOf(const std::string& kind, const Json& action) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        for (const Json& tournament : running.Items()) {
+            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
+        }
+        return action["tournament"].AsString();
+    }
+    if (kind == kStageEntry) {
+        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
+        const std::string key = stage ? (*stage)["stageNameStringID"].AsString() : "";
+        const std::string name = key.empty() ? "" : Localization::GetString(key);
+        return name == key ? "" : name;  // A key that the table lacks names nothing.
+    }
+    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
+    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
 }
 
 /// An entry learnt when no press waited for it: the player is told what was paid, and for what. When "no connection"
@@ -241,8 +263,11 @@ void TellKeptLate(const std::string& kind, const Json& action) {
     const bool isLobbyReady = lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading();
     const bool canTell = (Scene::CurrentName() == TransitionManager::kPlaySceneName || isLobbyReady) &&
                          QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
-    if (!canTell) return Service<AwaitedEntries>().learntLate.push_back(NameOf(kind, action));
-    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));
+    if (!canTell) {
+        Service<AwaitedEntries>().learntLate.emplace_back(kind, action.Clone());
+        return;
+    }
+    MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(kind, action));
 }
 
 /// Settles an entry: until a run takes it, the server holds it for the player.
@@ -349,10 +374,10 @@ void Spend(const std::string& kind, const Json& action, const Json& entry) {
 }
 
 bool TellLearntLate() {
-    std::vector<std::string>& names = Service<AwaitedEntries>().learntLate;
-    if (names.empty()) return false;
-    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), names.front()));
-    names.erase(names.begin());
+    auto& learnt = Service<AwaitedEntries>().learntLate;
+    if (learnt.empty()) return false;
+    MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(learnt.front().first, learnt.front().second));
+    learnt.erase(learnt.begin());
     return true;
 }
 
@@ -368,21 +393,10 @@ void StopAwaiting(const std::string& kind, const Json& action) {
     if (found != awaited->actions.end()) awaited->actions.erase(found);
 }
 
-std::string NameOf(const std::string& kind, const Json& action) {
-    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    if (kind == kTournamentEntry) {
-        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
-        for (const Json& tournament : running.Items()) {
-            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
-        }
-        return action["tournament"].AsString();
-    }
-    if (kind == kStageEntry) {
-        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
-        return stage ? Localization::GetString((*stage)["stageNameStringID"].AsString()) : action["stage"].AsString();
-    }
-    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
-    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
+std::string EntryMadeText(const std::string& kind, const Json& action) {
+    const std::string name = NameOf(kind, action);
+    if (name.empty()) return Localization::GetString("dsc_entry_made_stage");
+    return Format(Localization::GetString("dsc_entry_made"), name);
 }
 
 bool HasUnused(const std::string& kind, const Json& action) {

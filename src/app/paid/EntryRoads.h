@@ -45,8 +45,9 @@ void StopAwaiting(const std::string& kind, const Json& action);
 /// Tells the first entry learnt late while the player was in neither the lobby nor a run, and answers whether there was
 /// one. The lobby calls it when it opens.
 bool TellLearntLate();
-/// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper".
-std::string NameOf(const std::string& kind, const Json& action);
+/// That an entry for the action went through, in the player's words: "Your entry to Sky Cup went through: the next run
+/// is paid". A stage that the documents in hand do not name is "the stage".
+std::string EntryMadeText(const std::string& kind, const Json& action);
 
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);

@@ -9,7 +9,6 @@
 #include "app/paid/PaidNotices.h"
 #include "app/paid/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
-#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
@@ -27,9 +26,8 @@ using EntryRoads::kTournamentEntry;
 
 /// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
 PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action) {
-    return [name = EntryRoads::NameOf(kind, action)](const PaidResult& result) {
-        if (result.IsDone())
-            MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), name));
+    return [text = EntryRoads::EntryMadeText(kind, action)](const PaidResult& result) {
+        if (result.IsDone()) MessagePanel::ShowNews("lbl_entry_made", text);
     };
 }
 
