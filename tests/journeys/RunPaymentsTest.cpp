@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/competitions/play/PlayManager.h"
+#include "app/paid/KeptEntries.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
@@ -16,6 +17,7 @@
 namespace zelto {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace GamesparksCurrencyHelper;
 using sandbox::Fault;
 using testing::ElementsAre;
@@ -25,50 +27,6 @@ constexpr const char* kScorePost = "POST /api/scores";
 constexpr const char* kScoreUpdate = "PATCH /api/scores";
 constexpr const char* kLives = "hard_currency_2";
 constexpr float kScore = 2350;
-
-class RunPaymentsTest : public JourneyTest {
-protected:
-    RunPaymentsTest() {
-        AllowError("response with errors");  // The events that found no server.
-        ServeTinyGame(kScore);
-        LaunchToLobby();
-    }
-
-    /// Nothing reaches the server, the reachability probe included.
-    void StopServer() { server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways}); }
-
-    /// The app is killed while the server is away, which comes back before the app is started again.
-    void RestartWithServerBack() {
-        RestartRuntime();
-        server.ClearFaults();  // A held request is carried out now, with no one to answer.
-        Launch();
-        WaitForLobby();
-        Settle();
-    }
-
-    void ExpectMessage(const std::string& text, const std::string& snapshot = "") {
-        WaitForWindow("MessagePanel");
-        EXPECT_TRUE(ui.Shows(text));
-        if (!snapshot.empty()) Snapshot(snapshot);
-        ui.Tap("MessagePanel/btn_ok");
-        ui.Settle();
-    }
-
-    /// The first official run of a game is free: play it, so that the next costs a life.
-    void PlayFreeOfficialRun() {
-        OpenPlayScene(PlayTypes::Official, kGame);
-        PlayRun();
-        WaitForWindow("GameScoreScreen");
-        Settle();
-        ui.Tap("Leave");
-        ui.Tap("Love it");
-        WaitForLobby();
-    }
-
-    static std::size_t PendingActions() {
-        return Json::Parse(Files::ReadText(Service<Folders>().data / "pending.json").value_or(""))["actions"].Size();
-    }
-};
 
 /// One paid kind of run, with what it costs on the server.
 struct PaidRun {
@@ -97,6 +55,84 @@ const PaidRun kStageRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "P
 void PrintTo(const PaidRun& run, std::ostream* out) {
     *out << run.name;
 }
+
+class RunPaymentsTest : public JourneyTest {
+protected:
+    RunPaymentsTest() {
+        AllowError("response with errors");  // The events that found no server.
+        ServeTinyGame(kScore);
+        LaunchToLobby();
+    }
+
+    /// Nothing reaches the server, the reachability probe included.
+    void StopServer() { server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways}); }
+
+    /// The app is killed while the server is away, which comes back before the app is started again.
+    void RestartWithServerBack() {
+        RestartRuntime();
+        server.ClearFaults();  // A held request is carried out now, with no one to answer.
+        Launch();
+        WaitForLobby();
+        Settle();
+    }
+
+    /// Signs in as the same player, as after signing out.
+    void SignInAgain() {
+        Preferences& preferences = Service<Preferences>();
+        preferences.SetString("device_id", "test-device");
+        preferences.SetString("userToken", player.token);
+        preferences.SetInt("isPayfoneVerified", 1);
+        preferences.SetInt("firstLaunch", 1);
+    }
+
+    void ExpectMessage(const std::string& text, const std::string& snapshot = "") {
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows(text));
+        if (!snapshot.empty()) Snapshot(snapshot);
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+
+    /// The first official run of a game is free: play it, so that the next costs a life.
+    void PlayFreeOfficialRun() {
+        OpenPlayScene(PlayTypes::Official, kGame);
+        PlayRun();
+        WaitForWindow("GameScoreScreen");
+        Settle();
+        ui.Tap("Leave");
+        ui.Tap("Love it");
+        WaitForLobby();
+    }
+
+    /// An entry made while the app was away, learnt at the next start and kept for the next run.
+    void KeepEntryLearntAtTheStart(const PaidRun& run) {
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        server.Inject({.pattern = run.entry, .kind = Fault::Kind::Late});
+        ui.Tap("playButton");
+        WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+        RestartWithServerBack();
+        ExpectMessage("lbl_entry_made");
+    }
+
+    void PlayPaidRun(const PaidRun& run) {
+        OpenPlayScene(run.type, run.id);
+        StartRun();
+        FinishRun();
+        WaitForWindow(run.window);
+        Settle();
+    }
+
+    std::size_t OpenEntries(const PaidRun& run) const {
+        return server.Document("players", player.id)[run.openEntries].Size();
+    }
+
+    static std::size_t KeptEntries() { return Service<zelto::KeptEntries>().Unused().size(); }
+
+    static std::size_t PendingActions() {
+        return Json::Parse(Files::ReadText(Service<Folders>().data / "pending.json").value_or(""))["actions"].Size();
+    }
+};
 
 /// How the first try of the entry went: to a stopped server, or to one that carried it out after the app gave up.
 enum class Loss { Stopped, Late };
@@ -151,12 +187,7 @@ INSTANTIATE_TEST_SUITE_P(, EntryAcrossARestartTest,
 
 /// The player is told that an earlier press paid for the run, and the app is killed before they read it: no run started
 /// on that entry, which is still the next run's.
-class EntryToldOfTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {
-protected:
-    std::size_t OpenEntries(const PaidRun& run) const {
-        return server.Document("players", player.id)[run.openEntries].Size();
-    }
-};
+class EntryToldOfTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {};
 
 TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
     const PaidRun& run = GetParam();
@@ -199,13 +230,13 @@ TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTo
     WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
     RestartWithServerBack();  // The entry was made, and sent again at the start: it is kept for the next run.
     EXPECT_EQ(PendingActions(), 0u);
-    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 1u);
+    EXPECT_EQ(KeptEntries(), 1u);
 
     server.Patch("tournaments", "sky-cup-1", R"({"phase": "ended"})");
     Relaunch();
     WaitForLobby();
     ExpectMessage("dsc_entry_closed", "MessagePanel-entry-closed");
-    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 0u);
+    EXPECT_EQ(KeptEntries(), 0u);
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(testing::HasSubstr("closed before a run used it")));
     Relaunch();
     WaitForLobby();
@@ -257,6 +288,35 @@ TEST_F(RunPaymentsTest, AStageEntryLearntAtTheStartIsToldByTheStagesName) {
     WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
     RestartWithServerBack();  // Learnt before the stages are read, and told once the lobby has read them.
     WaitForText("Your entry to Cloud Hopper went through: the next run is paid.");
+}
+
+TEST_F(RunPaymentsTest, ADamagedPreferencesFileSaysWhyThePlayerWasSignedOutAndLosesNoEntryPaidFor) {
+    AllowError("is damaged");
+    const int before = server.Balance(player.id, kTokenCode);
+    KeepEntryLearntAtTheStart(kTournamentRun);
+
+    RestartRuntime();
+    const fs::path file = Service<Folders>().data / "preferences.db";
+    for (const char* companion : {"-wal", "-shm"}) fs::remove(file.string() + companion);
+    ASSERT_TRUE(Files::WriteText(file, std::string(5000, 'x')));
+    Launch();
+    WaitForText(
+        "What this device had saved was damaged, so you were signed out. Sign in again: your account, your balances "
+        "and the entries you paid for are kept.");
+    Snapshot("MessagePanel-settings-lost");
+    EXPECT_FALSE(UserData::I().IsLogin());
+
+    RestartRuntime();
+    SignInAgain();
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(KeptEntries(), 1u);
+    PlayPaidRun(kTournamentRun);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - kTournamentRun.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(kTournamentRun), 0u);
+    RunFor(3);
+    ExpectWalletOfServer("the run");
 }
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {

@@ -7,13 +7,13 @@
 #include "app/common/TransitionManager.h"
 #include "app/common/catalogue/CompetitonWexors.h"
 #include "app/common/tiles/NameTags.h"
+#include "app/paid/KeptEntries.h"
 #include "app/paid/PaidNotices.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/Localization.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
@@ -28,11 +28,9 @@ namespace {
 
 /// The value of an entry record; leaderboards pass over it.
 constexpr float kNoScoreYet = -1;
-constexpr const char* kUnusedKey = "unusedEntries";
-/// The request ids of the entries that runs have taken, with when, in Unix seconds: a repeat of one answers with the
-/// entry as it was made, which no run may take again.
-constexpr const char* kSpentKey = "spentEntries";
-/// Longer than the service remembers a request id, after which no repeat can answer with the entry.
+/// How long the request id of an entry that a run has taken is kept: a repeat of one answers with the entry as it was
+/// made, which no run may take again. Longer than the service remembers a request id, after which no repeat can answer
+/// with the entry.
 constexpr std::int64_t kSpentKeptSeconds = 3 * 24 * 3600;
 /// The member of an action that holds the A/B value fixed with it.
 constexpr const char* kVersion = "version";
@@ -162,13 +160,18 @@ struct KeptFollowers {
     Event<> changed;
 };
 
-Json UnusedEntries() {
-    return Json::Parse(Service<Preferences>().GetString(kUnusedKey, "[]"));
+const std::vector<Json>& UnusedEntries() {
+    return Service<KeptEntries>().Unused();
 }
 
-void SaveUnused(const std::vector<Json>& entries) {
-    Service<Preferences>().SetString(kUnusedKey, Json::ArrayOf(entries).Dump());
+void RaiseKeptChanged() {
     if (const auto* followers = FindService<KeptFollowers>()) followers->changed.Raise();
+}
+
+void SaveUnused(std::vector<Json> entries) {
+    KeptEntries& kept = Service<KeptEntries>();
+    kept.Set(std::move(entries), kept.Spent());
+    RaiseKeptChanged();
 }
 
 bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
@@ -201,21 +204,13 @@ std::string SpentIdOf(const Json& entry) {
     return entry[kEntryRequestId].AsString();
 }
 
-Json SpentEntries() {
-    return Json::Parse(Service<Preferences>().GetString(kSpentKey, "{}"));
-}
-
-/// A run takes the entry: a repeat that answers with it later is not kept for another.
-void MarkSpent(const Json& entry) {
-    const std::string id = SpentIdOf(entry);
-    if (id.empty()) return;
+/// The spent marks with that of the entry, less those that no repeat can answer with any more.
+std::map<std::string, std::int64_t> SpentWith(const Json& entry) {
     const std::int64_t now = DateTime::UtcNow().UnixSeconds();
-    Json spent = Json::Object();
-    for (const auto& [other, when] : SpentEntries().Members()) {
-        if (when.AsLong() + kSpentKeptSeconds > now) spent.Set(other, when);
-    }
-    spent.Set(id, now);
-    Service<Preferences>().SetString(kSpentKey, spent.Dump());
+    std::map<std::string, std::int64_t> spent = Service<KeptEntries>().Spent();
+    std::erase_if(spent, [&](const auto& each) { return each.second + kSpentKeptSeconds <= now; });
+    if (const std::string id = SpentIdOf(entry); !id.empty()) spent[id] = now;
+    return spent;
 }
 
 /// The actions whose outcome a press waits for, once for each press; and what the entries learnt while the player was
@@ -270,6 +265,13 @@ void TellKeptLate(const std::string& kind, const Json& action) {
     MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(kind, action));
 }
 
+/// What a run needs of an entry: the record that its score replaces, for a competition, and the request that paid.
+Json WhatNamesIt(const Json& entry) {
+    Json named = Json::Object({{kEntryRequestId, entry[kEntryRequestId]}});
+    if (entry["_id"].IsText()) named.Set("_id", entry["_id"]);
+    return named;
+}
+
 /// Settles an entry: until a run takes it, the server holds it for the player.
 void KeepUnused(const std::string& kind, const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
@@ -277,10 +279,10 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         Log::Info("[EntryRoads]: a {} that a run has used is not kept again", kind);
         return;
     }
-    std::vector<Json> entries = UnusedEntries().Items();
+    std::vector<Json> entries = UnusedEntries();
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    Json kept =
-        Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
+    Json kept = Json::Object(
+        {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", WhatNamesIt(result.reply)}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
     Log::Info("[EntryRoads]: a {} for {} is kept for the next run", kind, action.Dump());
     TellKeptLate(kind, action);
@@ -357,20 +359,19 @@ Json PracticeSubmission(const std::string& gameUrl, int score) {
 }
 
 std::optional<Json> KeptFor(const std::string& kind, const Json& action) {
-    const Json entries = UnusedEntries();
-    for (const Json& unused : entries.Items()) {
-        if (IsOf(unused, kind, action)) return unused["entry"];
+    for (const Json& unused : UnusedEntries()) {
+        if (IsOf(unused, kind, action)) return unused["entry"].Clone();
     }
     return std::nullopt;
 }
 
 void Spend(const std::string& kind, const Json& action, const Json& entry) {
-    std::vector<Json> entries = UnusedEntries().Items();
-    const auto spent = std::erase_if(entries, [&](const Json& unused) {
+    std::vector<Json> entries = UnusedEntries();
+    std::erase_if(entries, [&](const Json& unused) {
         return IsOf(unused, kind, action) && SpentIdOf(unused["entry"]) == SpentIdOf(entry);
     });
-    if (spent > 0) SaveUnused(entries);
-    MarkSpent(entry);
+    Service<KeptEntries>().Set(std::move(entries), SpentWith(entry));
+    RaiseKeptChanged();
 }
 
 bool TellLearntLate() {
@@ -400,8 +401,7 @@ std::string EntryMadeText(const std::string& kind, const Json& action) {
 }
 
 bool HasUnused(const std::string& kind, const Json& action) {
-    const Json entries = UnusedEntries();
-    return std::ranges::any_of(entries.Items(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+    return std::ranges::any_of(UnusedEntries(), [&](const Json& unused) { return IsOf(unused, kind, action); });
 }
 
 void FollowKept(const Tracked* owner, std::function<void()> changed) {
@@ -418,11 +418,11 @@ bool IsSpent(const std::string& kind, const Json& entry) {
     // The service answers a repeat with the record as it is now: one with its score has been played.
     if (kind == kCompetitionEntry && entry["value"].IsNumber() && entry["value"].AsInt() != kNoScoreYet) return true;
     const std::string id = SpentIdOf(entry);
-    return !id.empty() && SpentEntries().Has(id);
+    return !id.empty() && Service<KeptEntries>().Spent().contains(id);
 }
 
 int DropClosed() {
-    std::vector<Json> entries = UnusedEntries().Items();
+    std::vector<Json> entries = UnusedEntries();
     const auto dropped = std::erase_if(entries, [](const Json& unused) {
         if (unused["user"].AsString() != UserData::I().UserHref() || !HasClosed(unused)) return false;
         Log::Info("[EntryRoads]: a kept {} for {} is dropped: it closed before a run used it",

@@ -11,7 +11,7 @@
 /// states what it sends and what proves that it was carried out.
 ///
 /// An entry that the server made is the player's until a run uses it. One whose outcome was learnt when no run
-/// waited for it (at the next start, or after its window had gone) is kept in the preferences, and the next run of the
+/// waited for it (at the next start, or after its window had gone) is kept (`KeptEntries`), and the next run of the
 /// same competition, tournament, or stage at that tier takes it instead of paying again.
 namespace zelto::EntryRoads {
 
