@@ -9,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 
 // A run is paid once, whatever becomes of the replies to its payment, and across a restart of the app: an entry that
@@ -317,6 +318,31 @@ TEST_F(RunPaymentsTest, ADamagedPreferencesFileSaysWhyThePlayerWasSignedOutAndLo
     EXPECT_EQ(OpenEntries(kTournamentRun), 0u);
     RunFor(3);
     ExpectWalletOfServer("the run");
+}
+
+TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
+    AllowError("Cannot save the preferences");
+    const int before = server.Balance(player.id, kTokenCode);
+    KeepEntryLearntAtTheStart(kStageRun);
+    OpenPlayScene(kStageRun.type, kStageRun.id);
+    WaitForPlayButton();
+    {
+        const FullDisk full;
+        ui.Tap("playButton");
+        ExpectMessage("dsc_entry_not_spent", "MessagePanel-entry-not-spent");
+        EXPECT_FALSE(PlayManager::I().IsRunned());
+        EXPECT_EQ(KeptEntries(), 1u) << "still the next run's";
+    }
+    StartRun();
+    FinishRun();
+    WaitForWindow(kStageRun.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - kStageRun.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(kStageRun), 0u) << "its score took the entry";
+    RunFor(3);
+    ExpectWalletOfServer("the run");
+    RestartWithServerBack();
+    EXPECT_EQ(KeptEntries(), 0u) << "used, across a restart";
 }
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {

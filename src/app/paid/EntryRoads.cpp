@@ -359,22 +359,28 @@ Json PracticeSubmission(const std::string& gameUrl, int score) {
 }
 
 std::optional<Json> KeptFor(const std::string& kind, const Json& action) {
+    Service<KeptEntries>().WriteAgain();
     for (const Json& unused : UnusedEntries()) {
         if (IsOf(unused, kind, action)) return unused["entry"].Clone();
     }
     return std::nullopt;
 }
 
-void Spend(const std::string& kind, const Json& action, const Json& entry) {
+bool Spend(const std::string& kind, const Json& action, const Json& entry) {
     std::vector<Json> entries = UnusedEntries();
     std::erase_if(entries, [&](const Json& unused) {
         return IsOf(unused, kind, action) && SpentIdOf(unused["entry"]) == SpentIdOf(entry);
     });
-    Service<KeptEntries>().Set(std::move(entries), SpentWith(entry));
+    if (!Service<KeptEntries>().SetIfKept(std::move(entries), SpentWith(entry))) {
+        Log::Warning("[EntryRoads]: a run of a {} cannot start: that its entry is used cannot be kept", kind);
+        return false;
+    }
     RaiseKeptChanged();
+    return true;
 }
 
 bool TellLearntLate() {
+    Service<KeptEntries>().WriteAgain();  // What a full disk kept from being written, now that the lobby opens.
     auto& learnt = Service<AwaitedEntries>().learntLate;
     if (learnt.empty()) return false;
     MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(learnt.front().first, learnt.front().second));

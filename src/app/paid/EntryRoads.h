@@ -36,8 +36,9 @@ Json PracticeSubmission(const std::string& gameUrl, int score);
 /// kept until a run starts on it (`Spend`), so that one told of but never played is still the next run's.
 std::optional<Json> KeptFor(const std::string& kind, const Json& action);
 /// A run starts on the entry, kept or just made: it is no longer kept, and a repeat that answers with it later is not
-/// kept again.
-void Spend(const std::string& kind, const Json& action, const Json& entry);
+/// kept again. Answers false, and changes nothing, when the device cannot keep that: no run may start on the entry
+/// then, as after a restart it would be kept again and its score refused.
+bool Spend(const std::string& kind, const Json& action, const Json& entry);
 /// A press waits for the outcome of that action and takes the entry itself, until `StopAwaiting`. An entry learnt when
 /// none waits is told to the player: "Your entry to Sky Cup went through: the next run is paid".
 void Await(const std::string& kind, const Json& action);

@@ -100,6 +100,20 @@ void KeptEntries::Set(std::vector<Json> unusedEntries, std::map<std::string, std
     Write();
 }
 
+bool KeptEntries::SetIfKept(std::vector<Json> unusedEntries, std::map<std::string, std::int64_t> spentEntries) {
+    std::swap(unused, unusedEntries);
+    std::swap(spent, spentEntries);
+    if (Write()) return true;
+    std::swap(unused, unusedEntries);
+    std::swap(spent, spentEntries);
+    Write();  // What was kept before, should some of it not have been written yet.
+    return false;
+}
+
+bool KeptEntries::WriteAgain() {
+    return isWritten || Write();
+}
+
 bool KeptEntries::Write() {
     if (file.empty()) return true;
     std::vector<Json> records;
@@ -109,9 +123,9 @@ bool KeptEntries::Write() {
         records.push_back(std::move(record));
     }
     for (const auto& [id, when] : spent) records.push_back(Json::Object({{kSpentAt, when}, {"id", id}}));
-    if (Files::Keep(file, Json::Object({{std::string(kShape.list), Json::ArrayOf(records)}}).DumpPretty())) return true;
-    Log::Warning("[KeptEntries]: cannot write {}; its changes hold for this run", file.string());
-    return false;
+    isWritten = Files::Keep(file, Json::Object({{std::string(kShape.list), Json::ArrayOf(records)}}).DumpPretty());
+    if (!isWritten) Log::Warning("[KeptEntries]: cannot write {}; its changes hold for this run", file.string());
+    return isWritten;
 }
 
 }  // namespace zelto

@@ -18,7 +18,7 @@ namespace zelto {
 /// record still whole in it is taken over. What an earlier version kept in the preferences is taken over too.
 ///
 /// Each change is written at once. One that cannot be written, as on a full disk, holds in memory for this run, is
-/// logged, and goes out again with the next change.
+/// logged, and goes out again with the next change or `WriteAgain`.
 class KeptEntries {
 public:
     /// Kept in the data folder, or in memory when there is none.
@@ -32,6 +32,10 @@ public:
 
     /// Takes both lists and writes them. They hold in memory even when that fails.
     void Set(std::vector<Json> unusedEntries, std::map<std::string, std::int64_t> spentEntries);
+    /// Takes both lists only if they reach the disk, and answers whether they did; otherwise nothing changes.
+    bool SetIfKept(std::vector<Json> unusedEntries, std::map<std::string, std::int64_t> spentEntries);
+    /// Writes again what could not be written before, and answers whether all is on the disk now.
+    bool WriteAgain();
 
 private:
     void Load();
@@ -43,6 +47,7 @@ private:
     std::filesystem::path file;
     std::vector<Json> unused;
     std::map<std::string, std::int64_t> spent;
+    bool isWritten = true;
 };
 
 }  // namespace zelto

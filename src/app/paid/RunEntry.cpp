@@ -99,7 +99,10 @@ Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
     } else {
         entry = co_await Pay(owner, kind, action);
     }
-    if (entry) EntryRoads::Spend(kind, action, entry->record);
+    if (entry && !EntryRoads::Spend(kind, action, entry->record)) {
+        MessagePanel::ShowFailure("dsc_entry_not_spent");
+        co_return std::nullopt;
+    }
     co_return entry;
 }
 
