@@ -155,10 +155,10 @@ Task<GSDataResponse> GamesparksManager::ClaimTimeBonusM5(int testingVersionAB, i
 }
 
 Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB,
-                                                           std::string requestId) {
+                                                           int currencyExchangeVersionAB, std::string requestId) {
     const Json attributes = Json::Object({
         {"MISSION_VERSION_AB", missionTestingVersionAB},
-        {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
+        {"CONFIG_VERSION_AB", currencyExchangeVersionAB},
         {"ITEM_REF", itemRef},
     });
     const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);

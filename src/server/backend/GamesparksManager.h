@@ -43,8 +43,10 @@ public:
     Task<GSDataResponse> GetTournamentLeaderboard(std::string tournamentRef);
     Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB, std::string requestId);
     /// Buys a shop item with in-game currency; on success raises `onPurchaseSuccess` before it completes.
-    /// `ShopPurchase::Purchase` carries it.
-    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB, std::string requestId);
+    /// `ShopPurchase::Purchase` carries it. Both A/B values are the caller's, so that every try of one purchase sends
+    /// the same request: the backend refuses an id that comes again with other attributes.
+    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB,
+                                            int currencyExchangeVersionAB, std::string requestId);
     Task<GSDataResponse> GetMessagesHistory();
     Task<GSDataResponse> GetTournamentsAndBanners();
     /// Pays for an official tournament run and publishes the player state of the reply.
