@@ -22,6 +22,7 @@ using sandbox::Fault;
 
 constexpr double kTimeout = 5;
 constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+constexpr const char* kSignIn = "/backend/authenticate";
 
 class PaidRetriesTest : public JourneyTest {
 protected:
@@ -59,6 +60,46 @@ protected:
             Service<Settings>().Set(std::string("abValues.") + name, version);
     }
 };
+
+TEST_F(PaidRetriesTest, AnExpiredSignInIsRenewedAndThePurchaseThatLandedIsPaidOnce) {
+    struct Case {
+        const char* name;
+        bool signsInAgain;
+    };
+    for (const Case& walk : {Case{"signed in again at once", true}, Case{"signed in again later", false}}) {
+        SCOPED_TRACE(walk.name);
+        LaunchToLobby();
+        ui.Tap("TabBar/btn_tab_store");
+        const int gems = Balance(kGemCode), lives = Balance(kExtraLifeCode);
+        server.ForgetRequests();
+        // The purchase lands and its reply is lost; meanwhile the backend has ended the session's sign-in.
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply});
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Expire});
+        if (!walk.signsInAgain) server.Inject({.pattern = kSignIn, .times = Fault::kAlways, .status = 503});
+        Buy("1 LIFE");
+        Settle();
+        if (!walk.signsInAgain) {
+            WaitForWindow(WindowNames::kFailedPaymentPanel);
+            EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon")) << "its outcome is not known";
+            EXPECT_FALSE(ui.ShowsPart("401") || ui.ShowsPart("Unauthorized")) << "nothing of the transport's words";
+            EXPECT_TRUE(UntranslatedTexts().empty());
+            server.ClearFaults();
+            ui.Tap("btn_payment_try_again");
+            WaitForText("Your earlier purchase went through");
+            ui.Tap("MessagePanel/btn_ok");
+        }
+        ui.Settle();
+        EXPECT_FALSE(Windows::IsOpen(WindowNames::kFailedPaymentPanel));
+        EXPECT_EQ(Balance(kGemCode), gems - 4) << "paid once";
+        EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+        ExpectOneRequest(kPurchase);
+        EXPECT_GE(server.Count(kSignIn), 1) << "signed in again";
+        Settle();
+        ExpectWalletOfServer("once the purchase is known");
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
+        Relaunch();
+    }
+}
 
 /// A paid road whose event carries A/B values.
 struct Road {
