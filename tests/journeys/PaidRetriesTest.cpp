@@ -196,5 +196,73 @@ INSTANTIATE_TEST_SUITE_P(, ChangedVersionsTest,
                                          Road{"TournamentEntry", Road::Kind::TournamentEntry, "PLAY_TOURNAMENT", -10}),
                          [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
 
+TEST_F(PaidRetriesTest, TwoActionsWithoutAnAnswerHaveAMessageEachThatAnswersForItsOwn) {
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");  // The time bonus is open.
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToLobby();
+    const int tokens = Balance(kTokenCode);
+    // The server is stopped: the time bonus is claimed, and meanwhile a referral code is used.
+    server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    ui.Tap("ClaimTimeBonus");
+    ui.Tap("TabBar/btn_tab_profile");
+    ui.Tap("lbl_enter_referral");
+    WaitForWindow("EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow(WindowNames::kMessagePanel);
+    RunFor(kTimeout + 1);  // Both are told, one after the other.
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+
+    WaitUntil([] { return !ConnectionProxy::I().Connected(); }, "the app to see that it is offline");
+    server.ClearFaults();
+    // Each message gives way to its own action's outcome, which the connection's return learns.
+    WaitForWindow(WindowNames::kClaimTimeBonusPanel);
+    ui.Tap("buttonClaim");
+    WaitUntil([] { return !Windows::IsOpen(WindowNames::kClaimTimeBonusPanel); }, "the claim");
+    Settle();
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_no_connection")) << "no message stays for an outcome that is known";
+    EXPECT_FALSE(Windows::IsOpen("EnterRefferalCodePanel"));
+    EXPECT_EQ(Balance(kTokenCode), tokens + 20);
+    EXPECT_EQ(TopBar::Find()->Tokens(), tokens + 20);
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, kExtraLifeCode), 6);
+    EXPECT_TRUE(PaidActions::I().Pending("referral").empty());
+    EXPECT_TRUE(PaidActions::I().Pending("timeBonus").empty());
+    ExpectOneRequest("CLAIM_TIME_BONUS_5");
+    ExpectWalletOfServer("once both are known");
+}
+
+TEST_F(PaidRetriesTest, TheOkOfEachActionsMessageWalksAwayFromThatActionAlone) {
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+    server.CreateUser("inviter");
+    LaunchToLobby();
+    server.Inject({.pattern = "CLAIM_TIME_BONUS_5", .kind = Fault::Kind::Late});
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Late});
+    ui.Tap("ClaimTimeBonus");
+    ui.Tap("TabBar/btn_tab_profile");
+    ui.Tap("lbl_enter_referral");
+    WaitForWindow("EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow(WindowNames::kMessagePanel);
+    RunFor(kTimeout + 1);
+    ui.Tap("MessagePanel/btn_ok");  // For the time bonus.
+    ui.Settle();
+    WaitForWindow(WindowNames::kMessagePanel);
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the referral code's own message";
+    EXPECT_TRUE(PaidActions::I().IsPending("referral", [](const Json&) { return true; }));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kMessagePanel));
+    server.ClearFaults();
+    Settle();
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count("CLAIM_TIME_BONUS_5"), 1) << "nothing is sent for an action walked away from";
+    EXPECT_EQ(server.Count("meta/referral_code"), 1);
+    ExpectWalletOfServer("at the next start");
+}
+
 }  // namespace
 }  // namespace zelto
