@@ -21,33 +21,51 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-/// Whether the player has been told in this run that the settings cannot be saved.
+/// What the player is told once in a run of the device's storage: one message at a time, each once the one before has
+/// gone.
 struct StorageNotice final : Tracked {
-    bool told = false;
-    Task<> waiting;  ///< For the message before it to go.
+    bool toldNotSaved = false;
+    bool toldLost = false;
+    Task<> telling;
 };
 
-void TellIfSettingsAreNotSaved() {
-    bool& told = Service<StorageNotice>().told;
-    if (told || Service<Preferences>().CanSave()) return;
-    told = true;
-    MessagePanel::ShowFailure("dsc_settings_not_saved");
-}
+/// Each of these shows its message if it has one to tell, and answers the message's key, or nothing.
 
-Task<> TellOnceItHasGone(StorageNotice&) {
-    co_await Until([] { return !Windows::IsOpen(WindowNames::kMessagePanel); });
-    TellIfSettingsAreNotSaved();
-}
-
-/// Says once what the start set aside of the player's files, and then whether the settings can be saved.
-void TellOfFileTrouble() {
+/// What the start set aside of the player's files, because they were damaged or another user put them there.
+const char* TellOfFileTrouble() {
     FileTrouble& trouble = Service<FileTrouble>();
     const bool isForeign = trouble.wasOpen || !trouble.foreign.empty();
-    if (trouble.isTold || (!isForeign && trouble.damaged.empty())) return TellIfSettingsAreNotSaved();
+    if (trouble.isTold || (!isForeign && trouble.damaged.empty())) return nullptr;
     trouble.isTold = true;
-    MessagePanel::ShowFailure(isForeign ? "dsc_files_not_ours" : "dsc_files_damaged");
-    StorageNotice& notice = Service<StorageNotice>();
-    notice.waiting = TellOnceItHasGone(notice);
+    return isForeign ? "dsc_files_not_ours" : "dsc_files_damaged";
+}
+
+/// A damaged preferences file was set aside at the start, and the sign-in that it held with it: the player learns why
+/// they have to sign in again, and that nothing paid was lost, as paid actions and entries are kept apart from it.
+const char* TellIfSettingsWereLost() {
+    bool& told = Service<StorageNotice>().toldLost;
+    if (told || !Service<Preferences>().WasSetAside()) return nullptr;
+    told = true;
+    return "dsc_settings_lost";
+}
+
+const char* TellIfSettingsAreNotSaved() {
+    bool& told = Service<StorageNotice>().toldNotSaved;
+    if (told || Service<Preferences>().CanSave()) return nullptr;
+    told = true;
+    return "dsc_settings_not_saved";
+}
+
+Task<> TellOfStorage(StorageNotice&) {
+    for (const auto tell : {&TellOfFileTrouble, &TellIfSettingsWereLost, &TellIfSettingsAreNotSaved}) {
+        const char* key = tell();
+        if (!key) continue;
+        const std::string message = key;
+        MessagePanel::ShowFailure(message);
+        co_await Until([message] {
+            return !Windows::IsOpen(WindowNames::kMessagePanel) && MessagePanel::Pending().message != message;
+        });
+    }
 }
 
 void WelcomeNewPlayer() {
@@ -74,7 +92,8 @@ void MainSceneInit::Start() {
     } else {
         LoginScreen::OfActiveFlow().Show();
     }
-    TellOfFileTrouble();
+    StorageNotice& notice = Service<StorageNotice>();
+    if (!notice.telling.IsRunning()) notice.telling = TellOfStorage(notice);
 }
 
 }  // namespace zelto
