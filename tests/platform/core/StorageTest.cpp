@@ -234,6 +234,13 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
 
     EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", {.list = "actions", .key = "id"}).damage, "");
     EXPECT_EQ(KeptRecords::Read(TempFolder(), {.list = "actions", .key = "id"}).damage, "a folder");
+    if (geteuid() == 0) {  // Only root can give a file to another user.
+        Files::WriteText(file, whole);
+        ASSERT_EQ(chown(file.c_str(), 4321, 4321), 0);
+        const KeptRecords read = KeptRecords::Read(file, {.list = "actions", .key = "id"});
+        EXPECT_TRUE(read.records.empty());
+        EXPECT_EQ(read.damage, "it belongs to another user");
+    }
 }
 
 TEST_F(StorageTest, ARunOfZerosCostsOnlyTheRecordsThatItCovers) {
