@@ -125,7 +125,8 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
         const std::size_t after = end == kNone ? text.size() : end;
         if (!found) {
             lostUntil = std::min(lostUntil, after);
-            at = text.find('{', at + 1);
+            at =
+                at + 1 < text.size() && text[at + 1] == '{' ? at + 1 : text.find('{', at + 1);  // Runs of them go fast.
             ++number;
             continue;
         }

@@ -22,7 +22,6 @@ ObjectEnds::ObjectEnds(std::string_view text) {
     ends.assign(braces, kBracket);
     tooDeep.assign(braces, false);
     openByOne.assign(braces, false);
-    sharers.assign(braces, kBracket);
 
     // The readings outside a text, inside one, and just after a backslash there, which takes the next character as
     // it is. A reading begins at each brace: with those outside a text there, or on its own.
@@ -40,26 +39,28 @@ ObjectEnds::ObjectEnds(std::string_view text) {
                 // The reading in a text comes out of it; the one outside goes in, where the escaped one stays.
                 std::swap(outside, inText);
                 std::swap(inText, escaped);
-                Join(inText, escaped);
+                if (!escaped.empty()) Join(inText, escaped);
                 break;
             case '\\': std::swap(inText, escaped); break;
             case '{':
                 Push(outside, next++);
-                Join(inText, escaped);
+                if (!escaped.empty()) Join(inText, escaped);
                 break;
             case '[':
                 if (!outside.empty()) Push(outside, kBracket);
-                Join(inText, escaped);
+                if (!escaped.empty()) Join(inText, escaped);
                 break;
             case '}':
             case ']':
                 Close(outside, at + 1);
-                Join(inText, escaped);
+                if (!escaped.empty()) Join(inText, escaped);
                 break;
-            default: Join(inText, escaped);
+            default:
+                if (!escaped.empty()) Join(inText, escaped);
         }
     }
     if (!outside.empty()) ForEach(outside.back(), [this](Number brace) { openByOne[brace] = true; });
+    for (const Stack* stack : {&outside, &inText, &escaped}) Leave(*stack);
 }
 
 std::size_t ObjectEnds::End(std::size_t number) const {
@@ -92,44 +93,58 @@ std::vector<std::size_t> ObjectEnds::OpenAt(std::string_view text, std::size_t b
     return open;
 }
 
-void ObjectEnds::Push(Stack& stack, Number entry) {
-    stack.push_back(entry);
+void ObjectEnds::Push(Stack& stack, Number brace) {
+    stack.push_back({.first = brace});
     // What opens here is the first that the reader of the object this far below does not take.
     constexpr auto kDepth = static_cast<std::size_t>(Json::kMaxDepth);
-    if (stack.size() > kDepth)
-        ForEach(stack[stack.size() - kDepth - 1], [this](Number brace) { tooDeep[brace] = true; });
+    if (stack.size() > kDepth) stack[stack.size() - kDepth - 1].isTooDeep = true;
 }
 
 void ObjectEnds::Close(Stack& stack, std::size_t end) {
     if (stack.empty()) return;
-    const Number entry = stack.back();
+    const Entry entry = stack.back();
     stack.pop_back();
-    ForEach(entry, [this, end](Number brace) { ends[brace] = static_cast<Number>(end); });
+    ForEach(entry, [this, end, &entry](Number brace) {
+        ends[brace] = static_cast<Number>(end);
+        if (entry.isTooDeep) tooDeep[brace] = true;
+    });
 }
 
 void ObjectEnds::Join(Stack& into, Stack& from) {
-    if (from.empty()) return;
     if (into.size() < from.size()) std::swap(into, from);
     // Costs the shorter, whose entries it then drops: all joins together cost no more than the pushes.
     for (std::size_t depth = 1; depth <= from.size(); ++depth) {
-        Number& kept = into[into.size() - depth];
-        const Number joined = from[from.size() - depth];
-        if (joined == kBracket) continue;
-        if (kept == kBracket) {
-            kept = joined;
-            continue;
+        Entry& kept = into[into.size() - depth];
+        const Entry& joined = from[from.size() - depth];
+        if (kept.isTooDeep != joined.isTooDeep) {
+            // Their depths came apart before they joined: the deep ones are marked now, and the rest go on alike.
+            ForEach(kept.isTooDeep ? kept : joined, [this](Number brace) { tooDeep[brace] = true; });
+            kept.isTooDeep = false;
         }
-        Number last = joined;
-        while (sharers[last] != kBracket) last = sharers[last];
-        sharers[last] = sharers[kept];
-        sharers[kept] = joined;
+        if (joined.first == kBracket) continue;
+        if (kept.first == kBracket) {
+            kept.first = joined.first;
+        } else {
+            if (sharers.empty()) sharers.assign(ends.size(), kBracket);
+            Number last = joined.first;
+            while (sharers[last] != kBracket) last = sharers[last];
+            sharers[last] = sharers[kept.first];
+            sharers[kept.first] = joined.first;
+        }
     }
     from.clear();
 }
 
+void ObjectEnds::Leave(const Stack& stack) {
+    for (const Entry& entry : stack) {
+        if (entry.isTooDeep) ForEach(entry, [this](Number brace) { tooDeep[brace] = true; });
+    }
+}
+
 template <class Each>
-void ObjectEnds::ForEach(Number entry, Each each) const {
-    for (Number brace = entry; brace != kBracket; brace = sharers[brace]) each(brace);
+void ObjectEnds::ForEach(const Entry& entry, Each each) const {
+    for (Number brace = entry.first; brace != kBracket; brace = sharers.empty() ? kBracket : sharers[brace])
+        each(brace);
 }
 
 }  // namespace zelto

@@ -16,7 +16,7 @@ class ObjectEnds {
 public:
     static constexpr std::size_t kNone = std::string_view::npos;
 
-    /// `text` must be shorter than 4 GB.
+    /// `text` must be shorter than 2 GB.
     explicit ObjectEnds(std::string_view text);
 
     /// Of the opening braces in the order of the text, the `number`th (from 0): one past its closing brace, or `kNone`
@@ -36,22 +36,32 @@ public:
 
 private:
     using Number = std::uint32_t;
-    static constexpr Number kBracket = UINT32_MAX;  ///< A list on a stack of open objects; the end of a chain.
-    /// Objects left open by the readings that share one state, innermost last. An entry stands for the objects that
-    /// close together, which several readings that came together began: `sharers` chains the others.
-    using Stack = std::vector<Number>;
+    /// A list on a stack of open objects; the end of a chain.
+    static constexpr Number kBracket = (Number(1) << 31) - 1;
+    /// The objects that close together, which several readings that came together began: `sharers` chains them on
+    /// from `first`. Small, for a text of braces stacks millions of them.
+    struct Entry {
+        Number first : 31 = kBracket;
+        Number isTooDeep : 1 = false;
+    };
+    /// Objects left open by the readings that share one state, innermost last.
+    using Stack = std::vector<Entry>;
 
-    void Push(Stack& stack, Number entry);
+    void Push(Stack& stack, Number brace);
     void Close(Stack& stack, std::size_t end);
-    /// Joins two sets of readings that have come to one state: `from` closes what `into` closes, from the innermost.
+    /// Joins two sets of readings that have come to one state, `from` being some: it closes what `into` closes, from
+    /// the innermost.
     void Join(Stack& into, Stack& from);
+    /// Notes the depth of the objects that the text leaves open.
+    void Leave(const Stack& stack);
     template <class Each>
-    void ForEach(Number entry, Each each) const;
+    void ForEach(const Entry& entry, Each each) const;
 
     std::vector<Number> ends;
     std::vector<bool> tooDeep;
     std::vector<bool> openByOne;
-    std::vector<Number> sharers;  ///< For each brace, the next that closes with it, or `kBracket`.
+    /// For each brace, the next that closes with it, or `kBracket`; made when readings first join.
+    std::vector<Number> sharers;
 };
 
 }  // namespace zelto
