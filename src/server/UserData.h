@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -157,11 +158,20 @@ public:
     /// Raised whenever the signed-in user's record has been read again, whole or for its extra lives, once the
     /// current user holds what it says.
     Event<> onRecordRead;
+    /// How many reads of the record have begun, each counted when its request left; and which of them the current
+    /// user holds, by that count. A read that takes the answer of a request sent ahead began when that left. So a
+    /// read shows what happened before a moment only if `RecordReadHeld` is above the `RecordReadsBegun` of then.
+    int RecordReadsBegun() const { return recordReadsBegun; }
+    int RecordReadHeld() const { return recordReadHeld; }
 
 private:
     Task<> CheckToken();
     void OnUserTestAuthentication(const HTTPReply& reply);
-    void OnDownoadUserData(const HTTPReply& reply);
+    void OnDownoadUserData(const HTTPReply& reply, int read);
+    /// Counts a read of the record that sends its request now, or takes the answer of one sent ahead.
+    int BeginRecordRead();
+    /// Counts a request for the record sent ahead of the read that will take its answer.
+    void SendRecordReadAhead(const std::string& href) const;
     void TakeGameHistory(const HTTPAsyncResponse& response);
     void ChangeSoundsMute(bool value);
 
@@ -174,6 +184,10 @@ private:
     bool soundsMute = false;
     int currentMission = -1;
     int newMessages = 0;
+    mutable int recordReadsBegun = 0;
+    int recordReadHeld = 0;
+    /// The count of the oldest request for the record sent ahead that no read has taken yet.
+    mutable std::optional<int> aheadRead;
 };
 
 }  // namespace zelto
