@@ -113,7 +113,9 @@ Owner::~Owner() {
 }
 
 void Owner::WalkAway() {
-    if (!kind.empty()) PaidActions::I().Leave(kind, action);
+    // The player walks away by leaving the play scene, which a message would go with: the lobby tells it.
+    if (!kind.empty() && !PaidActions::I().Leave(kind, action))
+        TransitionManager::I().leavingFailure = "dsc_leave_not_kept";
     Settled();
 }
 
