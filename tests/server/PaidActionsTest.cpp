@@ -29,7 +29,7 @@ constexpr const char* kTokens = "shopPurchase_010";
 
 Task<PaidResult> SendPurchase(Json action, std::string requestId) {
     co_return AsPaidResult(
-        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), 0, requestId));
+        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), 0, 0, requestId));
 }
 
 /// What a road without a service does: the outcomes that its tries and look-ups answer, in turn, and each call.
