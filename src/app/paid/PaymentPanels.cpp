@@ -4,6 +4,7 @@
 #include "app/paid/PaidNotices.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
+#include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/Windows.h"
 
@@ -15,8 +16,20 @@ void PaymentQuestionPanel::Describe(Fields<PaymentQuestionPanel>& layout) {
     layout.Optional("costSummary", &PaymentQuestionPanel::costSummary);
 }
 
+void PaymentQuestionPanel::OnCreate() {
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) { FollowPlayerState(); });
+}
+
 void PaymentQuestionPanel::ShowPrice(const std::string& currency, int amount) {
+    priceCurrency = currency;
+    priceAmount = amount;
     if (costSummary) costSummary->Show({CostSummary::PriceIn(currency, amount)});
+}
+
+void PaymentQuestionPanel::FollowPlayerState() {
+    if (!Windows::IsOpen(PanelName())) return;
+    if (!priceCurrency.empty()) ShowPrice(priceCurrency, priceAmount);
+    OnPlayerStateChanged();
 }
 
 void PaymentQuestionPanel::Ask(Action proceed, Action cancel, Action walkAway) {
@@ -84,7 +97,8 @@ void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
 }
 
 void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item) {
-    const bool isUnknown = result.outcome == PaidOutcome::NoAnswer;
+    isUnknown = result.outcome == PaidOutcome::NoAnswer;
+    paidCurrency.clear();
     titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
     itemText->SetText(item);
     failureIcon->SetActive(!isUnknown);
@@ -92,6 +106,19 @@ void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item)
     bodyText->SetText(isUnknown || result.reason.empty()
                           ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
                           : PaidNotices::RefusalInWords(result.reason));
+}
+
+void FailedPaymentPanel::WatchPayment(const std::string& currency, int price, int held) {
+    if (!isUnknown || price <= 0) return;
+    paidCurrency = currency;
+    paidDown = held - price;
+    OnPlayerStateChanged();  // The state may have been read already.
+}
+
+void FailedPaymentPanel::OnPlayerStateChanged() {
+    if (!isUnknown || paidCurrency.empty()) return;
+    if (GamesparksConfigUpdater::I().GetCurrencyAmount(paidCurrency) > paidDown) return;
+    bodyText->SetText(Localization::GetString("dsc_purchase_may_have_landed"));
 }
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {

@@ -21,16 +21,21 @@ public:
 
     /// Opens the window. `walkAway` (may be empty) is run after `cancel` only when the player presses cancel.
     void Ask(Action proceed, Action cancel, Action walkAway = {});
-    /// Says what going on costs, where the panel has room for it.
+    /// Says what going on costs, where the panel has room for it, beside what the player holds, which follows the
+    /// player state while the window is open.
     void ShowPrice(const std::string& currency, int amount);
     /// Closes the window without an answer: the question has lost its point.
     void Withdraw();
 
 protected:
     void OnButtonOkClicked();
+    /// At each change of the player state while the window is open, once the price has been shown anew.
+    virtual void OnPlayerStateChanged() {}
 
 private:
+    void OnCreate() override;
     void OnDisable() override { Answer(onCancel); }
+    void FollowPlayerState();
 
     void OnButtonCancelClicked();
     /// Forgets both actions, then runs this one.
@@ -39,6 +44,9 @@ private:
 
     Action onProceed, onCancel, onWalkAway;
     Ref<CostSummary> costSummary;
+    /// The price shown; no currency when none is.
+    std::string priceCurrency;
+    int priceAmount = 0;
 };
 
 class ConfirmPaymentPanel final : public PaymentQuestionPanel {
@@ -70,10 +78,20 @@ public:
     /// outcome is not known for want of a connection: then it may have been made, and trying again makes it at most
     /// once. `item` names what was being bought as the screen that sold it does; its price is `ShowPrice`'s.
     void Tell(const PaidResult& result, const std::string& item);
+    /// While the outcome is said to be unknown: once the player state shows `currency` down by `price` from `held`,
+    /// which the player had before the purchase, says that it may have gone through, and that trying again checks
+    /// that without paying twice.
+    void WatchPayment(const std::string& currency, int price, int held);
 
 private:
+    void OnPlayerStateChanged() override;
+
     Ref<Label> titleText, itemText, bodyText;
     Ref<Node> failureIcon, noConnectionIcon;
+    bool isUnknown = false;
+    /// What `WatchPayment` looks for; no currency when nothing.
+    std::string paidCurrency;
+    int paidDown = 0;  ///< The amount held that shows the payment.
 };
 
 /// Tells the player that they cannot afford something.
