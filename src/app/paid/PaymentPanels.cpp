@@ -16,20 +16,8 @@ void PaymentQuestionPanel::Describe(Fields<PaymentQuestionPanel>& layout) {
     layout.Optional("costSummary", &PaymentQuestionPanel::costSummary);
 }
 
-void PaymentQuestionPanel::OnCreate() {
-    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) { FollowPlayerState(); });
-}
-
 void PaymentQuestionPanel::ShowPrice(const std::string& currency, int amount) {
-    priceCurrency = currency;
-    priceAmount = amount;
     if (costSummary) costSummary->Show({CostSummary::PriceIn(currency, amount)});
-}
-
-void PaymentQuestionPanel::FollowPlayerState() {
-    if (!Windows::IsOpen(PanelName())) return;
-    if (!priceCurrency.empty()) ShowPrice(priceCurrency, priceAmount);
-    OnPlayerStateChanged();
 }
 
 void PaymentQuestionPanel::Ask(Action proceed, Action cancel, Action walkAway) {
@@ -106,6 +94,12 @@ void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item)
     bodyText->SetText(isUnknown || result.reason.empty()
                           ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
                           : PaidNotices::RefusalInWords(result.reason));
+}
+
+void FailedPaymentPanel::OnCreate() {
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) {
+        if (Windows::IsOpen(PanelName())) OnPlayerStateChanged();
+    });
 }
 
 void FailedPaymentPanel::WatchPayment(const std::string& currency, int price, int held) {

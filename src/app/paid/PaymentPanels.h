@@ -21,32 +21,24 @@ public:
 
     /// Opens the window. `walkAway` (may be empty) is run after `cancel` only when the player presses cancel.
     void Ask(Action proceed, Action cancel, Action walkAway = {});
-    /// Says what going on costs, where the panel has room for it, beside what the player holds, which follows the
-    /// player state while the window is open.
+    /// Says what going on costs, where the panel has room for it.
     void ShowPrice(const std::string& currency, int amount);
     /// Closes the window without an answer: the question has lost its point.
     void Withdraw();
 
 protected:
     void OnButtonOkClicked();
-    /// At each change of the player state while the window is open, once the price has been shown anew.
-    virtual void OnPlayerStateChanged() {}
+    const std::string& PanelName() const;
 
 private:
-    void OnCreate() override;
     void OnDisable() override { Answer(onCancel); }
-    void FollowPlayerState();
 
     void OnButtonCancelClicked();
     /// Forgets both actions, then runs this one.
     void Answer(Action action);
-    const std::string& PanelName() const;
 
     Action onProceed, onCancel, onWalkAway;
     Ref<CostSummary> costSummary;
-    /// The price shown; no currency when none is.
-    std::string priceCurrency;
-    int priceAmount = 0;
 };
 
 class ConfirmPaymentPanel final : public PaymentQuestionPanel {
@@ -84,7 +76,9 @@ public:
     void WatchPayment(const std::string& currency, int price, int held);
 
 private:
-    void OnPlayerStateChanged() override;
+    void OnCreate() override;
+    /// At each change of the player state while the window is open.
+    void OnPlayerStateChanged();
 
     Ref<Label> titleText, itemText, bodyText;
     Ref<Node> failureIcon, noConnectionIcon;
