@@ -242,7 +242,8 @@ TEST_F(StoreTest, APurchaseWhoseReplyTricklesIsToldAsNoConnectionWithinTwoTimeOu
     const double start = TestClock().Seconds();
     WaitForWindow(kFailedPaymentPanel);
     EXPECT_LT(TestClock().Seconds() - start, 2 * 2 + 1) << "a byte now and then holds nobody longer";
-    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon"));
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_purchase_may_have_landed")) << "the player state shows it paid";
     server.ClearFaults();
     ui.Tap("btn_payment_try_again");
     ExpectBalancesOfServer("the reply that trickled");
