@@ -6,6 +6,8 @@
 #include <random>
 
 #include "app/flow/App.h"
+#include "foundation/Localization.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -59,12 +61,14 @@ void Run(const Options& options) {
 
     Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
     Service<Folders>() = folders;
+    DataFolder::Check();  // Before anything there is read.
     Service<Settings>() = Settings::Load(options.settingsFile);
     const char* verbose = std::getenv("ZELTO_VERBOSE");
     Service<Trace>().SetOn((verbose && std::string_view(verbose) == "trace") || Service<Settings>().Bool("trace"));
     Provide(std::make_unique<Desktop>());
     CheckServerSettings();
     Service<Activity>().CheckSettings();
+    Localization::CheckLanguageSetting();
     Service<Settings>().WarnOfUnreadKeys();
     Service<Activity>().SetLaunchLink(options.link);
     if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);

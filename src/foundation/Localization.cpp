@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Activity.h"
 
@@ -86,6 +87,16 @@ void Localization::LoadLocalization(std::string lang) {
     localization = ParseStringTable(text.value_or(""));
     Service<Preferences>().SetString(LANG_KEY, currLang);
     Service<Preferences>().Flush();
+}
+
+void Localization::CheckLanguageSetting() {
+    const Settings& settings = Service<Settings>();
+    if (!settings.Has("language")) return;
+    const std::string language = settings.Text("language");
+    if (std::ranges::find(kLanguages, language, &Language::system) != std::end(kLanguages)) return;
+    std::vector<std::string> known;
+    for (const Language& each : kLanguages) known.emplace_back(each.system);
+    settings.Fail("language", "must be one of " + Strings::Join(known, ", "));
 }
 
 void Localization::DoAwake() {

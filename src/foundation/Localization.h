@@ -45,6 +45,9 @@ public:
     /// Loads the table of `lang`, and stores the choice.
     void LoadLocalization(std::string lang);
 
+    /// Throws `SettingsError` unless the setting "language", when given, names a language that has a table.
+    static void CheckLanguageSetting();
+
 private:
     void DoAwake() override;
     std::string Pluralised(std::string_view id, std::string_view category, std::string_view shown) const;

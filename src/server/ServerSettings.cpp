@@ -58,7 +58,7 @@ constexpr WholeNumberKey kWholeNumberKeys[] = {
 
 void CheckWholeNumber(const Settings& settings, const WholeNumberKey& key) {
     const Json value = settings.Get(key.key);
-    if (!value.HasValue()) return;
+    if (value.IsMissing()) return;
     const auto number = Strings::ParseLong(value.AsString());
     if (!number || *number < key.least || *number > key.most) settings.Fail(key.key, key.problem);
 }

@@ -55,6 +55,18 @@ TEST_F(LocalizationTest, TheSystemLanguageOfTheFirstStartStays) {
     EXPECT_EQ(Localization::GetString(key), text);
 }
 
+TEST_F(LocalizationTest, ALanguageSettingIsOneWithATable) {
+    EXPECT_NO_THROW(Localization::CheckLanguageSetting()) << "none given";
+    for (const Json& language : {Json("xx"), Json(""), Json("sp"), Json(nullptr)}) {
+        Service<Settings>().Set("language", language);
+        EXPECT_THAT(&Localization::CheckLanguageSetting,
+                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr("\"language\" must be")))
+            << language.Dump();
+    }
+    Service<Settings>().Set("language", "es");
+    EXPECT_NO_THROW(Localization::CheckLanguageSetting());
+}
+
 TEST_F(LocalizationTest, WithoutATableEveryTextIsItsKey) {
     Service<Preferences>().SetString("lang", "../Localization/en");
     EXPECT_EQ(Localization::GetString("btn_ok"), "btn_ok");

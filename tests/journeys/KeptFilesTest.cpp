@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
@@ -114,6 +116,9 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
          "has no text \"id\""},
         {"unreadable", pipe, {}},
         {"a folder", folder, {}},
+        {"among a megabyte of braces",
+         [](const std::string& text) { return std::string(1 << 20, '{') + text; },
+         {1, 2}},
     };
     const fs::path aside = Data() / "pending.json.damaged";
     for (std::size_t number = 0; const Case& each : cases) {
@@ -141,7 +146,62 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
         }
         const std::string now = Files::ReadText(Pending()).value_or("");
         EXPECT_TRUE(Json::TryParse(now) && Json::Parse(now)["actions"].IsEmpty()) << "whole, and settled: " << now;
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_damaged")) << "and the player is told";
     }
+}
+
+TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyPutThereIsNeverCarriedOut) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kStranger = 4321;
+    const auto ownerOf = [](const fs::path& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);
+    };
+    const std::string planted = PendingText("planted", "also-planted");
+    Files::WriteText(Pending(), planted);
+    ASSERT_EQ(chown(Pending().c_str(), kStranger, kStranger), 0);
+    fs::permissions(Data(), fs::perms::all);
+    const int gems = server.Balance(player.id, kGemCode);
+
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+    EXPECT_EQ(fs::status(Data()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(Files::ReadText(Data() / "pending.json.foreign"), planted) << "set aside as it was";
+    EXPECT_EQ(ownerOf(Data() / "pending.json.foreign"), kStranger);
+    EXPECT_NE(ownerOf(Pending()), kStranger);
+    EXPECT_EQ(Warnings("belongs to another user"), 1);
+    EXPECT_EQ(Warnings("could be written by other users"), 1);
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
+    Snapshot("MessagePanel-files-not-ours");
+    ui.Tap("OK");
+
+    Restart();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "what was set aside is told once";
+    EXPECT_FALSE(fs::exists(Data() / "pending.json.foreign-2"));
+}
+
+TEST_F(KeptFilesTest, WhenTheDiskFailsAPurchaseIsNotSentAndThePlayerIsNotAskedToFreeSpace) {
+    AllowError("Cannot");
+    AllowError("disk I/O error");
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    {
+        const FailingFileSync failing;
+        ui.Tap("50 TOKENS");
+        ui.Tap("btn_payment_buy");
+        WaitForWindow("MessagePanel");
+        Settle();
+    }
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_action_not_written"));
+    EXPECT_FALSE(ui.ShowsPart("space"));
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    Restart();
+    EXPECT_EQ(server.Count(kPurchase), 0);
 }
 
 TEST_F(KeptFilesTest, ALaterDamagedFileKeepsTheEarlierAsideAndAKilledWriteLeavesNoDraft) {

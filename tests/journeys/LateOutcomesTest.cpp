@@ -824,13 +824,13 @@ TEST_F(BoxLeftForDaysTest, TwoDaysLaterItIsNotSentAndThePlayerIsToldWhatWasGiven
 TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {
     const std::filesystem::path pending = Service<Folders>().data / "pending.json";
     std::filesystem::remove(pending);
-    std::filesystem::create_directory(pending);  // Unwritable, as a full disk would leave it.
+    std::filesystem::create_directory(pending);  // Unwritable, and not for want of room.
     ui.Tap("TabBar/btn_tab_store");
     const int gems = server.Balance(player.id, kGemCode);
     Buy("1 LIFE");
     WaitForWindow("MessagePanel");
-    EXPECT_TRUE(ui.Shows("dsc_action_not_kept"));
-    Snapshot("MessagePanel-not-kept");
+    EXPECT_TRUE(ui.Shows("dsc_action_not_written"));
+    Snapshot("MessagePanel-not-written");
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));

@@ -9,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 
@@ -354,6 +355,13 @@ TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
         ExpectMessage("dsc_entry_not_spent", "MessagePanel-entry-not-spent");
         EXPECT_FALSE(PlayManager::I().IsRunned());
         EXPECT_EQ(KeptEntries(), 1u) << "still the next run's";
+    }
+    {
+        const FailingFileSync failing;  // Not for want of room: the player is not asked to free any.
+        ui.Tap("playButton");
+        ExpectMessage("dsc_entry_not_spent_written");
+        EXPECT_FALSE(PlayManager::I().IsRunned());
+        EXPECT_EQ(KeptEntries(), 1u);
     }
     StartRun();
     FinishRun();

@@ -19,11 +19,18 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
     }
     EXPECT_NO_THROW(CheckServerSettings());
 
+    Service<Settings>().Set("requestTimeout", 8);
+    Service<Settings>().Set("guestPhoneLowest", "5550109000");
+    Service<Settings>().Set("guestPhoneHighest", 5550109999);
+    Service<Settings>().Set("guestVerifyCode", "0420");
+    Service<Settings>().Set("supportEmail", "help@example.com");
+    EXPECT_NO_THROW(CheckServerSettings());
     const std::pair<const char*, Json> wrong[] = {
-        {"requestTimeout", Json("8")},           {"requestTimeout", Json(0)},     {"requestTimeout", Json(true)},
-        {"requestTimeout", Json(1e300)},         {"requestTimeout", Json(601)},   {"guestPhoneLowest", Json(true)},
-        {"guestPhoneHighest", Json("555-0109")}, {"guestPhoneHighest", Json(-1)}, {"guestVerifyCode", Json(12345)},
-        {"guestVerifyCode", Json("four")},
+        {"requestTimeout", Json("8")},           {"requestTimeout", Json(0)},       {"requestTimeout", Json(true)},
+        {"requestTimeout", Json(1e300)},         {"requestTimeout", Json(601)},     {"guestPhoneLowest", Json(true)},
+        {"guestPhoneHighest", Json("555-0109")}, {"guestPhoneHighest", Json(-1)},   {"guestVerifyCode", Json(12345)},
+        {"guestVerifyCode", Json("four")},       {"requestTimeout", Json(nullptr)}, {"guestPhoneLowest", Json(nullptr)},
+        {"supportEmail", Json(nullptr)},
     };
     for (const auto& [key, value] : wrong) {
         const Json right = Service<Settings>().Get(key);
@@ -31,10 +38,6 @@ TEST_F(ServerSettingsTest, NamesAKeyThatIsMissingOrUnusable) {
         EXPECT_THAT(&CheckServerSettings, names(key)) << value.Dump();
         Service<Settings>().Set(key, right);
     }
-    Service<Settings>().Set("requestTimeout", 8);
-    Service<Settings>().Set("guestPhoneLowest", "5550109000");
-    Service<Settings>().Set("guestPhoneHighest", 5550109999);
-    Service<Settings>().Set("guestVerifyCode", "0420");
     EXPECT_NO_THROW(CheckServerSettings());
 
     Service<Settings>().Set("supportEmail", Json::Array({}));

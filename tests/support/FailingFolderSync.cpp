@@ -10,13 +10,15 @@
 namespace {
 
 std::atomic<bool> isFolderSyncFailing = false;
+std::atomic<bool> isFileSyncFailing = false;
 
 }  // namespace
 
 // Stands in for the C library's: the program's own definition is the one that its calls reach.
 extern "C" int fsync(int descriptor) {
     struct stat status {};
-    if (isFolderSyncFailing && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if ((isFolderSyncFailing || isFileSyncFailing) && fstat(descriptor, &status) == 0 &&
+        (S_ISDIR(status.st_mode) ? isFolderSyncFailing : isFileSyncFailing)) {
         errno = EIO;
         return -1;
     }
@@ -31,6 +33,14 @@ FailingFolderSync::FailingFolderSync() {
 
 FailingFolderSync::~FailingFolderSync() {
     isFolderSyncFailing = false;
+}
+
+FailingFileSync::FailingFileSync() {
+    isFileSyncFailing = true;
+}
+
+FailingFileSync::~FailingFileSync() {
+    isFileSyncFailing = false;
 }
 
 }  // namespace zelto

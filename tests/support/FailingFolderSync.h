@@ -12,4 +12,14 @@ public:
     FailingFolderSync& operator=(const FailingFolderSync&) = delete;
 };
 
+/// While it lives, syncing a file fails in this process with an input/output error, as on a disk that is failing;
+/// folders are synced as usual.
+class FailingFileSync {
+public:
+    FailingFileSync();
+    ~FailingFileSync();
+    FailingFileSync(const FailingFileSync&) = delete;
+    FailingFileSync& operator=(const FailingFileSync&) = delete;
+};
+
 }  // namespace zelto

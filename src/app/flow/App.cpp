@@ -7,6 +7,7 @@
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "app/services/reporting/CrashlyticsInit.h"
 #include "app/services/reporting/ZeltoActivityWrapper.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/layout/Template.h"
 #include "platform/scene/Scene.h"
 
@@ -43,6 +44,7 @@ void PrepareScene(const std::string& name) {
 }
 
 void StartApp() {
+    DataFolder::Check();  // Before anything there is read.
     RegisterAppComponents();
     RegisterScenes();
     StartReporting();

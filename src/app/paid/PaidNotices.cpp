@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/Localization.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Scene.h"
@@ -148,11 +149,11 @@ bool IsTellingUnknown() {
 }
 
 void TellNotKept() {
-    MessagePanel::ShowFailure("dsc_action_not_kept");
+    MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_action_not_kept" : "dsc_action_not_written");
 }
 
 void TellLeaveNotKept() {
-    MessagePanel::ShowFailure("dsc_leave_not_kept");
+    MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_leave_not_kept" : "dsc_leave_not_written");
 }
 
 std::string ShortCurrency(const std::string& reason) {

@@ -26,9 +26,10 @@ void StopWaiting(const Tracked& owner);
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
 /// Whether "no connection" is up, which gives way to what is learnt meanwhile.
 bool IsTellingUnknown();
-/// Says that the device has no room to keep the action, so nothing was sent and nothing was paid.
+/// Says that the device could not keep the action, so nothing was sent and nothing was paid: for want of room, which
+/// the player can make, or as a write that failed otherwise (`Files::FailedForRoom`).
 void TellNotKept();
-/// Says that the device has no room to keep that the player walked away from an action, which the next start may send.
+/// Says that the device could not keep that the player walked away from an action, which the next start may send.
 void TellLeaveNotKept();
 /// The currency of a refusal for want of it, such as "soft_currency_1"; empty for any other.
 std::string ShortCurrency(const std::string& reason);

@@ -9,6 +9,7 @@
 #include "app/paid/PaidNotices.h"
 #include "app/paid/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
@@ -100,7 +101,7 @@ Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
         entry = co_await Pay(owner, kind, action);
     }
     if (entry && !EntryRoads::Spend(kind, action, entry->record)) {
-        MessagePanel::ShowFailure("dsc_entry_not_spent");
+        MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_entry_not_spent" : "dsc_entry_not_spent_written");
         co_return std::nullopt;
     }
     co_return entry;
@@ -115,7 +116,7 @@ Owner::~Owner() {
 void Owner::WalkAway() {
     // The player walks away by leaving the play scene, which a message would go with: the lobby tells it.
     if (!kind.empty() && !PaidActions::I().Leave(kind, action))
-        TransitionManager::I().leavingFailure = "dsc_leave_not_kept";
+        TransitionManager::I().leavingFailure = Files::FailedForRoom() ? "dsc_leave_not_kept" : "dsc_leave_not_written";
     Settled();
 }
 

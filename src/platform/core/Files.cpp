@@ -36,10 +36,19 @@ std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
     return content;
 }
 
+/// Of the last write of this thread that failed.
+thread_local int lastFailure = 0;
+
+/// Notes why a write failed, from `errno`, and answers false.
+bool Failed() {
+    lastFailure = errno;
+    return false;
+}
+
 bool WriteAll(const FileDescriptor& file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t count = write(file.Get(), content.data(), content.size());
-        if (count < 0 && errno != EINTR) return false;
+        if (count < 0 && errno != EINTR) return Failed();
         if (count > 0) content.remove_prefix(count);
     }
     return true;
@@ -63,15 +72,15 @@ bool SyncFolder(const std::filesystem::path& folder) {
 /// Writes a draft beside `file` and renames it over `file`; with `isSynced`, the draft reaches the disk first and the
 /// rename after.
 bool Replace(const std::filesystem::path& file, std::string_view content, bool isSynced) {
-    if (!CreateFolderOf(file)) return false;
+    if (!CreateFolderOf(file)) return Failed();
     std::string draftName = FolderOf(file) / (std::string(kDraftPrefix) + "XXXXXX");
     bool isWritten = false;
     {
         const FileDescriptor draft(mkostemp(draftName.data(), O_CLOEXEC));
-        if (!draft) return false;
-        isWritten = WriteAll(draft, content) && (!isSynced || fsync(draft.Get()) == 0);
+        if (!draft) return Failed();
+        isWritten = WriteAll(draft, content) && (!isSynced || fsync(draft.Get()) == 0 || Failed());
     }
-    if (isWritten && std::rename(draftName.c_str(), file.c_str()) == 0) {
+    if (isWritten && (std::rename(draftName.c_str(), file.c_str()) == 0 || Failed())) {
         // Renamed, the new content is the file's: answering otherwise would have the caller act as if it were not.
         if (isSynced && !SyncFolder(FolderOf(file))) {
             const int error = errno;
@@ -122,12 +131,14 @@ void RemoveDrafts(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                              std::initializer_list<std::string_view> companions) {
+                                              std::initializer_list<std::string_view> companions,
+                                              std::string_view mark) {
     const auto isFree = [&](const std::string& name) {
         return !Exists(name) && std::ranges::none_of(companions, [&](auto c) { return Exists(name + std::string(c)); });
     };
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; !isFree(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    const std::string base = file.string() + "." + std::string(mark);
+    std::string aside = base;
+    for (int number = 2; !isFree(aside); ++number) aside = base + "-" + std::to_string(number);
     if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
     for (const std::string_view companion : companions) {
         const std::string from = file.string() + std::string(companion);
@@ -139,7 +150,11 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
 bool AppendLine(const std::filesystem::path& path, std::string_view line) {
     if (!CreateFolderOf(path)) return false;
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    return file && WriteAll(file, std::string(line) + '\n');
+    return (file || Failed()) && WriteAll(file, std::string(line) + '\n');
+}
+
+bool FailedForRoom() {
+    return lastFailure == ENOSPC || lastFailure == EDQUOT || lastFailure == EFBIG;
 }
 
 bool CreateFolder(const std::filesystem::path& folder) {

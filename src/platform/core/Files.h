@@ -28,12 +28,18 @@ void RemoveDrafts(const std::filesystem::path& folder);
 
 /// Moves `file` (or folder) aside to `file` + ".damaged", or ".damaged-2" and so on where that is taken, so that no
 /// earlier one is replaced, and answers where it went. Each of `companions` that exists, such as "-wal", moves along
-/// with the same name + companion.
+/// with the same name + companion. `mark` stands in the name for "damaged", where the file is set aside for another
+/// reason.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                              std::initializer_list<std::string_view> companions = {});
+                                              std::initializer_list<std::string_view> companions = {},
+                                              std::string_view mark = "damaged");
 
 /// Appends `line` and a line break in one write. Makes the file and missing folders.
 bool AppendLine(const std::filesystem::path& file, std::string_view line);
+
+/// Whether the last write of this thread that failed found no room, on a full disk, over a quota or beyond a file size
+/// limit; or else failed as a disk that cannot be written does, which freeing space would not mend.
+bool FailedForRoom();
 
 /// Makes `folder` and its missing parents; true if it exists afterwards.
 bool CreateFolder(const std::filesystem::path& folder);

@@ -60,8 +60,10 @@ public:
 
     /// Unparsable text gives an empty object.
     static Json Parse(std::string_view text);
-    /// Nothing for unparsable text; then `error`, if given, says where and why.
-    static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+    /// Nothing for unparsable text; then `error`, if given, says where and why, and `errorAt` how many bytes the reader
+    /// had read with the one it stopped at (0 when it stopped for the depth).
+    static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr,
+                                        std::size_t* errorAt = nullptr);
 
     /// Compact text, the same for equal values. Whole numbers have no ".0"; NaN and infinities are written as null.
     std::string Dump() const;

@@ -30,7 +30,8 @@ public:
     bool start_array(std::size_t) override { return Open(Json::Array()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& failure) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& failure) override {
+        errorAt = position;
         // What the parser last read is left out: it may be a secret.
         const std::string_view message = failure.what();
         const std::size_t start = message.find("] ") + 2;
@@ -40,6 +41,7 @@ public:
 
     Json root = Json::Missing();
     std::string error;
+    std::size_t errorAt = 0;
 
 private:
     static constexpr std::size_t kFewMembers = 16;
@@ -94,10 +96,11 @@ private:
     std::string nextKey;
 };
 
-std::optional<Json> Json::TryParse(std::string_view text, std::string* error) {
+std::optional<Json> Json::TryParse(std::string_view text, std::string* error, std::size_t* errorAt) {
     JsonReader reader;
     if (nlohmann::json::sax_parse(text, &reader)) return reader.root;
     if (error) *error = reader.error;
+    if (errorAt) *errorAt = reader.errorAt;
     return std::nullopt;
 }
 

@@ -1,32 +1,30 @@
 #include "platform/core/KeptRecords.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectEnds.h"
+#include "platform/core/Services.h"
 
 namespace zelto {
 namespace {
 
-/// Where the object that starts at `begin` ends (one past its brace), or `npos` when the text ends first.
-std::size_t EndOfObject(std::string_view text, std::size_t begin) {
-    int depth = 0;
-    bool isInText = false;
-    for (std::size_t at = begin; at < text.size(); ++at) {
-        const char c = text[at];
-        if (isInText) {
-            if (c == '\\') {
-                ++at;  // Whatever it escapes.
-            } else if (c == '"') {
-                isInText = false;
-            }
-        } else if (c == '"') {
-            isInText = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if ((c == '}' || c == ']') && --depth == 0) {
-            return at + 1;
-        }
-    }
-    return std::string_view::npos;
+/// Beyond this a file is no list that the app wrote, and is not read: reading it would only hold up the start.
+constexpr std::uintmax_t kLargest = 64 << 20;
+
+/// Whether the brace at `at` may begin an object: past blanks, a name or the closing brace follows it. Most braces of
+/// damage fail here, for less than it costs the JSON reader to say so.
+bool MayBeginObject(std::string_view text, std::size_t at) {
+    const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+    return next != std::string_view::npos && (text[next] == '"' || text[next] == '}');
 }
 
 bool IsRecord(const std::optional<Json>& value, std::string_view key) {
@@ -61,6 +59,13 @@ void FindRecords(const Json& value, std::string_view key, std::vector<std::optio
 KeptRecords KeptRecords::Read(const std::filesystem::path& file, const Shape& shape) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
+    // The start sets such a file aside unread; one that it could not move is not acted on either.
+    if (struct stat status{}; lstat(file.c_str(), &status) == 0 && status.st_uid != geteuid()) {
+        return {.damage = "it belongs to another user"};
+    }
+    if (const auto size = std::filesystem::file_size(file, error); !error && size > kLargest) {
+        return {.damage = fmt::format("it holds {} MB, far more than a file of the app's ever does", size >> 20)};
+    }
     const std::optional<std::string> text = Files::ReadText(file);
     if (!text) return {.damage = std::filesystem::is_directory(file, error) ? "a folder" : "it cannot be read"};
 
@@ -83,32 +88,56 @@ KeptRecords KeptRecords::Read(const std::filesystem::path& file, const Shape& sh
     return {.records = Salvage(*text, shape), .damage = text->empty() ? "it is empty" : parseError};
 }
 
-// Each brace may begin a record. One that begins a whole record is taken and its text skipped; from any other, the
-// search goes on at the next brace, inside it, so that damage in one record costs no other. A stretch is lost where
-// an object that failed to parse lies wholly between two records, or after the last one: one that encloses a later
-// record is only the wrapping.
+// Each brace may begin a record. One that begins a whole record is taken and its text skipped, and so is a whole
+// object that wraps records; from any other, the search goes on at the next brace, inside it, so that damage in one
+// record costs no other. A stretch is lost where an object that failed to parse lies wholly between two records, or
+// after the last one: one that encloses a later record is only the wrapping. Each object is parsed at most once, and
+// one that holds the place where an enclosing one failed fails there too, unparsed: so the whole takes time in
+// proportion to the text.
 std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, const Shape& shape) {
     std::vector<std::optional<Json>> records;
     constexpr std::size_t kNone = std::string_view::npos;
+    const ObjectEnds objects(text);
+    std::vector<bool> isFailing(objects.Count());
     std::size_t lostUntil = kNone;  // The earliest end of an object that failed since the last record.
-    for (std::size_t at = text.find('{'); at != kNone; at = text.find('{', at)) {
-        const std::size_t end = EndOfObject(text, at);
+    const auto take = [&](std::vector<std::optional<Json>> found, std::size_t at) {
+        if (found.empty()) return;
+        if (lostUntil <= at) records.emplace_back();
+        lostUntil = kNone;
+        std::ranges::move(found, std::back_inserter(records));
+    };
+    std::size_t number = 0;  // Of the brace at `at`, among all of the text.
+    for (std::size_t at = text.find('{'); at != kNone;) {
+        const std::size_t end = objects.End(number);
         std::optional<Json> found;
-        if (end != kNone) {
-            found = Json::TryParse(text.substr(at, end - at));
-        } else if (shape.isKeyLast) {
+        if (isFailing[number] || objects.IsTooDeep(number) || !MayBeginObject(text, at)) {
+            // It would fail as it did in the object around it, for its depth, or at once.
+        } else if (end != kNone) {
+            std::size_t errorAt = 0;
+            found = Json::TryParse(text.substr(at, end - at), nullptr, &errorAt);
+            if (!found && errorAt > 0) {
+                for (const std::size_t open : ObjectEnds::OpenAt(text, at, number, at + errorAt - 1))
+                    isFailing[open] = true;
+            }
+        } else if (shape.isKeyLast && objects.IsOpenByOne(number)) {
             found = ClosedAfter(text.substr(at), shape.key);
         }
-        if (IsRecord(found, shape.key)) {
-            if (lostUntil <= at) records.emplace_back();
-            lostUntil = kNone;
-            records.push_back(std::move(found));
-            at = end == kNone ? text.size() : end;
+        const std::size_t after = end == kNone ? text.size() : end;
+        if (!found) {
+            lostUntil = std::min(lostUntil, after);
+            at = text.find('{', at + 1);
+            ++number;
             continue;
         }
-        // A whole object without the key wraps records or is part of one.
-        if (!found) lostUntil = std::min(lostUntil, end == kNone ? text.size() : end);
-        ++at;
+        std::vector<std::optional<Json>> held;
+        if (IsRecord(found, shape.key)) {
+            held.push_back(std::move(found));
+        } else {
+            FindRecords(*found, shape.key, held);  // Whatever wraps them, they are whole.
+        }
+        take(std::move(held), at);
+        number += std::count(text.begin() + at, text.begin() + after, '{');
+        at = text.find('{', after);
     }
     if (lostUntil != kNone) records.emplace_back();
     return records;
@@ -116,6 +145,7 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
 
 std::optional<std::filesystem::path> KeptRecords::SetAside(const std::filesystem::path& file, std::string_view damage) {
     const std::optional<std::filesystem::path> aside = Files::SetAside(file);
+    Service<FileTrouble>().damaged.push_back(file);
     if (aside) {
         Log::Warning("{} cannot be read whole ({}); it was set aside as {}", file.string(), damage, aside->string());
     } else {

@@ -33,7 +33,7 @@ struct KeptRecords {
     static std::vector<std::optional<Json>> Salvage(std::string_view text, const Shape& shape);
 
     /// Moves a damaged file aside beside itself (`Files::SetAside`) with a warning that names both and the damage,
-    /// and answers where it went.
+    /// notes it for the player (`FileTrouble`), and answers where it went.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view damage);
 };
 

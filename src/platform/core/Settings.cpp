@@ -28,25 +28,25 @@ Json Settings::Get(std::string_view key) const {
 
 std::string Settings::Text(std::string_view key, std::string_view fallback) const {
     const Json value = Get(key);
-    if (value.HasValue() && !value.IsText()) Fail(key, "must be text");
+    if (!value.IsMissing() && !value.IsText()) Fail(key, "must be text");
     return value.AsString(fallback);
 }
 
 int Settings::Int(std::string_view key, int fallback) const {
     const Json value = Get(key);
-    if (value.HasValue() && value != Json(value.AsInt())) Fail(key, "must be a whole number");
+    if (!value.IsMissing() && (value.IsNull() || value != Json(value.AsInt()))) Fail(key, "must be a whole number");
     return value.AsInt(fallback);
 }
 
 double Settings::Number(std::string_view key, double fallback) const {
     const Json value = Get(key);
-    if (value.HasValue() && !value.IsNumber()) Fail(key, "must be a number");
+    if (!value.IsMissing() && !value.IsNumber()) Fail(key, "must be a number");
     return value.AsDouble(fallback);
 }
 
 bool Settings::Bool(std::string_view key, bool fallback) const {
     const Json value = Get(key);
-    if (value.HasValue() && !value.IsBool()) Fail(key, "must be true or false");
+    if (!value.IsMissing() && !value.IsBool()) Fail(key, "must be true or false");
     return value.AsBool(fallback);
 }
 

@@ -18,8 +18,8 @@ public:
 
 /// The settings file: `Service<Settings>()`, empty unless one was provided. docs/settings.md lists the keys.
 ///
-/// A key is a dotted path such as "device.language". An absent or null key reads as the fallback; a value of the wrong
-/// kind throws `SettingsError`. Read on the main thread only: it notes which keys are read.
+/// A key is a dotted path such as "device.language". An absent key reads as the fallback; a value of the wrong kind,
+/// null among them, throws `SettingsError`. Read on the main thread only: it notes which keys are read.
 class Settings {
 public:
     Settings() = default;
@@ -28,7 +28,8 @@ public:
     /// Throws `SettingsError` unless `file` holds a JSON object.
     static Settings Load(const std::filesystem::path& file);
 
-    bool Has(std::string_view key) const { return Get(key).HasValue(); }
+    /// Whether the file gives the key, be it null.
+    bool Has(std::string_view key) const { return !Get(key).IsMissing(); }
     /// The value as it is, for lists and tables.
     Json Get(std::string_view key) const;
 

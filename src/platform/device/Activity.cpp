@@ -5,6 +5,7 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Desktop.h"
@@ -20,15 +21,21 @@ constexpr std::string_view kTextKeys[] = {"appsFlyerKey", "packageName", "defaul
 constexpr std::string_view kFlagKeys[] = {"adsAvailable", "trace"};
 constexpr std::string_view kPathKeys[] = {"picturesFolder", "contactsFile"};
 
+/// As `UniqueIdentifier` makes one: lower-case hexadecimal digits.
+bool IsIdentifier(std::string_view text) {
+    return text.size() == 2 * kIdentifierBytes &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void CheckKindsOfOtherKeys(const Settings& settings) {
     for (const std::string_view key : kTextKeys) settings.Text(key);
     for (const std::string_view key : kFlagKeys) settings.Bool(key);
     for (const std::string_view key : kPathKeys) settings.Path(key);
-    if (const Json campaign = settings.Get("attribution"); campaign.HasValue() && !campaign.IsObject()) {
+    if (const Json campaign = settings.Get("attribution"); !campaign.IsMissing() && !campaign.IsObject()) {
         settings.Fail("attribution", "must be an object");
     }
     const Json devices = settings.Get("adTestDevices");
-    if (devices.HasValue() && !(devices.IsArray() && std::ranges::all_of(devices.Items(), &Json::IsText))) {
+    if (!devices.IsMissing() && !(devices.IsArray() && std::ranges::all_of(devices.Items(), &Json::IsText))) {
         settings.Fail("adTestDevices", "must be a list of texts");
     }
 }
@@ -48,11 +55,14 @@ std::string Activity::UniqueIdentifier() const {
 
     // Not a preference, because it has to outlast their deletion.
     const auto file = Service<Folders>().data / "device-id";
-    std::string identifier = Files::ReadText(file).value_or("");
-    if (identifier.empty()) {
-        identifier = Digest::RandomHex(kIdentifierBytes);
-        if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
-    }
+    std::error_code error;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    std::string identifier = exists ? Files::ReadText(file).value_or("") : "";
+    if (IsIdentifier(identifier)) return identifier;
+    if (exists)
+        KeptRecords::SetAside(file, identifier.empty() ? "it is empty or cannot be read" : "it holds no identifier");
+    identifier = Digest::RandomHex(kIdentifierBytes);
+    if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
     return identifier;
 }
 
@@ -67,12 +77,12 @@ std::string Activity::Currency() const {
 
 void Activity::CheckSettings() const {
     VersionName();
-    VersionCode();
+    if (VersionCode() < 1) Service<Settings>().Fail("versionCode", "must be a whole number from 1 up");
     UniqueIdentifier();
     Language();
     Currency();
     const Json experiments = Service<Settings>().Get("abValues");
-    if (experiments.HasValue() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
+    if (!experiments.IsMissing() && !experiments.IsObject()) Service<Settings>().Fail("abValues", "must be an object");
     for (const auto& [name, value] : experiments.Members()) ABValue(name);
     CheckKindsOfOtherKeys(Service<Settings>());
 }

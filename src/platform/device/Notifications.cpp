@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Json.h"
+#include "platform/core/KeptRecords.h"
 #include "platform/core/Services.h"
 #include "platform/device/Desktop.h"
 #include "platform/scene/FramePhases.h"
@@ -29,12 +30,19 @@ void ShowOnDesktop(const Notification& notification, const NotificationChannel& 
 }  // namespace
 
 Notifications::Notifications() : file(Service<Folders>().data / "notifications.json") {
-    const Json stored = Json::Parse(Files::ReadText(file).value_or(""));
-    lastId = std::max(stored["lastId"].AsInt(), 0);
-    for (const Json& entry : stored["pending"].Items()) {
-        Notification& notification = pending[entry["id"].AsInt()];
-        for (const auto& [key, field] : kTextFields) notification.*field = entry[key].AsString();
-        notification.fireTime = DateTime::ParseExact(entry["fireTimeUtc"].AsString()).value_or(DateTime()).ToLocal();
+    const KeptRecords kept = KeptRecords::Read(file, {.list = "pending", .key = "id"});
+    for (const std::optional<Json>& entry : kept.records) {
+        if (!entry || !(*entry)["id"].IsNumber()) continue;
+        const int id = (*entry)["id"].AsInt();
+        Notification& notification = pending[id];
+        for (const auto& [key, field] : kTextFields) notification.*field = (*entry)[key].AsString();
+        notification.fireTime = DateTime::ParseExact((*entry)["fireTimeUtc"].AsString()).value_or(DateTime()).ToLocal();
+        lastId = std::max(lastId, id);
+    }
+    if (kept.damage.empty()) {
+        lastId = std::max(Json::Parse(Files::ReadText(file).value_or(""))["lastId"].AsInt(), lastId);
+    } else if (KeptRecords::SetAside(file, kept.damage)) {
+        Save();  // What was still whole in it.
     }
     Service<FramePhases>().replies.Subscribe(this, &Notifications::ShowOneIfDue);
 }

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <csignal>
+#include <random>
 
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Strings.h"
 #include "support/FullDisk.h"
 #include "support/RuntimeTest.h"
 
@@ -232,6 +234,13 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
 
     EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", {.list = "actions", .key = "id"}).damage, "");
     EXPECT_EQ(KeptRecords::Read(TempFolder(), {.list = "actions", .key = "id"}).damage, "a folder");
+    if (geteuid() == 0) {  // Only root can give a file to another user.
+        Files::WriteText(file, whole);
+        ASSERT_EQ(chown(file.c_str(), 4321, 4321), 0);
+        const KeptRecords read = KeptRecords::Read(file, {.list = "actions", .key = "id"});
+        EXPECT_TRUE(read.records.empty());
+        EXPECT_EQ(read.damage, "it belongs to another user");
+    }
 }
 
 TEST_F(StorageTest, ARunOfZerosCostsOnlyTheRecordsThatItCovers) {
@@ -250,6 +259,32 @@ TEST_F(StorageTest, ARunOfZerosCostsOnlyTheRecordsThatItCovers) {
     std::string ids = RecordsOf(TempFolder() / "records.json", text, true);
     if (ids.starts_with("- ")) ids.erase(0, 2);  // The record that the zeros cut, if anything of it is left.
     EXPECT_EQ(ids, fmt::format("{}", fmt::join(beyond, " ")));
+}
+
+TEST_F(StorageTest, RecordsAreFoundInMegabytesOfDamageAndAFileFarTooLargeIsNotRead) {
+    const fs::path file = TempFolder() / "records.json";
+    const std::string braces(1 << 20, '{');
+    std::string noise(1 << 20, '\0');
+    std::mt19937 random(7);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    std::string deep;
+    for (int level = 0; level < 20'000; ++level) deep += "{\"w\": ";
+    deep += R"({"id": "a"})" + std::string(20'000, '}');
+    const std::pair<std::string, const char*> cases[] = {
+        {braces + R"({"id": "a"})" + braces + R"({"n": 1, "id": "b")", "a b"},
+        {noise + R"({"id": "a"})" + noise + R"({"id": "b"})" + noise, "a b"},
+        {deep, "a"},
+    };
+    for (const auto& [text, records] : cases) {
+        std::string ids = RecordsOf(file, text, true);
+        std::erase(ids, '-');  // Of the noise, whatever it held.
+        EXPECT_EQ(fmt::format("{}", fmt::join(Strings::SplitNonEmpty(ids, " "), " ")), records);
+    }
+
+    fs::resize_file(file, 65 << 20);
+    const KeptRecords read = KeptRecords::Read(file, {.list = "actions", .key = "id"});
+    EXPECT_TRUE(read.records.empty());
+    EXPECT_THAT(read.damage, HasSubstr("65 MB"));
 }
 
 TEST_F(StorageTest, SettingsErrorsNameTheFileAndTheKeyButNoValue) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/core/FileTrouble.h"
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
@@ -26,6 +28,7 @@
 namespace zelto {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -54,6 +57,11 @@ TEST_F(DeviceTest, ASettingOfTheWrongKindIsFoundAtTheStart) {
         {"contactsFile", Json(true)},
         {"attribution", Json("organic")},
         {"adTestDevices", Json::Array({Json(3)})},
+        {"versionCode", Json(-1)},
+        {"versionCode", Json(0)},
+        {"versionCode", Json(nullptr)},
+        {"deviceId", Json(nullptr)},
+        {"adsAvailable", Json(nullptr)},
     };
     for (const auto& [key, value] : wrong) {
         RestartRuntime();
@@ -151,6 +159,40 @@ TEST_F(DeviceTest, NotificationsSurviveARestartAndShowOnceWhenDue) {
     RunFor(1);
     EXPECT_THAT(heard, ElementsAre("kept"));
     EXPECT_GT(schedule("later"), kept);
+}
+
+TEST_F(DeviceTest, ADamagedIdentifierOrNotificationsFileIsSetAsideAndTold) {
+    const auto data = Service<Folders>().data;
+    const std::string identifier = Service<Activity>().UniqueIdentifier();
+    const int keptId = Service<Notifications>().Schedule({.channelId = "bonus", .text = "kept"});
+    const std::string notifications = Files::ReadText(data / "notifications.json").value_or("");
+    ASSERT_FALSE(notifications.empty());
+    for (const char* damage : {"", "\x01\x02 not hex", "0123"}) {
+        SCOPED_TRACE(damage);
+        RestartRuntime();
+        ForgetLog();
+        fs::remove(data / "device-id.damaged");
+        fs::remove(data / "notifications.json.damaged");
+        Files::WriteText(data / "device-id", damage);
+        Files::WriteText(data / "notifications.json", notifications.substr(0, notifications.size() - 2) + damage);
+
+        const std::string made = Service<Activity>().UniqueIdentifier();
+        EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_NE(made, identifier);
+        EXPECT_EQ(Service<Activity>().UniqueIdentifier(), made) << "kept, once made";
+        EXPECT_EQ(Files::ReadText(data / "device-id.damaged"), damage);
+        Notifications& kept = Service<Notifications>();
+        kept.RegisterChannel({.id = "bonus"});
+        kept.shown.Subscribe(this, [this](const Notification& shown) { heard.push_back(shown.text); });
+        RunFrame();
+        EXPECT_THAT(heard, ElementsAre("kept")) << "the whole one is taken over";
+        heard.clear();
+        EXPECT_GT(kept.Schedule({.channelId = "bonus", .text = "later"}), keptId);
+        EXPECT_TRUE(fs::exists(data / "notifications.json.damaged"));
+        EXPECT_THAT(Service<FileTrouble>().damaged,
+                    testing::UnorderedElementsAre(data / "device-id", data / "notifications.json"));
+        EXPECT_EQ(Logged(LogLevel::Warning).size(), 2u);
+    }
 }
 
 TEST_F(DeviceTest, ContactsAreOptionalButADamagedFileIsAFailure) {

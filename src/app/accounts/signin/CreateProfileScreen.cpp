@@ -8,6 +8,7 @@
 #include "app/paid/ReferralCode.h"
 #include "app/services/reporting/AppsFlyerWrapper.h"
 #include "content/sound/AudioWrapper.h"
+#include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 #include "platform/layout/Fields.h"
 #include "platform/widgets/InputField.h"
@@ -111,8 +112,10 @@ Task<> CreateProfileScreen::SubmitReferral(Entry entry) {
     // Finish sends the name again, and the same code, whose outcome is then looked up.
     if (result.outcome == PaidOutcome::NoAnswer) {
         const bool isLeft = PaidActions::I().Leave(ReferralCode::kRoad, ReferralCode::ActionOf(entry.referralCode));
-        co_return LoginErrorPanel::Show(
-            {.message1 = "dsc_no_connection", .message2 = isLeft ? "" : "dsc_leave_not_kept"});
+        co_return LoginErrorPanel::Show({.message1 = "dsc_no_connection",
+                                         .message2 = isLeft                   ? ""
+                                                     : Files::FailedForRoom() ? "dsc_leave_not_kept"
+                                                                              : "dsc_leave_not_written"});
     }
 
     if (result.reason == ReferralCode::kAlreadyUsed) co_return co_await FinishCreateProfile({entry.userName, ""});

@@ -9,6 +9,7 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Services.h"
@@ -127,7 +128,7 @@ void ScoreScreen::ShowScoreWaiting() {
 
 void ScoreScreen::ShowScoreUnknown() {
     if (!scoreWaitingNote) return;
-    SetNote("dsc_score_result_unknown");
+    SetNote(Files::FailedForRoom() ? "dsc_score_result_unknown" : "dsc_score_result_not_written");
     scoreWaitingNote->SetActive(true);
 }
 

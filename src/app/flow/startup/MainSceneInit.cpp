@@ -7,8 +7,11 @@
 #include "app/services/info/HowItWorksVideo.h"
 #include "app/services/reporting/MixpanelWrapper.h"
 #include "app/services/reporting/TimeElapsedManager.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Preferences.h"
+#include "platform/scene/Task.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Wait.h"
 #include "server/UserData.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -18,26 +21,51 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-/// Whether the player has been told in this run that the settings cannot be saved, or were lost.
-struct StorageNotice {
-    bool told = false;
+/// What the player is told once in a run of the device's storage: one message at a time, each once the one before has
+/// gone.
+struct StorageNotice final : Tracked {
+    bool toldNotSaved = false;
     bool toldLost = false;
+    Task<> telling;
 };
+
+/// Each of these shows its message if it has one to tell, and answers the message's key, or nothing.
+
+/// What the start set aside of the player's files, because they were damaged or another user put them there.
+const char* TellOfFileTrouble() {
+    FileTrouble& trouble = Service<FileTrouble>();
+    const bool isForeign = trouble.wasOpen || !trouble.foreign.empty();
+    if (trouble.isTold || (!isForeign && trouble.damaged.empty())) return nullptr;
+    trouble.isTold = true;
+    return isForeign ? "dsc_files_not_ours" : "dsc_files_damaged";
+}
 
 /// A damaged preferences file was set aside at the start, and the sign-in that it held with it: the player learns why
 /// they have to sign in again, and that nothing paid was lost, as paid actions and entries are kept apart from it.
-void TellIfSettingsWereLost() {
+const char* TellIfSettingsWereLost() {
     bool& told = Service<StorageNotice>().toldLost;
-    if (told || !Service<Preferences>().WasSetAside()) return;
+    if (told || !Service<Preferences>().WasSetAside()) return nullptr;
     told = true;
-    MessagePanel::ShowFailure("dsc_settings_lost");
+    return "dsc_settings_lost";
 }
 
-void TellIfSettingsAreNotSaved() {
-    bool& told = Service<StorageNotice>().told;
-    if (told || Service<Preferences>().CanSave()) return;
+const char* TellIfSettingsAreNotSaved() {
+    bool& told = Service<StorageNotice>().toldNotSaved;
+    if (told || Service<Preferences>().CanSave()) return nullptr;
     told = true;
-    MessagePanel::ShowFailure("dsc_settings_not_saved");
+    return "dsc_settings_not_saved";
+}
+
+Task<> TellOfStorage(StorageNotice&) {
+    for (const auto tell : {&TellOfFileTrouble, &TellIfSettingsWereLost, &TellIfSettingsAreNotSaved}) {
+        const char* key = tell();
+        if (!key) continue;
+        const std::string message = key;
+        MessagePanel::ShowFailure(message);
+        co_await Until([message] {
+            return !Windows::IsOpen(WindowNames::kMessagePanel) && MessagePanel::Pending().message != message;
+        });
+    }
 }
 
 void WelcomeNewPlayer() {
@@ -64,8 +92,8 @@ void MainSceneInit::Start() {
     } else {
         LoginScreen::OfActiveFlow().Show();
     }
-    TellIfSettingsAreNotSaved();
-    TellIfSettingsWereLost();
+    StorageNotice& notice = Service<StorageNotice>();
+    if (!notice.telling.IsRunning()) notice.telling = TellOfStorage(notice);
 }
 
 }  // namespace zelto
