@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "app/flow/App.h"
 #include "platform/core/Folders.h"
@@ -17,6 +18,7 @@
 #include "platform/graphics/AppWindow.h"
 #include "platform/scene/FramePhases.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/Paragraph.h"
 #include "server/ServerSettings.h"
 
 namespace zelto {
@@ -69,6 +71,8 @@ void Run(const Options& options) {
     Service<Activity>().SetLaunchLink(options.link);
     if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
 
+    // Beside the opening of the window, which takes longer.
+    const std::jthread fonts(&Paragraph::PrepareFonts);
     AppWindow window(runtime, "Zelto");
     StartApp();
     window.Run();

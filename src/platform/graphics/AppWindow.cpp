@@ -95,8 +95,6 @@ public:
         Renderer::I().Start(std::make_unique<WindowContext>(window.get()));
         MeasureScreen();
         Service<FramePhases>().draw.Subscribe(this, &Impl::Draw);
-        const bool isSeen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-        if (isSeen) Provide(AudioOutput::OpenDevice());
     }
 
     ~Impl() { Renderer::I().Stop(); }
@@ -130,6 +128,11 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetPaused(false); return app.SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: Input::I().FeedReleaseAll(); return app.SetFocused(false);
         }
+    }
+
+    /// Once the first frame is up, since the sound card can take a while to answer; until then nothing is heard.
+    static void OpenSound() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") Provide(AudioOutput::OpenDevice());
     }
 
     glm::ivec2 WindowSize() const {
@@ -180,7 +183,10 @@ private:
         drawnRevision = Scene::Revision();
         Renderer::I().DrawToWindow();
         SDL_GL_SwapWindow(window.get());
-        if (++framesDrawn == 1) Service<Trace>().Mark(Trace::Step::Shown, "first frame");
+        if (++framesDrawn == 1) {
+            Service<Trace>().Mark(Trace::Step::Shown, "first frame");
+            OpenSound();
+        }
     }
 
     Runtime& runtime;
