@@ -16,6 +16,7 @@
 #include "platform/device/Desktop.h"
 #include "platform/device/InstanceLock.h"
 #include "platform/graphics/AppWindow.h"
+#include "platform/graphics/QuitSignals.h"
 #include "platform/scene/FramePhases.h"
 #include "platform/scene/Runtime.h"
 #include "platform/text/Paragraph.h"
@@ -23,6 +24,9 @@
 
 namespace zelto {
 namespace {
+
+/// From a signal to quit to the end of the process, whatever the app or a library waits for meanwhile.
+constexpr auto kLongestQuit = std::chrono::seconds(1);
 
 struct Options {
     std::string settingsFile = Desktop::ConfigFolder() / "settings.json";
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // A closed connection is an error to handle, not a reason to die.
     // A write beyond the size that `ulimit -f` allows then fails as on a full disk, which every writer handles.
     std::signal(SIGXFSZ, SIG_IGN);
+    zelto::QuitSignals::Install(zelto::kLongestQuit);
     try {
         zelto::Run(options);
         return EXIT_SUCCESS;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Trace.h"
+#include "platform/graphics/QuitSignals.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/gl/GlContext.h"
@@ -55,6 +56,7 @@ struct VideoSystem {
     VideoSystem() {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // `QuitSignals` has them.
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     }
     ~VideoSystem() { SDL_Quit(); }
@@ -103,9 +105,12 @@ public:
         FollowOrientation();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         devices.Poll();
-        const Application& app = Service<Application>();
+        Application& app = Service<Application>();
+        if (QuitSignals::IsRaised()) app.RequestQuit();
         if (!app.IsPaused()) runtime.RunFrame();
-        return !app.IsQuitRequested();
+        if (!app.IsQuitRequested()) return true;
+        SDL_HideWindow(window.get());  // The player sees the quit at once, whatever ending the app then takes.
+        return false;
     }
 
     int framesDrawn = 0;
