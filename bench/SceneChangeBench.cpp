@@ -270,46 +270,64 @@ struct Figures {
     std::vector<double> rounds;
 };
 
-/// Walks the journey `kJourneys` times, each in an app of its own, once for all the benchmarks that report it.
-const std::map<std::string, Figures>& Journeys() {
-    static const std::map<std::string, Figures> figures = [] {
-        std::map<std::string, Figures> walked;
-        for (int journey = 0; journey < kJourneys; ++journey) {
-            PacedApp app;
-            const auto record = [&walked](const std::string& change, const PacedApp::Measured& measured) {
-                walked[change].own.push_back(measured.own);
-                walked[change].waits.push_back(measured.waits);
-            };
-            for (const auto& [change, measured] : app.Walk()) record(change, measured);
-            for (int relaunch = 0; relaunch < kRelaunches; ++relaunch) {
-                app.Quit();
-                record("warm_start", app.Start());
-            }
+using Walks = std::map<std::string, Figures>;
+
+/// Walks the journey `kJourneys` times, each in an app of its own.
+Walks WalkJourneys() {
+    Walks walked;
+    for (int journey = 0; journey < kJourneys; ++journey) {
+        PacedApp app;
+        const auto record = [&walked](const std::string& change, const PacedApp::Measured& measured) {
+            walked[change].own.push_back(measured.own);
+            walked[change].waits.push_back(measured.waits);
+        };
+        for (const auto& [change, measured] : app.Walk()) record(change, measured);
+        for (int relaunch = 0; relaunch < kRelaunches; ++relaunch) {
+            app.Quit();
+            record("warm_start", app.Start());
         }
-        PacedApp onClock(false);
-        for (const auto& [change, measured] : onClock.Walk()) walked[change].onClock = measured.own;
-        onClock.Quit();
-        walked["warm_start"].onClock = onClock.Start().own;
-        return walked;
-    }();
-    return figures;
+    }
+    PacedApp onClock(false);
+    for (const auto& [change, measured] : onClock.Walk()) walked[change].onClock = measured.own;
+    onClock.Quit();
+    walked["warm_start"].onClock = onClock.Start().own;
+    return walked;
 }
 
 /// Cold starts of `kJourneys` new devices against a sandbox that holds every request `kSlowNetwork`.
-const Figures& SlowStarts() {
-    static const Figures figures = [] {
-        Figures walked;
-        for (int journey = 0; journey < kJourneys; ++journey) {
-            PacedApp app;
-            app.SlowNetwork();
-            const PacedApp::Measured measured = app.Start();
-            walked.own.push_back(measured.own);
-            walked.waits.push_back(measured.waits);
-            walked.rounds.push_back(app.DependentRounds(0));
-        }
-        return walked;
-    }();
-    return figures;
+Figures WalkSlowStarts() {
+    Figures walked;
+    for (int journey = 0; journey < kJourneys; ++journey) {
+        PacedApp app;
+        app.SlowNetwork();
+        const PacedApp::Measured measured = app.Start();
+        walked.own.push_back(measured.own);
+        walked.waits.push_back(measured.waits);
+        walked.rounds.push_back(app.DependentRounds(0));
+    }
+    return walked;
+}
+
+/// How many times the benchmark of that name has run before this time: the repetition that it is in.
+int Repetition(const std::string& benchmark) {
+    static std::map<std::string, int> runs;
+    return runs[benchmark]++;
+}
+
+/// The walks of one repetition, which all the benchmarks that report it share: every repetition walks anew, and the
+/// changes of one repetition come from the same walks, in whatever order the repetitions run.
+const Walks& Journeys(int repetition) {
+    static std::map<int, Walks> walks;
+    auto walked = walks.find(repetition);
+    if (walked == walks.end()) walked = walks.emplace(repetition, WalkJourneys()).first;
+    return walked->second;
+}
+
+const Figures& SlowStarts(int repetition) {
+    static std::map<int, Figures> walks;
+    auto walked = walks.find(repetition);
+    if (walked == walks.end()) walked = walks.emplace(repetition, WalkSlowStarts()).first;
+    return walked->second;
 }
 
 double Median(std::vector<double> values) {
@@ -318,7 +336,7 @@ double Median(std::vector<double> values) {
 }
 
 void Change(benchmark::State& state, const std::string& change) {
-    const Figures& figures = Journeys().at(change);
+    const Figures& figures = Journeys(Repetition(change)).at(change);
     const double own = Median(figures.own);
     for (auto _ : state) state.SetIterationTime(own / 1000);
     state.counters["own_ms"] = own;
@@ -330,13 +348,14 @@ void Change(benchmark::State& state, const std::string& change) {
 /// The slow start beside the local one: `beyond_local_ms` is what the slower network costs, in rounds of its
 /// latency at most three.
 void SlowStart(benchmark::State& state) {
-    const Figures& figures = SlowStarts();
+    const int repetition = Repetition("cold_start_slow_network");
+    const Figures& figures = SlowStarts(repetition);
     const double own = Median(figures.own);
     for (auto _ : state) state.SetIterationTime(own / 1000);
     state.counters["own_ms"] = own;
     state.counters["max_ms"] = std::ranges::max(figures.own);
     state.counters["waits_ms"] = Median(figures.waits);
-    state.counters["beyond_local_ms"] = own - Median(Journeys().at("cold_start").own);
+    state.counters["beyond_local_ms"] = own - Median(Journeys(repetition).at("cold_start").own);
     state.counters["rounds"] = Median(figures.rounds);
 }
 

@@ -2,12 +2,36 @@
 
 #include <thread>
 
-namespace sandbox {
+#include "sandbox/core/Json.h"
 
-Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& answer) {
+namespace sandbox {
+namespace {
+
+constexpr const char* kBackend = "/backend/";
+constexpr const char* kSignIn = "/backend/authenticate";
+constexpr const char* kLapsedSession = R"({"error":"the session has expired: sign in again"})";
+
+/// The session that a request to the backend names; empty for any other.
+std::string SessionOf(const Request& request) {
+    if (!request.path.starts_with(kBackend)) return "";
+    const Json body = Json::parse(request.body, nullptr, false);
+    const auto session = body.is_object() ? body.find("session") : body.end();
+    return session != body.end() && session->is_string() ? session->get<std::string>() : "";
+}
+
+}  // namespace
+
+Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& serve) {
     std::unique_lock lock(mutex);
     if (recording) requests.push_back(request);
+    // A request of a session whose sign-in has lapsed meets its faults as any other, but no service.
+    const std::string session = SessionOf(request);
+    const HttpServer::Handler answer = [&](const Request& asked) { return Serve(asked, session, serve); };
     const auto fault = Strike(request);
+    if (fault && fault->kind == Fault::Kind::Expire) {
+        if (!session.empty()) expiredSessions.insert(session);
+        return {401, fault->body.empty() ? kLapsedSession : fault->body};
+    }
     if (fault && fault->kind == Fault::Kind::Trickle) {
         lock.unlock();
         return Trickled(answer(request));
@@ -33,9 +57,27 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ans
         case Fault::Kind::LoseReply:
         case Fault::Kind::Late: answer(request); break;
         case Fault::Kind::Drop:
-        case Fault::Kind::Trickle: break;
+        case Fault::Kind::Trickle:
+        case Fault::Kind::Expire: break;
     }
     return {.cut = true};
+}
+
+Reply Interceptor::Serve(const Request& request, const std::string& session, const HttpServer::Handler& serve) {
+    bool hasLapsed = false;
+    if (!session.empty()) {
+        const std::lock_guard lock(mutex);
+        hasLapsed = expiredSessions.contains(session);
+    }
+    if (!hasLapsed) return serve(request);
+    if (request.path != kSignIn) return {401, kLapsedSession};
+    Reply reply = serve(request);
+    const Json body = Json::parse(reply.body, nullptr, false);
+    if (reply.status == 200 && body.is_object() && !body.contains("errors")) {
+        const std::lock_guard lock(mutex);
+        expiredSessions.erase(session);
+    }
+    return reply;
 }
 
 std::optional<Fault> Interceptor::Strike(const Request& request) {
@@ -123,6 +165,7 @@ void Interceptor::Trickle() {
 void Interceptor::ClearFaults() {
     std::unique_lock lock(mutex);
     faults.clear();
+    expiredSessions.clear();
     holding = {.round = holding.round + 1, .unfinished = holding.unfinished};
     cleared.notify_all();
     // A held request that its client gave up on is carried out all the same, and a test's next step may depend on it.

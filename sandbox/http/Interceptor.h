@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "sandbox/http/HttpServer.h"
@@ -38,6 +39,9 @@ private:
 
     /// Counts the request against the faults, and gives the first that strikes it.
     std::optional<Fault> Strike(const Request& request);
+    /// Has the services answer the request of that backend session, unless its sign-in has lapsed: then 401, but for
+    /// a sign-in, which ends the lapse when it passes.
+    Reply Serve(const Request& request, const std::string& session, const HttpServer::Handler& serve);
 
     class Trickler;
     /// The reply, which then goes out at the pace of `Trickle`.
@@ -51,6 +55,8 @@ private:
     std::condition_variable cleared, finished;
     Holding holding;
     std::vector<Fault> faults;
+    /// The backend sessions whose sign-in an `Expire` fault has ended, by their secret.
+    std::set<std::string> expiredSessions;
     std::vector<Request> requests;
     std::chrono::milliseconds latency{0};
     /// The replies that trickle, and of these, how many have not yet sent the byte of the last `Trickle`.

@@ -28,6 +28,8 @@ constexpr double kUnseenOutcomeSeconds = 300;
 /// The settled outcomes kept for tries that waited for another try of the same action.
 constexpr std::size_t kOutcomesKept = 16;
 constexpr const char* kLeftMarker = ".left-";
+/// How often a change that the device could not keep is written again, while it cannot.
+constexpr double kRewriteSeconds = 2;
 
 double RequestTimeout() {
     return Service<Settings>().Number("requestTimeout", HttpRequest::kDefaultTimeout);
@@ -110,8 +112,17 @@ PaidResult AsPaidResult(const HTTPReply& reply) {
 void PaidActions::DoAwake() {
     if (const auto& folder = Service<Folders>().data; !folder.empty()) file = folder / "pending.json";
     Load();
-    ConnectionProxy::I().onConnectionRestore.Subscribe(this, [this] { ResolvePending(); });
+    ConnectionProxy::I().onConnectionRestore.Subscribe(this, [this] { OnReconnected(); });
     Service<BackendClient>().onSignedIn.Subscribe(this, [this] { ResolvePending(); });
+}
+
+void PaidActions::OnReconnected() {
+    // What the player walked away from is not sent, but may have landed while the app could not learn it: what the
+    // app shows follows what the server holds from now on.
+    const bool isAnyLeft = std::ranges::any_of(
+        entries, [](const Entry& entry) { return entry.isLeft && entry.user == UserData::I().UserHref(); });
+    if (isAnyLeft && IsPlayerSignedIn()) ReadPlayerState();
+    ResolvePending();
 }
 
 void PaidActions::AddRoad(std::string kind, PaidRoad road) {
@@ -121,7 +132,8 @@ void PaidActions::AddRoad(std::string kind, PaidRoad road) {
 Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
     const PaidRoad& road = RoadOf(kind);  // Throws for a kind without a road, before anything is kept.
     Entry* kept = Find(kind, action);
-    if (kept && IsForgotten(*kept, road) && !carrying.contains(kept->id)) {
+    // Within the last send, this press sends its id, as a background try would.
+    if (kept && IsForgotten(*kept, road) && IsPastLastSend(*kept) && !carrying.contains(kept->id)) {
         GiveUpForgotten(kept->id);  // This press is another action.
         kept = nullptr;
     }
@@ -165,14 +177,22 @@ Task<PaidResult> PaidActions::Carry(std::string kind, Json action) {
 }
 
 Task<PaidResult> PaidActions::Try(Entry entry) {
+    SaveIfUnsaved();  // What the device could not keep, such as a leave, is kept before anything more is sent.
     const PaidRoad road = RoadOf(entry.kind);
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        // Once the player has walked away from it, nothing more is sent for it.
+        if (attempt > 0 && IsLeft(entry.id)) break;
         result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }
     co_return result;
+}
+
+bool PaidActions::IsLeft(const std::string& id) {
+    const Entry* kept = FindId(id);
+    return kept && kept->isLeft;
 }
 
 Task<PaidResult> PaidActions::TryOnce(Entry entry, PaidRoad road) {
@@ -196,17 +216,25 @@ Task<> PaidActions::TryAgain(std::string id) {
     if (!kept || carrying.contains(id) || !roads.contains(kept->kind)) co_return;
     const Entry entry = *kept;
     const PaidRoad road = RoadOf(entry.kind);
-    if (IsForgotten(entry, road)) co_return GiveUpForgotten(id);
+    if (IsForgotten(entry, road) && IsPastLastSend(entry)) co_return GiveUpForgotten(id);
+    SaveIfUnsaved();
     PaidResult result;
     {
         const Carrying guard(carrying, id);
         result = co_await TryOnce(entry, road);
     }
+    // That was its last send; without an answer while the service could be reached, what it came to stays unknown.
+    if (result.outcome == PaidOutcome::NoAnswer && IsForgotten(entry, road) && ConnectionProxy::I().Connected())
+        co_return GiveUpForgotten(id);
     Conclude(entry, result, true);
 }
 
 bool PaidActions::IsPastHorizon(const Entry& entry) {
     return Service<Clock>().Utc() - entry.carriedAt > kResendHorizon;
+}
+
+bool PaidActions::IsPastLastSend(const Entry& entry) {
+    return Service<Clock>().Utc() - entry.carriedAt > kLastSendHorizon;
 }
 
 bool PaidActions::IsForgotten(const Entry& entry, const PaidRoad& road) {
@@ -225,7 +253,13 @@ void PaidActions::GiveUpForgotten(const std::string& id) {
     const Entry given = *kept;
     std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
     Save();
+    givenUp.push_back(given.kind);
+    ReadPlayerState();
     onGivenUp.Raise(given.kind, given.action);
+}
+
+std::vector<std::string> PaidActions::TakeGivenUp() {
+    return std::exchange(givenUp, {});
 }
 
 Task<> PaidActions::ResolvePending() {
@@ -420,7 +454,11 @@ void PaidActions::Load() {
     const std::optional<std::filesystem::path> aside = KeptRecords::SetAside(file, kept.damage);
     // Where the actions taken from it cannot be kept, it stays for the next start to take them again.
     std::error_code ignored;
-    if (aside && !Save()) std::filesystem::rename(*aside, file, ignored);
+    if (aside && !Save()) {
+        std::filesystem::rename(*aside, file, ignored);
+        // Back in its place it holds all that was taken from it, which no rewrite may replace by less.
+        if (!ignored) isUnsaved = false;
+    }
 }
 
 void PaidActions::TakeLeftMarkers() {
@@ -443,7 +481,7 @@ void PaidActions::RemoveLeftMarkers() const {
     hasLeftMarkers = false;
 }
 
-bool PaidActions::Save() const {
+bool PaidActions::Save() {
     if (file.empty()) return true;
     std::vector<Json> kept;
     for (const Entry& entry : entries) {
@@ -459,10 +497,31 @@ bool PaidActions::Save() const {
     }
     if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
         if (hasLeftMarkers) RemoveLeftMarkers();  // The file holds their leaves now.
+        if (isUnsaved)
+            Log::Info("[PaidActions]: {} holds again what changed while it could not be written", file.string());
+        isUnsaved = false;
         return true;
     }
-    Log::Warning("[PaidActions]: cannot write {}; it keeps what it kept before", file.string());
+    if (!isUnsaved) {
+        Log::Warning(
+            "[PaidActions]: cannot write {}; it keeps what it kept before, and what changed is written as soon "
+            "as the device takes it",
+            file.string());
+    }
+    isUnsaved = true;
+    if (!rewrite.IsRunning()) rewrite = RewriteWhileUnsaved();
     return false;
+}
+
+void PaidActions::SaveIfUnsaved() {
+    if (isUnsaved) Save();
+}
+
+Task<> PaidActions::RewriteWhileUnsaved() {
+    while (isUnsaved) {
+        co_await Seconds(kRewriteSeconds);
+        SaveIfUnsaved();
+    }
 }
 
 }  // namespace zelto

@@ -72,9 +72,12 @@ struct PaidRoad {
 };
 
 /// How long after an action was first carried its id is sent again: well within the service's memory of ids (two
-/// days), measured on the wall clock across restarts. After it the road's look-up resolves the action, or it is given
-/// up.
+/// days), measured on the wall clock across restarts. After it the road's look-up resolves the action; without one, its
+/// id is sent a last time before `kLastSendHorizon`, and the action is given up when that too has no answer.
 inline constexpr std::chrono::hours kResendHorizon{24};
+/// Until when an action that no look-up can resolve is sent a last time: still within the service's memory of ids,
+/// with half a day to spare for a device clock that is off. Past it sending the id could carry the action out twice.
+inline constexpr std::chrono::hours kLastSendHorizon{36};
 
 /// The one road of every action that spends or grants: purchases, boxes, the time bonus, the three kinds of entry, the
 /// practice submission, referral codes, score events and the official final score. `PaidActions::I()`.
@@ -88,7 +91,8 @@ inline constexpr std::chrono::hours kResendHorizon{24};
 /// that what the app shows agrees with the server. Until then the same action (the same kind and the same `action`
 /// JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id. Pending
 /// actions of the signed-in player are resolved at start-up, on reconnection and before the same action is carried
-/// again. When that learns the outcome of an action whose player was told in this run that it is not known, the
+/// again; on reconnection, the player state is read again as well while one that the player walked away from is
+/// unsettled. When that learns the outcome of an action whose player was told in this run that it is not known, the
 /// player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
@@ -111,13 +115,16 @@ public:
     bool Adopt(std::string kind, Json action, std::string requestId, std::string user);
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
     /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
-    /// for it until then: neither at start-up nor on reconnection. A later `Carry` of it takes it up again. Answers
-    /// false when the device could not keep that, so that the next start would send it: the leave then holds for this
-    /// run, and its write is tried again with every later change.
+    /// for it until then: neither at start-up nor on reconnection, nor by a try still on its way. A later `Carry` of it
+    /// takes it up again. Answers false when the device could not keep that, so that a start before it can would send
+    /// it: the leave then holds for this run, and is written as soon as the device takes writes again.
     bool Leave(std::string_view kind, const Json& action);
     /// Settles a pending action of the signed-in player, as an answer to its id would, by an outcome (done or refused)
     /// learnt otherwise, such as from a record that shows it carried out. One on its way is left to its answer.
     void Settle(std::string_view kind, const Json& action, const PaidResult& result);
+    /// The kinds of the actions given up since the last call because the service may have forgotten their ids, one
+    /// for each, for the player to be told.
+    std::vector<std::string> TakeGivenUp();
     /// Gives an action up for good, such as a score for a competition that has closed, with a log line that says why.
     void Drop(std::string_view kind, const std::function<bool(const Json& action)>& matches, std::string_view why);
 
@@ -153,20 +160,28 @@ private:
     /// The pending entry of that kind and action of the signed-in player, or null.
     Entry* Find(std::string_view kind, const Json& action);
     Entry* FindId(const std::string& id);
+    /// Whether the player walked away from that pending action.
+    bool IsLeft(const std::string& id);
     const PaidRoad& RoadOf(const std::string& kind) const;
-    /// Tries until an answer comes, while the first try's failure was quick.
+    /// Tries until an answer comes, while the first try's failure was quick and the player has not walked away.
     Task<PaidResult> Try(Entry entry);
     /// Sends the action's id; past the horizon, looks it up first and sends it only when that finds it not carried out.
     static Task<PaidResult> TryOnce(Entry entry, PaidRoad road);
     /// The action with what was fixed for it, as its road sends it.
     static Json AsSent(const Entry& entry);
+    /// Reads the player state again while an action that the player walked away from is unsettled, and resolves the
+    /// pending ones.
+    void OnReconnected();
     /// One try of a pending action in the background.
     Task<> TryAgain(std::string id);
     /// Whether the service may have forgotten the action's id.
     static bool IsPastHorizon(const Entry& entry);
     /// Whether sending it again could carry it out twice, as no look-up can resolve it and its road cannot repeat it.
     static bool IsForgotten(const Entry& entry, const PaidRoad& road);
-    /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line.
+    /// Whether it is too old even for a last send (`kLastSendHorizon`).
+    static bool IsPastLastSend(const Entry& entry);
+    /// Gives up an action whose id may be forgotten and that no look-up can resolve, with a log line, keeps its kind
+    /// for the player to be told, and reads the player state, which shows what it came to.
     void GiveUpForgotten(const std::string& id);
     /// `isUnseen` when nobody carrying it awaits the outcome.
     void Conclude(const Entry& entry, const PaidResult& result, bool isUnseen);
@@ -180,8 +195,11 @@ private:
     Task<> ReadPlayerStateNow();
     /// Takes over "pending.json", after removing the drafts of writes that a dying process left.
     void Load();
-    /// Answers whether the pending actions are kept on the device.
-    bool Save() const;
+    /// Answers whether the pending actions are kept on the device. Where they are not, what changed stays in memory
+    /// and is written again every few seconds, and before anything more is sent, until the device takes it.
+    bool Save();
+    void SaveIfUnsaved();
+    Task<> RewriteWhileUnsaved();
     /// Marks the actions whose leaves were kept beside "pending.json", when it could not be written.
     void TakeLeftMarkers();
     void RemoveLeftMarkers() const;
@@ -203,10 +221,15 @@ private:
         double seconds = 0;  ///< When it was learnt, on `Service<Clock>()`.
     };
     std::vector<UnseenOutcome> unseenOutcomes;
+    /// Kinds of the actions given up, until `TakeGivenUp`.
+    std::vector<std::string> givenUp;
     Task<> stateRead;
     bool isStateReadAgain = false;
     /// Leaves are kept beside "pending.json", until it is written again.
     mutable bool hasLeftMarkers = false;
+    /// What the entries hold has changed since "pending.json" could last be written.
+    bool isUnsaved = false;
+    Task<> rewrite;
 };
 
 }  // namespace zelto

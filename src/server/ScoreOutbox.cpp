@@ -262,6 +262,10 @@ int ScoreOutbox::TakeGivenUp() {
     return std::exchange(givenUp, 0);
 }
 
+bool ScoreOutbox::IsScoreRoad(std::string_view road) {
+    return !KindOf(road).empty();
+}
+
 bool ScoreOutbox::HasWaitingScores() const {
     return std::ranges::any_of(kRoads, [](const auto& road) { return !PaidActions::I().Pending(road.second).empty(); });
 }

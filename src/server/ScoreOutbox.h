@@ -62,6 +62,8 @@ public:
     /// How many scores were given up since the last call, which could not be sent within the service's memory of their
     /// ids and named no entry: their runs count for nothing, and the player is to be told.
     int TakeGivenUp();
+    /// Whether that road of paid actions is one of the scores'.
+    static bool IsScoreRoad(std::string_view road);
     /// The errors of a reply to a score that no server answered and that the device could not keep either (its data
     /// folder is full or unwritable): it is lost.
     static constexpr const char* kNotKept = "not kept";

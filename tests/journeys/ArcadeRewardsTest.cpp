@@ -431,7 +431,7 @@ TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreReward
 
     GamesparksManager& backend = GamesparksManager::I();
     backend.TryUpdateUserInfosFromResponse(
-        Await(backend.PurchaseInternalM4("shopPurchase_010", 0, NewRequestId())).json);
+        Await(backend.PurchaseInternalM4("shopPurchase_010", 0, 0, NewRequestId())).json);
     EXPECT_TRUE(ui.Shows("playAgainButton"));
     WaitUntil([] { return Windows::IsOpen(kArcadeXPLevelCompletedScreen); }, "the level", 30);
     ClaimLevel();

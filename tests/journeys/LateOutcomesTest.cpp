@@ -12,6 +12,8 @@
 #include "server/PaidActions.h"
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFileCreation.h"
+#include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 #include "ui/windows/Windows.h"
 
@@ -245,6 +247,48 @@ TEST_P(StoppedServerEntryTest, AnEntryLearntLateShowsTheNextRunPaidInPlaceOfItsP
 
     EXPECT_EQ(EntriesAskedFor(run.type), 2u) << "one entry for each run";
     ExpectWalletOfServer("after the run on the kept entry");
+}
+
+TEST_P(StoppedServerEntryTest, LeftWhileItWaitsOnADeviceThatCannotKeepThatSaysSo) {
+    PressPlayWithTheServerStopped();
+    WaitForWindow("MessagePanel");
+    ui.Tap("MessagePanel/btn_ok");  // That leave is kept.
+    ui.Settle();
+    {
+        AllowError("Cannot");  // Nothing can be written.
+        const FailingFileCreation noInodes;
+        const FullDisk full;
+        ui.Tap("playButton");  // The same entry, taken up again.
+        RunFor(1);
+        ui.Tap("exitButton");
+        WaitForText("This device is too full to note that you cancelled");
+    }
+    EXPECT_EQ(EntriesAskedFor(GetParam().type), 1u);
+}
+
+TEST_P(StoppedServerEntryTest, LeftAfterNoConnectionTheWalletFollowsTheServerOnceTheConnectionIsBack) {
+    const EventRun& run = GetParam();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    PressPlayWithTheServerStopped();
+    WaitForWindow("MessagePanel");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    ui.Tap("exitButton");
+    WaitForScene("Main");
+    RunFor(kTimeout + 1);  // What the app asked meanwhile, the player state too, has timed out.
+
+    StartServer();  // The held entry is carried out.
+    WaitUntil([] { return ConnectionProxy::I().Connected(); }, "the app to see that it is online");
+    RunFor(2);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - run.tokens);
+    ExpectWalletOfServer("once the connection is back, without a press");
+    if (run.type == PlayTypes::ArcadeTournament_Official) {
+        WaitForLobby();
+        ui.Tap(OpenWayIn() + "/competitionPlayButton");
+        WaitForWindow("ArcadeOfficialRunConfirmationScreen");
+        EXPECT_EQ(ui.Text("costSummary/balanceRow"), std::to_string(tokens - run.tokens)) << "what the player holds";
+    }
+    EXPECT_EQ(EntriesAskedFor(run.type), 1u) << "nothing is sent for the entry walked away from";
 }
 
 constexpr EventRun kTournament{
@@ -573,6 +617,30 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) 
         << "the press takes up the same purchase";
 }
 
+TEST_F(LateOutcomesTest, ACancelThatTheDeviceCannotKeepIsWrittenOnceItCanAndHoldsAtTheNextStart) {
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    Buy("1 LIFE");
+    WaitForWindow("FailedPaymentPanel");
+    {
+        AllowError("Cannot");  // No inodes left, nor room: nothing can be written, the marker of a leave neither.
+        const FailingFileCreation noInodes;
+        const FullDisk full;
+        ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+        WaitForText("This device is too full to note that you cancelled");
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+    RunFor(3);  // Space is freed, and nothing else is written.
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 3) << "the cancel was kept once it could be: nothing is sent for it";
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+}
+
 TEST_F(LateOutcomesTest, ATokenTradeLeftAfterNoConnectionIsNotSentAtTheNextStart) {
     OpenTokenPanel();
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
@@ -641,6 +709,30 @@ TEST_F(LateOutcomesTest, ABoxLearntInTheBackgroundIsToldAsTheEarlierOne) {
     EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
 }
 
+TEST_F(LateOutcomesTest, ABoxLeftWithTheServerStoppedShowsWhatWasPaidOnceTheConnectionIsBack) {
+    server.SetBalance(player.id, kTicketCode, 1200);
+    GamesparksConfigUpdater::I().RefreshPlayerState();
+    Settle();
+    ui.Tap("TabBar/btn_tab_store");
+    Service<Settings>().Set("requestTimeout", kTimeout);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late});  // Carried out once the server is back.
+    server.Inject({.pattern = "", .kind = Fault::Kind::Drop, .times = Fault::kAlways});  // Stopped: refused at once.
+    Buy("500 TICKETS", "btn_payment_trade");
+    WaitForWindow("FailedPaymentPanel");
+    ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+    RunFor(1);
+
+    StartServer();
+    WaitUntil([] { return ConnectionProxy::I().Connected(); }, "the app to see that it is online");
+    RunFor(2);
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700);
+    ExpectWalletOfServer("once the connection is back, without a press");
+    ui.Tap("TabBar/btn_tab_compete");
+    ui.Settle();
+    ExpectWalletOfServer("after a tab switch");
+    EXPECT_EQ(server.Count(kPurchase), 1) << "nothing is sent for the box walked away from";
+}
+
 TEST_F(LateOutcomesTest, ABoxCancelledAfterItsLateAnswerShowsWhatWasPaidAndIsOpenedAtTheNextPress) {
     server.SetBalance(player.id, kTicketCode, 1200);
     GamesparksConfigUpdater::I().RefreshPlayerState();
@@ -683,6 +775,50 @@ TEST_F(LateOutcomesTest, ABoxBoughtWhileTheAppWasEndedIsToldAtTheNextStartAndOpe
     WaitForWindow("ClaimMysteryBoxPanel");
     EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
     EXPECT_EQ(server.Count(kPurchase), 2) << "sent again at the start, and answered as the first";
+}
+
+/// A box whose replies are lost, and the app ended while it waits: the box is bought, and the app does not know.
+class BoxLeftForDaysTest : public LateOutcomesTest {
+protected:
+    void BuyABoxAndEndTheApp() {
+        server.SetBalance(player.id, kTicketCode, 1200);
+        GamesparksConfigUpdater::I().RefreshPlayerState();
+        Settle();
+        ui.Tap("TabBar/btn_tab_store");
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+        Buy("500 TICKETS", "btn_payment_trade");
+        WaitUntil([this] { return server.Count(kPurchase) > 0; }, "the box to be bought");
+        RestartRuntime();
+        server.ClearFaults();
+    }
+};
+
+TEST_F(BoxLeftForDaysTest, ADayLaterItsIdIsSentOnceMoreAndTheBoxIsTold) {
+    BuyABoxAndEndTheApp();
+    AdvanceCalendar(std::chrono::hours(30));
+    Launch();
+    WaitForLobby();
+    WaitForText("Your earlier purchase went through");
+    EXPECT_TRUE(ui.Shows("dsc_box_held"));
+    ui.Tap("MessagePanel/btn_ok");
+    WaitForWindow("ClaimMysteryBoxPanel");
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700) << "one box";
+    EXPECT_EQ(server.Count(kPurchase), 2) << "sent once more, and answered as the first";
+}
+
+TEST_F(BoxLeftForDaysTest, TwoDaysLaterItIsNotSentAndThePlayerIsToldWhatWasGivenUp) {
+    BuyABoxAndEndTheApp();
+    AdvanceCalendar(std::chrono::hours(50));
+    Launch();
+    WaitForLobby();
+    WaitForText("An earlier payment is not confirmed");
+    EXPECT_TRUE(ui.Shows("dsc_payment_given_up"));
+    Snapshot("MessagePanel-payment-given-up");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_EQ(server.Count(kPurchase), 1) << "the service may have forgotten its id: sent again, it would buy again";
+    EXPECT_EQ(server.Balance(player.id, kTicketCode), 700);
+    ExpectWalletOfServer("after the notice");
 }
 
 TEST_F(LateOutcomesTest, APurchaseThatTheDeviceCannotKeepIsNotSent) {

@@ -213,7 +213,7 @@ TEST_F(LobbyTest, BoughtLivesAreCelebratedWithTheirNewCount) {
     LaunchToLobby();
     EXPECT_FALSE(ui.Shows("extraNotification"));
     ui.Tap("TabBar/btn_tab_compete");
-    GamesparksManager::I().PurchaseInternalM4("shopPurchase_021", 0, NewRequestId());
+    GamesparksManager::I().PurchaseInternalM4("shopPurchase_021", 0, 0, NewRequestId());
     Settle();
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 8");
     EXPECT_EQ(ui.Text("GetMore"), "8");

@@ -79,10 +79,16 @@ TEST_F(MessagesTest, RowsFollowTheHistoryWhateverItsSendersWrite) {
     WaitForRows();
     const std::string picture = server.Url() + "/storage/banner-boxes.png";
     ShowHistory({Message("", R"(a<image href="file:///etc/passwd"><image href="http://">b)"),
-                 Message("x", "y", "other"), Message("<b>eve", R"(<size=900%>say \"hi\")"),
+                 Message("x", "y", "other"),
+                 Message("<b>eve", R"(Hi <b>there</b>, <script>go()</script> <color=#FF8A00>say \"<i>hi</i>\")"),
                  Message("Bob", R"(<a href="file:///bin/sh" img=")" + picture + "\">")});
     WaitForRows();
-    EXPECT_EQ(ui.Text("itemsParent"), "a b < <b>eve <size=900%>say \"hi\" B Bob");
+    const std::string shown = R"(Hi there, <script>go()</script> say "hi")";
+    EXPECT_EQ(ui.Text("itemsParent"), "a b < <b>eve " + shown + " B Bob");
+    // Only the label's own styles are markup.
+    EXPECT_THAT(ui.Get<Label>(shown).Text(), testing::StartsWith("Hi <b>there</b>"));
+    othersWords = {"Hi there", "script", "go()", "say", "hi"};
+    Snapshot("MessageScreen-styles");
     ui.Tap("itemsParent/Picture");
     EXPECT_TRUE(opened.empty());
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/competitions/play/PlayManager.h"
+#include "app/paid/KeptEntries.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Preferences.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FullDisk.h"
 #include "support/app/JourneyTest.h"
 
 // A run is paid once, whatever becomes of the replies to its payment, and across a restart of the app: an entry that
@@ -16,6 +18,7 @@
 namespace zelto {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace GamesparksCurrencyHelper;
 using sandbox::Fault;
 using testing::ElementsAre;
@@ -25,6 +28,34 @@ constexpr const char* kScorePost = "POST /api/scores";
 constexpr const char* kScoreUpdate = "PATCH /api/scores";
 constexpr const char* kLives = "hard_currency_2";
 constexpr float kScore = 2350;
+
+/// One paid kind of run, with what it costs on the server.
+struct PaidRun {
+    const char* name;
+    PlayTypes type;
+    const char* id;
+    const char* window;
+    const char* entry;  ///< The request that pays.
+    const char* currency;
+    int cost;
+    const char* openEntries = nullptr;  ///< Where the server keeps the entries that no score has taken yet.
+};
+
+const PaidRun kOfficialRun{"Official", PlayTypes::Official, kGame, "GameScoreScreen", kScorePost, kLives, 1};
+const PaidRun kTournamentRun{"Tournament",
+                             PlayTypes::ArcadeTournament_Official,
+                             "sky-cup-1",
+                             "ArcadeTournamentScoreScreen",
+                             "PLAY_TOURNAMENT",
+                             kTokenCode,
+                             10,
+                             "tournamentEntries"};
+const PaidRun kStageRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "PLAY_ARCADE_GAME_4", kTokenCode,
+                        5,       "arcadeEntries"};
+
+void PrintTo(const PaidRun& run, std::ostream* out) {
+    *out << run.name;
+}
 
 class RunPaymentsTest : public JourneyTest {
 protected:
@@ -46,6 +77,15 @@ protected:
         Settle();
     }
 
+    /// Signs in as the same player, as after signing out.
+    void SignInAgain() {
+        Preferences& preferences = Service<Preferences>();
+        preferences.SetString("device_id", "test-device");
+        preferences.SetString("userToken", player.token);
+        preferences.SetInt("isPayfoneVerified", 1);
+        preferences.SetInt("firstLaunch", 1);
+    }
+
     void ExpectMessage(const std::string& text, const std::string& snapshot = "") {
         WaitForWindow("MessagePanel");
         EXPECT_TRUE(ui.Shows(text));
@@ -65,25 +105,35 @@ protected:
         WaitForLobby();
     }
 
+    /// An entry made while the app was away, learnt at the next start and kept for the next run.
+    void KeepEntryLearntAtTheStart(const PaidRun& run) {
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        server.Inject({.pattern = run.entry, .kind = Fault::Kind::Late});
+        ui.Tap("playButton");
+        WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+        RestartWithServerBack();
+        ExpectMessage("lbl_entry_made");
+    }
+
+    void PlayPaidRun(const PaidRun& run) {
+        OpenPlayScene(run.type, run.id);
+        StartRun();
+        FinishRun();
+        WaitForWindow(run.window);
+        Settle();
+    }
+
+    std::size_t OpenEntries(const PaidRun& run) const {
+        return server.Document("players", player.id)[run.openEntries].Size();
+    }
+
+    static std::size_t KeptEntries() { return Service<zelto::KeptEntries>().Unused().size(); }
+
     static std::size_t PendingActions() {
         return Json::Parse(Files::ReadText(Service<Folders>().data / "pending.json").value_or(""))["actions"].Size();
     }
 };
-
-/// One paid kind of run, with what it costs on the server.
-struct PaidRun {
-    const char* name;
-    PlayTypes type;
-    const char* id;
-    const char* window;
-    const char* entry;  ///< The request that pays.
-    const char* currency;
-    int cost;
-};
-
-void PrintTo(const PaidRun& run, std::ostream* out) {
-    *out << run.name;
-}
 
 /// How the first try of the entry went: to a stopped server, or to one that carried it out after the app gave up.
 enum class Loss { Stopped, Late };
@@ -127,19 +177,51 @@ TEST_P(EntryAcrossARestartTest, IsPaidOnceForOneRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EntryAcrossARestartTest,
-    testing::Combine(testing::Values(PaidRun{"Official", PlayTypes::Official, kGame, "GameScoreScreen", kScorePost,
-                                             kLives, 1},
-                                     PaidRun{"Tournament", PlayTypes::ArcadeTournament_Official, "sky-cup-1",
-                                             "ArcadeTournamentScoreScreen", "PLAY_TOURNAMENT", kTokenCode, 10},
-                                     PaidRun{"Stage", PlayTypes::Arcade, "1", "ArcadeScoreScreen", "PLAY_ARCADE_GAME_4",
-                                             kTokenCode, 5}),
-                     testing::Values(Loss::Stopped, Loss::Late)),
-    [](const testing::TestParamInfo<std::tuple<PaidRun, Loss>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped" : "CarriedOutLate");
-    });
+INSTANTIATE_TEST_SUITE_P(, EntryAcrossARestartTest,
+                         testing::Combine(testing::Values(kOfficialRun, kTournamentRun, kStageRun),
+                                          testing::Values(Loss::Stopped, Loss::Late)),
+                         [](const testing::TestParamInfo<std::tuple<PaidRun, Loss>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Loss::Stopped ? "WithTheServerStopped"
+                                                                              : "CarriedOutLate");
+                         });
+
+/// The player is told that an earlier press paid for the run, and the app is killed before they read it: no run started
+/// on that entry, which is still the next run's.
+class EntryToldOfTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {};
+
+TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
+    const PaidRun& run = GetParam();
+    const int before = server.Balance(player.id, run.currency);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    Service<Settings>().Set("requestTimeout", 4);
+    server.Inject({.pattern = run.entry, .kind = Fault::Kind::Trickle});
+    ui.Tap("playButton");
+    ExpectMessage("dsc_no_connection");
+    server.ClearFaults();
+    ui.Tap("playButton");
+    WaitForText("Your entry went through earlier: this run is paid.");
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+
+    RestartRuntime();
+    Launch();
+    WaitForLobby();
+    Settle();
+    ASSERT_EQ(OpenEntries(run), 1u);
+    OpenPlayScene(run.type, run.id);
+    StartRun();
+    FinishRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryToldOfTest, testing::Values(kTournamentRun, kStageRun),
+                         [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
 
 TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTold) {
     OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
@@ -149,13 +231,13 @@ TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTo
     WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
     RestartWithServerBack();  // The entry was made, and sent again at the start: it is kept for the next run.
     EXPECT_EQ(PendingActions(), 0u);
-    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 1u);
+    EXPECT_EQ(KeptEntries(), 1u);
 
     server.Patch("tournaments", "sky-cup-1", R"({"phase": "ended"})");
     Relaunch();
     WaitForLobby();
     ExpectMessage("dsc_entry_closed", "MessagePanel-entry-closed");
-    EXPECT_EQ(Json::Parse(Service<Preferences>().GetString("unusedEntries", "[]")).Size(), 0u);
+    EXPECT_EQ(KeptEntries(), 0u);
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains(testing::HasSubstr("closed before a run used it")));
     Relaunch();
     WaitForLobby();
@@ -197,6 +279,70 @@ TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWou
     ui.Tap("Love it");
     WaitForLobby();
     EXPECT_EQ(ui.Text("competitionPlayButton"), "Try again Costs 1 life");
+}
+
+TEST_F(RunPaymentsTest, AStageEntryLearntAtTheStartIsToldByTheStagesName) {
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    WaitForPlayButton();
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartWithServerBack();  // Learnt before the stages are read, and told once the lobby has read them.
+    WaitForText("Your entry to Cloud Hopper went through: the next run is paid.");
+}
+
+TEST_F(RunPaymentsTest, ADamagedPreferencesFileSaysWhyThePlayerWasSignedOutAndLosesNoEntryPaidFor) {
+    AllowError("is damaged");
+    const int before = server.Balance(player.id, kTokenCode);
+    KeepEntryLearntAtTheStart(kTournamentRun);
+
+    RestartRuntime();
+    const fs::path file = Service<Folders>().data / "preferences.db";
+    for (const char* companion : {"-wal", "-shm"}) fs::remove(file.string() + companion);
+    ASSERT_TRUE(Files::WriteText(file, std::string(5000, 'x')));
+    Launch();
+    WaitForText(
+        "What this device had saved was damaged, so you were signed out. Sign in again: your account, your balances "
+        "and the entries you paid for are kept.");
+    Snapshot("MessagePanel-settings-lost");
+    EXPECT_FALSE(UserData::I().IsLogin());
+
+    RestartRuntime();
+    SignInAgain();
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(KeptEntries(), 1u);
+    PlayPaidRun(kTournamentRun);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - kTournamentRun.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(kTournamentRun), 0u);
+    RunFor(3);
+    ExpectWalletOfServer("the run");
+}
+
+TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
+    AllowError("Cannot save the preferences");
+    const int before = server.Balance(player.id, kTokenCode);
+    KeepEntryLearntAtTheStart(kStageRun);
+    OpenPlayScene(kStageRun.type, kStageRun.id);
+    WaitForPlayButton();
+    {
+        const FullDisk full;
+        ui.Tap("playButton");
+        ExpectMessage("dsc_entry_not_spent", "MessagePanel-entry-not-spent");
+        EXPECT_FALSE(PlayManager::I().IsRunned());
+        EXPECT_EQ(KeptEntries(), 1u) << "still the next run's";
+    }
+    StartRun();
+    FinishRun();
+    WaitForWindow(kStageRun.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - kStageRun.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(kStageRun), 0u) << "its score took the entry";
+    RunFor(3);
+    ExpectWalletOfServer("the run");
+    RestartWithServerBack();
+    EXPECT_EQ(KeptEntries(), 0u) << "used, across a restart";
 }
 
 TEST_F(RunPaymentsTest, PlayAgainWaitsForTheLastScoreAndSaysWhatHappened) {

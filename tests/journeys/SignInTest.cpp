@@ -6,6 +6,8 @@
 #include "platform/widgets/InputField.h"
 #include "server/UserData.h"
 #include "server/rest/ApiConsts.h"
+#include "support/FailingFileCreation.h"
+#include "support/FullDisk.h"
 #include "support/Reports.h"
 #include "support/app/SignInJourneyTest.h"
 #include "ui/windows/Windows.h"
@@ -422,6 +424,17 @@ TEST_F(SignInTest, TheFirstFlowTakesAReferralAndAnswersItsCaller) {
     server.Inject({.pattern = "referral_code", .times = 3, .status = 503});
     ui.Tap("Finish");
     Dismiss("dsc_no_connection");
+    {
+        // The device fills up meanwhile, and cannot keep that the player walked away from the code again.
+        AllowError("Cannot");
+        const FailingFileCreation noInodes;
+        const FullDisk full;
+        server.Inject({.pattern = "referral_code", .times = 3, .status = 503});
+        ui.Tap("Finish");
+        ui.WaitFor("dsc_no_connection");
+        EXPECT_TRUE(ui.Shows("dsc_leave_not_kept"));
+        Dismiss("dsc_no_connection");
+    }
     ui.Tap("Finish");
     WaitUntil([] { return !Windows::IsOpen("LogInScreen"); }, "the sign-in to close");
     EXPECT_EQ(server.Balance("r1", "hard_currency_2"), inviterLives + 1) << "the code gave its life once";

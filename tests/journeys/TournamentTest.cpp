@@ -174,10 +174,18 @@ TEST_F(TournamentTest, OrdersByWeightAndLeavesOutWhatIsHiddenOverOrForElsewhere)
                           {"title": "Over", "placement": "feed", "endTime": 1},
                           {"title": "Elsewhere", "placement": "arcade", "endTime": 9999999999}]})");
     bool reported = false;
+    ForgetLog();
     Tab().Init([&reported](ILobbyTab&) { reported = true; });
     WaitUntil([&reported] { return reported; }, "the tab's report");
     EXPECT_THAT(NameTiles(), ElementsAre("A", "B", "C", "D"));
     EXPECT_EQ(Tab().GameTilesInited(), 4);
+    std::vector<std::string> counted;
+    for (const std::string& line : Logged(LogLevel::Info)) {
+        if (const std::size_t at = line.find("gameTilesInited: "); at != std::string::npos)
+            counted.push_back(line.substr(at));
+    }
+    EXPECT_THAT(counted,
+                ElementsAre("gameTilesInited: 1", "gameTilesInited: 2", "gameTilesInited: 3", "gameTilesInited: 4"));
 }
 
 TEST_F(TournamentTest, AScoreIsSentThreeTimesAtMostAndNoTierIsMadeUp) {

@@ -123,6 +123,30 @@ TEST_F(BackendTest, AnEventWithARequestIdIsCarriedOutOncePerPlayer) {
               "requestId must be a text");
 }
 
+TEST_F(BackendTest, AnExpiredSessionIsRefusedUntilItSignsInAgain) {
+    const auto buy = [&] {
+        return Send("POST", "/backend/event",
+                    Json({{"session", session},
+                          {"eventKey", "PURCHASE_INTERNAL_4"},
+                          {"attributes", {{"ITEM_REF", "shopPurchase_010"}}}})
+                        .dump());
+    };
+    server->Inject({.pattern = "PURCHASE_INTERNAL_4", .kind = Fault::Kind::Expire});
+    EXPECT_EQ(buy().status, 401);
+    EXPECT_EQ(buy().status, 401) << "the session stays signed out";
+    EXPECT_EQ(Send("POST", "/backend/messages", Json({{"session", session}}).dump()).status, 401);
+    const std::string other = std::exchange(session, "another-session-of-this-test");
+    EXPECT_EQ(buy().status, 200) << "only that session lapsed";
+    session = other;
+    EXPECT_EQ(Balance(kGems), 30) << "nothing was carried out for the expired one";
+
+    Authenticate({.id = ann.id, .token = server->CreateUser("bob").token});
+    EXPECT_EQ(buy().status, 401) << "a sign-in that did not pass";
+    Authenticate(ann);
+    EXPECT_EQ(buy().status, 200);
+    EXPECT_EQ(Balance(kGems), 25);
+}
+
 TEST_F(BackendTest, ARequestIdBelongsToOneEventAndIsForgottenAfterTwoDays) {
     const Json pack = {{"ITEM_REF", "shopPurchase_010"}};
     Event("PURCHASE_INTERNAL_4", pack, "press-1");

@@ -116,7 +116,7 @@ TEST_F(GamesparksManagerTest, EventsCarryTheirKeysAndAttributes) {
     EXPECT_EQ(Sent(backend.GetTournamentLeaderboard("t")), R"(GET_TOURNAMENT_LEADERBOARD {"TOURNAMENT_REF":"t"})");
     EXPECT_EQ(Sent(backend.ClaimTimeBonusM5(1, 2, "r")),
               R"(CLAIM_TIME_BONUS_5@r {"CONFIG_VERSION_AB":1,"MISSION_VERSION_AB":2})");
-    EXPECT_EQ(Sent(backend.PurchaseInternalM4("i", 1, "r")),
+    EXPECT_EQ(Sent(backend.PurchaseInternalM4("i", 1, 8, "r")),
               R"(PURCHASE_INTERNAL_4@r {"MISSION_VERSION_AB":1,"CONFIG_VERSION_AB":8,"ITEM_REF":"i"})");
     EXPECT_EQ(Sent(backend.GetMessagesHistory()), "GET_MESSAGES_HISTORY {}");
     EXPECT_EQ(Sent(backend.GetTournamentsAndBanners()), "GET_TOURNAMENTS_AND_BANNERS {}");
@@ -164,11 +164,11 @@ TEST_F(GamesparksManagerTest, OnlyASuccessfulPurchaseIsAnnouncedAndItNeedsNoCall
     backend.onPurchaseSuccess.Subscribe(this, [&](const std::string& json) { purchases.push_back(json); });
     for (const sandbox::Fault& fault : BadReplies("PURCHASE_INTERNAL_4")) {
         server.Inject(fault);
-        EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0, NewRequestId())).success) << fault.body;
+        EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0, 0, NewRequestId())).success) << fault.body;
         server.ClearFaults();
     }
     AnswerNext("PURCHASE_INTERNAL_4", R"({"scriptData": {"purchasedItem": 1}})");
-    backend.PurchaseInternalM4("i", 0, NewRequestId());
+    backend.PurchaseInternalM4("i", 0, 0, NewRequestId());
     Settle();
     EXPECT_THAT(purchases, ElementsAre(R"({"purchasedItem":1})"));
 }

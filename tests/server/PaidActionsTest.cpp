@@ -11,6 +11,7 @@
 #include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
+#include "support/FailingFileCreation.h"
 #include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
 #include "support/server/SandboxTest.h"
@@ -28,7 +29,7 @@ constexpr const char* kTokens = "shopPurchase_010";
 
 Task<PaidResult> SendPurchase(Json action, std::string requestId) {
     co_return AsPaidResult(
-        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), 0, requestId));
+        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), 0, 0, requestId));
 }
 
 /// What a road without a service does: the outcomes that its tries and look-ups answer, in turn, and each call.
@@ -274,6 +275,73 @@ TEST_F(PaidActionsTest, ALeftActionIsSentOnlyWhenItIsCarriedAgainAndThenWithItsI
     EXPECT_EQ(Gems(), gems - 5);
 }
 
+TEST_F(PaidActionsTest, AWalkAwayWhileTheQuickTriesGoOnSendsNoMoreOfThem) {
+    Service<Settings>().Set("requestTimeout", 5);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    const Json tokens = Json::Object({{"itemRef", kTokens}});
+    Task<PaidResult> carried = PaidActions::I().Carry("purchase", tokens);
+    EXPECT_TRUE(PaidActions::I().Leave("purchase", tokens));
+    EXPECT_EQ(OutcomeName(Await(std::move(carried))), "no answer");
+    EXPECT_EQ(server.Count(kPurchase), 1) << "the try on its way, and none after it";
+}
+
+TEST_F(PaidActionsTest, ASettlementThatCannotBeWrittenIsWrittenOnceItCanAndNotSettledAgainAtTheNextStart) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    const std::string kept = Files::ReadText(File()).value();
+    {
+        AllowError("Cannot");  // The preferences cannot be written either.
+        const FullDisk full;
+        Await(PaidActions::I().ResolvePending());
+        EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+        EXPECT_EQ(Files::ReadText(File()), kept) << "the settlement is not kept yet";
+        RunFor(5);
+    }
+    RunFor(3);
+    EXPECT_THAT(Files::ReadText(File()).value(), testing::Not(HasSubstr(kTokens))) << "it is kept once it can be";
+    server.ForgetRequests();
+    settled.clear();
+
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), 0);
+    EXPECT_TRUE(settled.empty()) << "what was booked is not booked again";
+    EXPECT_EQ(Gems(), gems - 5);
+}
+
+/// A disk without inodes takes no draft, nor the marker beside "pending.json" that a full one still takes.
+TEST_F(PaidActionsTest, ALeaveThatCannotBeKeptIsWrittenOnceTheFolderTakesWritesAndHoldsAtTheNextStart) {
+    for (const bool isFullToo : {false, true}) {
+        SCOPED_TRACE(isFullToo ? "no inodes and no room" : "no inodes");
+        Service<Settings>().Set("requestTimeout", 5);
+        const Json action = Json::Object({{"itemRef", isFullToo ? "shopPurchase_011" : kTokens}});
+        const int gems = Gems();
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+        EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("purchase", action))), "no answer");
+        {
+            AllowError("Cannot");
+            const FailingFileCreation noInodes;
+            std::optional<FullDisk> full;
+            if (isFullToo) full.emplace();
+            EXPECT_FALSE(PaidActions::I().Leave("purchase", action));
+            EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("it holds for this run only")));
+            RunFor(5);
+        }
+        RunFor(3);  // The folder takes writes again, with nothing else to write.
+        server.ForgetRequests();
+
+        Restart();
+        Await(PaidActions::I().ResolvePending());
+        EXPECT_EQ(server.Count(kPurchase), 0) << "nothing that was left goes out";
+        EXPECT_EQ(PaidActions::I().Pending("purchase").size(), 1u);
+        EXPECT_EQ(Gems(), gems - (isFullToo ? 10 : 5)) << "the try that landed, once";
+        PaidActions::I().Drop(
+            "purchase", [](const Json&) { return true; }, "the next case");
+    }
+}
+
 TEST_F(PaidActionsTest, TheSameActionIsCarriedOnceWhileItIsOnItsWayAndAnotherIsNot) {
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
     const Json tokens = Json::Object({{"itemRef", kTokens}});
@@ -347,10 +415,12 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     script.outcomes = {PaidOutcome::Refused, PaidOutcome::Done};
     Restart();
     Await(PaidActions::I().ResolvePending());
-    EXPECT_EQ(server.Count(kPurchase), sentWithin) << "the purchase has no look-up, so it is given up";
-    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
+    EXPECT_EQ(server.Count(kPurchase), sentWithin + 1)
+        << "the purchase has no look-up: its id is sent a last time, and the one left is not sent";
+    EXPECT_TRUE(PaidActions::I().Pending("purchase").empty()) << "both are given up, that reply lost too";
     EXPECT_THAT(Logged(LogLevel::Warning),
                 testing::Contains(HasSubstr("a purchase action first carried 24 hours ago")));
+    EXPECT_THAT(PaidActions::I().TakeGivenUp(), ElementsAre("purchase", "purchase")) << "for the player to be told";
     ASSERT_EQ(script.calls.size(), 3) << "a look-up that finds it not carried out lets it be sent";
     EXPECT_EQ(script.calls[1].substr(0, 4), "look");
     EXPECT_EQ(script.calls[2].substr(0, 4), "send");
@@ -359,6 +429,34 @@ TEST_F(PaidActionsTest, AnIdOlderThanTheHorizonIsNotSentAgain) {
     server.ClearFaults();
     EXPECT_TRUE(Buy().IsDone()) << "a press after it is another purchase";
     EXPECT_EQ(PurchaseIds().size(), 3);
+    EXPECT_EQ(Gems(), gems - 20);
+}
+
+TEST_F(PaidActionsTest, PastTheHorizonAnIdIsSentALastTimeWhoseAnswerSettlesItAndPastThatNone) {
+    Service<Settings>().Set("requestTimeout", 5);
+    const int gems = Gems();
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy("shopPurchase_011")), "no answer");
+    const std::size_t sent = server.Count(kPurchase);
+
+    AdvanceCalendar(kResendHorizon + std::chrono::hours(6));
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), sent + 2) << "each sent a last time";
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done", "shopPurchase_011 done"));
+    EXPECT_TRUE(PaidActions::I().TakeGivenUp().empty());
+    EXPECT_EQ(Gems(), gems - 15) << "the one that had landed was answered as a repeat";
+
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
+    EXPECT_EQ(OutcomeName(Buy()), "no answer");
+    AdvanceCalendar(kLastSendHorizon + std::chrono::hours(1));
+    server.ForgetRequests();
+    Restart();
+    Await(PaidActions::I().ResolvePending());
+    EXPECT_EQ(server.Count(kPurchase), 0) << "the service may have forgotten its id";
+    EXPECT_THAT(PaidActions::I().TakeGivenUp(), ElementsAre("purchase"));
     EXPECT_EQ(Gems(), gems - 20);
 }
 

@@ -104,7 +104,7 @@ TEST_F(ScoreOutboxTest, PastTheHorizonAScoreThatNamesItsEntryIsSentStillAndOneTh
     ASSERT_TRUE(Files::WriteText(Folder() / "outbox.json", outbox));
     RestartRuntime();
     ScoreOutbox::Init();
-    TestClock().SetUtc(TestClock().Utc() + kResendHorizon + std::chrono::hours(1));
+    TestClock().SetUtc(TestClock().Utc() + kLastSendHorizon + std::chrono::hours(1));
 
     UserData::I().SetUserToken(account.token);
     Await(GamesparksManager::I().AuthenticateUser(

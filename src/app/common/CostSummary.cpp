@@ -12,13 +12,29 @@ void CostSummary::Describe(Fields<CostSummary>& layout) {
 }
 
 void CostSummary::Show(const std::vector<Price>& prices) {
+    shown = prices;
     costRow->DestroyChildren();
-    balanceRow->DestroyChildren();
-    for (const Price& price : prices) {
+    for (const Price& price : prices)
         itemTemplate.Instantiate<ArcadeCurrencyItem>(*costRow).Init(price.currency, price.amount);
-        itemTemplate.Instantiate<ArcadeCurrencyItem>(*balanceRow).Init(price.currency, price.held);
-    }
+    ShowHeld();
     GetNode().SetActive(!prices.empty());
+}
+
+void CostSummary::ShowHeld() {
+    balanceRow->DestroyChildren();
+    for (const Price& price : shown)
+        itemTemplate.Instantiate<ArcadeCurrencyItem>(*balanceRow).Init(price.currency, price.held);
+}
+
+void CostSummary::OnEnable() {
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) {
+        for (Price& price : shown) price.held = PriceIn(price.currency, price.amount).held;
+        ShowHeld();
+    });
+}
+
+void CostSummary::OnDisable() {
+    if (auto* config = GamesparksConfigUpdater::IfInited()) config->onUserDataUpdate.Unsubscribe(this);
 }
 
 CostSummary::Price CostSummary::PriceIn(std::string currency, int amount) {

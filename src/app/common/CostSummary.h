@@ -10,7 +10,8 @@
 namespace zelto {
 
 /// States, before the player spends, what it costs and what they hold of each currency, as icons with amounts; the
-/// piece `CostSummary`. Every confirmation that spends shows one, so that a price reads the same everywhere.
+/// piece `CostSummary`. Every confirmation that spends shows one, so that a price reads the same everywhere. What the
+/// player holds follows each read of the player state while it is shown.
 class CostSummary final : public Component {
 public:
     struct Price {
@@ -30,8 +31,14 @@ public:
     static std::vector<Price> PricesOf(const Json& costs);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Shows what the player holds now of each currency shown.
+    void ShowHeld();
+
     Ref<Node> costRow, balanceRow;
     Template itemTemplate;
+    std::vector<Price> shown;
 };
 
 }  // namespace zelto

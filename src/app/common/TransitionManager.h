@@ -44,6 +44,8 @@ public:
     bool forceTurnOnFeedTab = false;
     /// The string key of why the last run ended before its score, for the lobby to tell once; empty when it did not.
     std::string runEndNotice;
+    /// The string key of a failure met while leaving the play scene, which went with it, for the lobby to tell once.
+    std::string leavingFailure;
 
 private:
     /// Coming back to a competition that ended meanwhile leads to the loader.

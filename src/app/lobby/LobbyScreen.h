@@ -90,7 +90,8 @@ private:
     /// The pass's last choices: the rate-us counter, then the bonuses, and when neither opened a window, the lobby's
     /// own messages.
     Task<> OfferBonusOrNotice();
-    /// Says why the last run ended early, if it did; answers whether it did.
+    /// Says why the last run ended early, if it did, or else what failed as the player left the play scene; answers
+    /// whether it said anything.
     static bool TellRunEnd();
     /// Drops the kept entries that closed unused, and tells the player that they are not refunded.
     static bool TellClosedEntries();

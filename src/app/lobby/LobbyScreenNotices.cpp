@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/Label.h"
+#include "server/PaidActions.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
 #include "server/rest/ApiRequest.h"
@@ -31,6 +32,14 @@ constexpr double kCelebrationSeconds = 2;
 bool TellLostScores() {
     if (ScoreOutbox::I().TakeGivenUp() == 0) return false;
     MessagePanel::Show("lbl_score_lost", "dsc_score_lost");
+    return true;
+}
+
+/// Paid actions of earlier runs whose outcome could not be learnt while the service still knew their ids.
+bool TellGivenUpActions() {
+    const std::vector<std::string> kinds = PaidActions::I().TakeGivenUp();
+    if (std::ranges::all_of(kinds, ScoreOutbox::IsScoreRoad)) return false;  // Those are told as lost scores.
+    MessagePanel::Show("lbl_payment_given_up", "dsc_payment_given_up");
     return true;
 }
 
@@ -51,13 +60,16 @@ Task<> LobbyScreen::OfferBonusOrNotice() {
     // The lobby's own messages wait for a pass that opens no other window, and are kept while the lobby is not shown.
     // One at a time: the next waits for the next pass.
     if (!IsActiveAndEnabled() || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate()) co_return;
-    if (!TellLostScores()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
+    if (!TellLostScores() && !TellGivenUpActions()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
 }
 
 bool LobbyScreen::TellRunEnd() {
     const std::string notice = std::exchange(TransitionManager::I().runEndNotice, "");
     if (!notice.empty()) MessagePanel::Show("lbl_run_ended", notice);
-    return !notice.empty();
+    if (!notice.empty()) return true;
+    const std::string failure = std::exchange(TransitionManager::I().leavingFailure, "");
+    if (!failure.empty()) MessagePanel::ShowFailure(failure);
+    return !failure.empty();
 }
 
 bool LobbyScreen::TellClosedEntries() {

@@ -7,13 +7,13 @@
 #include "app/common/TransitionManager.h"
 #include "app/common/catalogue/CompetitonWexors.h"
 #include "app/common/tiles/NameTags.h"
+#include "app/paid/KeptEntries.h"
 #include "app/paid/PaidNotices.h"
 #include "app/services/reporting/ZeltoABTweekUtils.h"
 #include "foundation/Localization.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
@@ -28,11 +28,9 @@ namespace {
 
 /// The value of an entry record; leaderboards pass over it.
 constexpr float kNoScoreYet = -1;
-constexpr const char* kUnusedKey = "unusedEntries";
-/// The request ids of the entries that runs have taken, with when, in Unix seconds: a repeat of one answers with the
-/// entry as it was made, which no run may take again.
-constexpr const char* kSpentKey = "spentEntries";
-/// Longer than the service remembers a request id, after which no repeat can answer with the entry.
+/// How long the request id of an entry that a run has taken is kept: a repeat of one answers with the entry as it was
+/// made, which no run may take again. Longer than the service remembers a request id, after which no repeat can answer
+/// with the entry.
 constexpr std::int64_t kSpentKeptSeconds = 3 * 24 * 3600;
 /// The member of an action that holds the A/B value fixed with it.
 constexpr const char* kVersion = "version";
@@ -162,13 +160,18 @@ struct KeptFollowers {
     Event<> changed;
 };
 
-Json UnusedEntries() {
-    return Json::Parse(Service<Preferences>().GetString(kUnusedKey, "[]"));
+const std::vector<Json>& UnusedEntries() {
+    return Service<KeptEntries>().Unused();
 }
 
-void SaveUnused(const std::vector<Json>& entries) {
-    Service<Preferences>().SetString(kUnusedKey, Json::ArrayOf(entries).Dump());
+void RaiseKeptChanged() {
     if (const auto* followers = FindService<KeptFollowers>()) followers->changed.Raise();
+}
+
+void SaveUnused(std::vector<Json> entries) {
+    KeptEntries& kept = Service<KeptEntries>();
+    kept.Set(std::move(entries), kept.Spent());
+    RaiseKeptChanged();
 }
 
 bool IsOf(const Json& unused, const std::string& kind, const Json& action) {
@@ -201,28 +204,21 @@ std::string SpentIdOf(const Json& entry) {
     return entry[kEntryRequestId].AsString();
 }
 
-Json SpentEntries() {
-    return Json::Parse(Service<Preferences>().GetString(kSpentKey, "{}"));
-}
-
-/// A run takes the entry: a repeat that answers with it later is not kept for another.
-void MarkSpent(const Json& entry) {
-    const std::string id = SpentIdOf(entry);
-    if (id.empty()) return;
+/// The spent marks with that of the entry, less those that no repeat can answer with any more.
+std::map<std::string, std::int64_t> SpentWith(const Json& entry) {
     const std::int64_t now = DateTime::UtcNow().UnixSeconds();
-    Json spent = Json::Object();
-    for (const auto& [other, when] : SpentEntries().Members()) {
-        if (when.AsLong() + kSpentKeptSeconds > now) spent.Set(other, when);
-    }
-    spent.Set(id, now);
-    Service<Preferences>().SetString(kSpentKey, spent.Dump());
+    std::map<std::string, std::int64_t> spent = Service<KeptEntries>().Spent();
+    std::erase_if(spent, [&](const auto& each) { return each.second + kSpentKeptSeconds <= now; });
+    if (const std::string id = SpentIdOf(entry); !id.empty()) spent[id] = now;
+    return spent;
 }
 
 /// The actions whose outcome a press waits for, once for each press; and what the entries learnt while the player was
 /// in neither the lobby nor a run are to, which the lobby tells.
 struct AwaitedEntries {
     std::vector<std::pair<std::string, Json>> actions;
-    std::vector<std::string> learntLate;
+    /// Named when told, once the documents that name them are read.
+    std::vector<std::pair<std::string, Json>> learntLate;
 };
 
 bool IsAwaited(const std::string& kind, const Json& action) {
@@ -230,6 +226,27 @@ bool IsAwaited(const std::string& kind, const Json& action) {
     return awaited && std::ranges::any_of(awaited->actions, [&](const auto& each) {
                return each.first == kind && each.second == action;
            });
+}
+
+/// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper"; empty for a stage that the documents in hand
+/// do not name, whose ref would mean nothing to the player.
+std::string NameOf(const std::string& kind, const Json& action) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    if (kind == kTournamentEntry) {
+        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
+        for (const Json& tournament : running.Items()) {
+            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
+        }
+        return action["tournament"].AsString();
+    }
+    if (kind == kStageEntry) {
+        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
+        const std::string key = stage ? (*stage)["stageNameStringID"].AsString() : "";
+        const std::string name = key.empty() ? "" : Localization::GetString(key);
+        return name == key ? "" : name;  // A key that the table lacks names nothing.
+    }
+    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
+    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
 }
 
 /// An entry learnt when no press waited for it: the player is told what was paid, and for what. When "no connection"
@@ -241,8 +258,18 @@ void TellKeptLate(const std::string& kind, const Json& action) {
     const bool isLobbyReady = lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading();
     const bool canTell = (Scene::CurrentName() == TransitionManager::kPlaySceneName || isLobbyReady) &&
                          QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
-    if (!canTell) return Service<AwaitedEntries>().learntLate.push_back(NameOf(kind, action));
-    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), NameOf(kind, action)));
+    if (!canTell) {
+        Service<AwaitedEntries>().learntLate.emplace_back(kind, action.Clone());
+        return;
+    }
+    MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(kind, action));
+}
+
+/// What a run needs of an entry: the record that its score replaces, for a competition, and the request that paid.
+Json WhatNamesIt(const Json& entry) {
+    Json named = Json::Object({{kEntryRequestId, entry[kEntryRequestId]}});
+    if (entry["_id"].IsText()) named.Set("_id", entry["_id"]);
+    return named;
 }
 
 /// Settles an entry: until a run takes it, the server holds it for the player.
@@ -252,10 +279,10 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         Log::Info("[EntryRoads]: a {} that a run has used is not kept again", kind);
         return;
     }
-    std::vector<Json> entries = UnusedEntries().Items();
+    std::vector<Json> entries = UnusedEntries();
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    Json kept =
-        Json::Object({{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", result.reply}});
+    Json kept = Json::Object(
+        {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", WhatNamesIt(result.reply)}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
     Log::Info("[EntryRoads]: a {} for {} is kept for the next run", kind, action.Dump());
     TellKeptLate(kind, action);
@@ -331,22 +358,33 @@ Json PracticeSubmission(const std::string& gameUrl, int score) {
     return Json::Object({{"game", gameUrl}, {"score", score}});
 }
 
-std::optional<Json> TakeUnused(const std::string& kind, const Json& action) {
-    std::vector<Json> entries = UnusedEntries().Items();
-    const auto found = std::ranges::find_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
-    if (found == entries.end()) return std::nullopt;
-    Json entry = (*found)["entry"];
-    entries.erase(found);
-    SaveUnused(entries);
-    MarkSpent(entry);
-    return entry;
+std::optional<Json> KeptFor(const std::string& kind, const Json& action) {
+    Service<KeptEntries>().WriteAgain();
+    for (const Json& unused : UnusedEntries()) {
+        if (IsOf(unused, kind, action)) return unused["entry"].Clone();
+    }
+    return std::nullopt;
+}
+
+bool Spend(const std::string& kind, const Json& action, const Json& entry) {
+    std::vector<Json> entries = UnusedEntries();
+    std::erase_if(entries, [&](const Json& unused) {
+        return IsOf(unused, kind, action) && SpentIdOf(unused["entry"]) == SpentIdOf(entry);
+    });
+    if (!Service<KeptEntries>().SetIfKept(std::move(entries), SpentWith(entry))) {
+        Log::Warning("[EntryRoads]: a run of a {} cannot start: that its entry is used cannot be kept", kind);
+        return false;
+    }
+    RaiseKeptChanged();
+    return true;
 }
 
 bool TellLearntLate() {
-    std::vector<std::string>& names = Service<AwaitedEntries>().learntLate;
-    if (names.empty()) return false;
-    MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), names.front()));
-    names.erase(names.begin());
+    Service<KeptEntries>().WriteAgain();  // What a full disk kept from being written, now that the lobby opens.
+    auto& learnt = Service<AwaitedEntries>().learntLate;
+    if (learnt.empty()) return false;
+    MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(learnt.front().first, learnt.front().second));
+    learnt.erase(learnt.begin());
     return true;
 }
 
@@ -362,26 +400,14 @@ void StopAwaiting(const std::string& kind, const Json& action) {
     if (found != awaited->actions.end()) awaited->actions.erase(found);
 }
 
-std::string NameOf(const std::string& kind, const Json& action) {
-    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    if (kind == kTournamentEntry) {
-        const Json running = config.Document(GamesparksConfigUpdater::Kind::TournamentsAndBanners)["activeTournaments"];
-        for (const Json& tournament : running.Items()) {
-            if (tournament["tournamentRef"] == action["tournament"]) return tournament["title"].AsString();
-        }
-        return action["tournament"].AsString();
-    }
-    if (kind == kStageEntry) {
-        const auto stage = config.GetStageWithStageRef(action["stage"].AsString());
-        return stage ? Localization::GetString((*stage)["stageNameStringID"].AsString()) : action["stage"].AsString();
-    }
-    const ZeltoBuilder::ApiDataWexor* game = CompetitionOf(action);
-    return game ? NameTags::DisplayName(game->header.name) : action["game"].AsString();
+std::string EntryMadeText(const std::string& kind, const Json& action) {
+    const std::string name = NameOf(kind, action);
+    if (name.empty()) return Localization::GetString("dsc_entry_made_stage");
+    return Format(Localization::GetString("dsc_entry_made"), name);
 }
 
 bool HasUnused(const std::string& kind, const Json& action) {
-    const Json entries = UnusedEntries();
-    return std::ranges::any_of(entries.Items(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+    return std::ranges::any_of(UnusedEntries(), [&](const Json& unused) { return IsOf(unused, kind, action); });
 }
 
 void FollowKept(const Tracked* owner, std::function<void()> changed) {
@@ -398,11 +424,11 @@ bool IsSpent(const std::string& kind, const Json& entry) {
     // The service answers a repeat with the record as it is now: one with its score has been played.
     if (kind == kCompetitionEntry && entry["value"].IsNumber() && entry["value"].AsInt() != kNoScoreYet) return true;
     const std::string id = SpentIdOf(entry);
-    return !id.empty() && SpentEntries().Has(id);
+    return !id.empty() && Service<KeptEntries>().Spent().contains(id);
 }
 
 int DropClosed() {
-    std::vector<Json> entries = UnusedEntries().Items();
+    std::vector<Json> entries = UnusedEntries();
     const auto dropped = std::erase_if(entries, [](const Json& unused) {
         if (unused["user"].AsString() != UserData::I().UserHref() || !HasClosed(unused)) return false;
         Log::Info("[EntryRoads]: a kept {} for {} is dropped: it closed before a run used it",

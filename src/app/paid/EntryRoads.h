@@ -11,7 +11,7 @@
 /// states what it sends and what proves that it was carried out.
 ///
 /// An entry that the server made is the player's until a run uses it. One whose outcome was learnt when no run
-/// waited for it (at the next start, or after its window had gone) is kept in the preferences, and the next run of the
+/// waited for it (at the next start, or after its window had gone) is kept (`KeptEntries`), and the next run of the
 /// same competition, tournament, or stage at that tier takes it instead of paying again.
 namespace zelto::EntryRoads {
 
@@ -32,9 +32,13 @@ Json TournamentEntry(const std::string& tournamentRef);
 Json StageEntry(const std::string& stageRef, int betTier);
 Json PracticeSubmission(const std::string& gameUrl, int score);
 
-/// Takes the entry that the server made for that action and no run has used: for a competition, its score record. The
-/// run that takes it spends it.
-std::optional<Json> TakeUnused(const std::string& kind, const Json& action);
+/// The entry that the server made for that action and no run has used: for a competition, its score record. It stays
+/// kept until a run starts on it (`Spend`), so that one told of but never played is still the next run's.
+std::optional<Json> KeptFor(const std::string& kind, const Json& action);
+/// A run starts on the entry, kept or just made: it is no longer kept, and a repeat that answers with it later is not
+/// kept again. Answers false, and changes nothing, when the device cannot keep that: no run may start on the entry
+/// then, as after a restart it would be kept again and its score refused.
+bool Spend(const std::string& kind, const Json& action, const Json& entry);
 /// A press waits for the outcome of that action and takes the entry itself, until `StopAwaiting`. An entry learnt when
 /// none waits is told to the player: "Your entry to Sky Cup went through: the next run is paid".
 void Await(const std::string& kind, const Json& action);
@@ -42,8 +46,9 @@ void StopAwaiting(const std::string& kind, const Json& action);
 /// Tells the first entry learnt late while the player was in neither the lobby nor a run, and answers whether there was
 /// one. The lobby calls it when it opens.
 bool TellLearntLate();
-/// What the entry is to, in the player's words: "Sky Cup", "Cloud Hopper".
-std::string NameOf(const std::string& kind, const Json& action);
+/// That an entry for the action went through, in the player's words: "Your entry to Sky Cup went through: the next run
+/// is paid". A stage that the documents in hand do not name is "the stage".
+std::string EntryMadeText(const std::string& kind, const Json& action);
 
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);

@@ -1,8 +1,11 @@
 #include "app/paid/PaidNotices.h"
 
+#include <memory>
+
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
+#include "platform/scene/Scene.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -13,9 +16,21 @@ namespace {
 constexpr const char* kNoConnection = "dsc_no_connection";
 constexpr std::string_view kNotEnough = "not enough ";
 
-/// The "no connection" message, of which there is one at a time, and the actions whose outcome it says is not known.
+/// An action whose outcome "no connection" says is not known, and what tells it should it be learnt.
+struct Told final : Tracked {
+    std::string kind;
+    Json action;
+    OnLearnt onLearnt;
+};
+
+/// The "no connection" messages: one for each action whose outcome is not known, one at a time. The first action is
+/// the one that the message on screen is for; those after it wait for their turn.
 struct UnknownNotice final : Tracked {
-    std::vector<std::pair<std::string, Json>> told;
+    std::vector<std::unique_ptr<Told>> told;
+    /// Outcomes of waiting actions, learnt while another's message was up: told once it has gone.
+    std::vector<std::pair<OnLearnt, PaidResult>> learnt;
+    /// The scene of the message on screen.
+    std::string scene;
     Task<> watch;
 };
 
@@ -25,18 +40,61 @@ bool IsNoticeUp() {
     return window && window->State() != QXL_WindowStates::Closing && MessagePanel::Pending().message == kNoConnection;
 }
 
-/// Once the message has gone, by OK or with its scene, the player has walked away from its actions: nothing is sent
-/// for them, at the next start included, until the player presses for them again.
-void WalkAway(UnknownNotice& notice) {
+bool CanShowNotice() {
+    return QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
+}
+
+void ShowNotice(UnknownNotice& notice) {
+    notice.scene = Scene::CurrentName();
+    MessagePanel::ShowFailure(kNoConnection);
+}
+
+/// The player has walked away from the action: nothing is sent for it, at the next start included, until the player
+/// presses for it again.
+void WalkAway(std::vector<std::unique_ptr<Told>> told) {
     bool isKept = true;
-    for (const auto& [kind, action] : std::exchange(notice.told, {}))
-        isKept = PaidActions::I().Leave(kind, action) && isKept;
+    for (const auto& each : told) isKept = PaidActions::I().Leave(each->kind, each->action) && isKept;
     if (!isKept) TellLeaveNotKept();
 }
 
+/// Once a message has gone by OK, its action has been walked away from, and the next action's message is shown. With
+/// the scene that showed it, all of them have.
 Task<> WatchNotice(UnknownNotice& notice) {
-    co_await Until([] { return !IsNoticeUp(); });
-    WalkAway(notice);
+    while (!notice.told.empty()) {
+        const Told* shown = notice.told.front().get();
+        co_await Until([] { return !IsNoticeUp(); });
+        if (!notice.told.empty() && notice.told.front().get() == shown) {
+            std::vector<std::unique_ptr<Told>> answered;
+            answered.push_back(std::move(notice.told.front()));
+            notice.told.erase(notice.told.begin());
+            WalkAway(std::move(answered));
+        }
+        for (auto& [onLearnt, result] : std::exchange(notice.learnt, {})) onLearnt(result);
+        if (notice.told.empty()) co_return;
+        if (!CanShowNotice() || Scene::CurrentName() != notice.scene)
+            co_return WalkAway(std::exchange(notice.told, {}));
+        // After what the outcomes just learnt had to say.
+        co_await Until([] { return !Windows::IsOpen(WindowNames::kMessagePanel); });
+        if (notice.told.empty()) co_return;
+        if (!CanShowNotice()) co_return WalkAway(std::exchange(notice.told, {}));
+        ShowNotice(notice);
+    }
+}
+
+/// The action of `told` is learnt: its message gives way to what happened, or, when another's message is up, tells it
+/// once that has gone.
+void Learnt(UnknownNotice& notice, const Told* told, const PaidResult& result) {
+    const auto found = std::ranges::find_if(notice.told, [told](const auto& each) { return each.get() == told; });
+    if (found == notice.told.end()) return;
+    const bool isShown = found == notice.told.begin() && IsNoticeUp();
+    const OnLearnt onLearnt = told->onLearnt;
+    notice.told.erase(found);
+    if (isShown) {
+        Windows::Close(WindowNames::kMessagePanel);
+        if (onLearnt) onLearnt(result);
+    } else if (onLearnt) {
+        notice.learnt.emplace_back(onLearnt, result);
+    }
 }
 
 /// "the shop is closed" as "The shop is closed."
@@ -65,17 +123,24 @@ void StopWaiting(const Tracked& owner) {
 }
 
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
-    // While the message is up, the action is sent again as pending ones are, so that the message can give way to what
-    // happened.
-    MessagePanel::ShowFailure(kNoConnection);
+    // While its message is up or waits, the action is sent again as pending ones are, so that the message can give
+    // way to what happened.
     UnknownNotice& notice = Service<UnknownNotice>();
-    notice.told.emplace_back(kind, action.Clone());
+    const auto same = std::ranges::find_if(
+        notice.told, [&](const auto& each) { return each->kind == kind && each->action == action; });
+    if (same != notice.told.end()) {
+        (*same)->onLearnt = std::move(onLearnt);
+    } else {
+        Told& told = *notice.told.emplace_back(std::make_unique<Told>());
+        told.kind = kind;
+        told.action = action.Clone();
+        told.onLearnt = std::move(onLearnt);
+        WhenSettled(told, std::move(kind), std::move(action),
+                    [&notice, &told](const PaidResult& result) { Learnt(notice, &told, result); });
+    }
+    // Another action's message may be up: this one's waits for its turn.
+    if (notice.told.size() == 1 || !Windows::IsOpen(WindowNames::kMessagePanel)) ShowNotice(notice);
     if (!notice.watch.IsRunning()) notice.watch = WatchNotice(notice);
-    WhenSettled(notice, std::move(kind), std::move(action), [onLearnt = std::move(onLearnt)](const PaidResult& result) {
-        if (!IsNoticeUp()) return;
-        Windows::Close(WindowNames::kMessagePanel);
-        if (onLearnt) onLearnt(result);
-    });
 }
 
 bool IsTellingUnknown() {

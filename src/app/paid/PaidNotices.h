@@ -21,6 +21,8 @@ void StopWaiting(const Tracked& owner);
 /// pending ones are; should it be learnt meanwhile, the message gives way to `onLearnt`, which tells what happened
 /// (when that is empty the message just closes). Once the player answers OK, or the message goes with its window, they
 /// have walked away from the action (`PaidActions::Leave`): nothing is sent for it until they press for it again.
+/// Each action has a message of its own: that of a second action waits while the first is up, and tells, once that
+/// has gone, what was learnt of the second meanwhile.
 void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
 /// Whether "no connection" is up, which gives way to what is learnt meanwhile.
 bool IsTellingUnknown();

@@ -9,7 +9,6 @@
 #include "app/paid/PaidNotices.h"
 #include "app/paid/PaymentPanels.h"
 #include "app/services/reporting/MixpanelWrapper.h"
-#include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "server/ScoreOutbox.h"
 #include "server/UserData.h"
@@ -27,9 +26,8 @@ using EntryRoads::kTournamentEntry;
 
 /// Tells the player that the entry, unknown a moment ago, was made: the next press of play takes it.
 PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action) {
-    return [name = EntryRoads::NameOf(kind, action)](const PaidResult& result) {
-        if (result.IsDone())
-            MessagePanel::ShowNews("lbl_entry_made", Format(Localization::GetString("dsc_entry_made"), name));
+    return [text = EntryRoads::EntryMadeText(kind, action)](const PaidResult& result) {
+        if (result.IsDone()) MessagePanel::ShowNews("lbl_entry_made", text);
     };
 }
 
@@ -71,10 +69,9 @@ struct Entry {
     bool isNew = false;
 };
 
-/// The entry that the server made for the action: one that no run has used, else a new one, paid now. Empty when
-/// there is none, and the player has been told why.
-Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
-    if (auto unused = EntryRoads::TakeUnused(kind, action)) co_return Entry{*unused};
+/// A new entry for the action, paid now, or one that an earlier press paid for, which the player has been told of.
+/// Empty when there is none, and the player has been told why.
+Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action) {
     if (!co_await HasNoScoreWaiting(kind, action)) co_return std::nullopt;
     owner.Awaits(kind, action);
     PaidResult result = co_await PaidActions::I().Carry(kind, action);
@@ -86,10 +83,27 @@ Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
         TellFailure(kind, action, result);
         co_return std::nullopt;
     }
-    // Its settlement kept it for a run: this one.
-    const Json record = EntryRoads::TakeUnused(kind, action).value_or(result.reply);
+    // Its settlement kept it, so that it stays the next run's should this one not start, as when the app ends while
+    // the player reads of it.
+    const Json record = EntryRoads::KeptFor(kind, action).value_or(result.reply);
     if (result.isEarlier) co_await TellEarlierEntry();
     co_return Entry{record, !result.isEarlier};
+}
+
+/// The entry that the server made for the action: one that no run has used, else a new one. The run starts on it at
+/// once, so it is spent here, and not before. Empty when there is none, and the player has been told why.
+Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
+    std::optional<Entry> entry;
+    if (auto kept = EntryRoads::KeptFor(kind, action)) {
+        entry = Entry{*kept};
+    } else {
+        entry = co_await Pay(owner, kind, action);
+    }
+    if (entry && !EntryRoads::Spend(kind, action, entry->record)) {
+        MessagePanel::ShowFailure("dsc_entry_not_spent");
+        co_return std::nullopt;
+    }
+    co_return entry;
 }
 
 }  // namespace
@@ -99,7 +113,9 @@ Owner::~Owner() {
 }
 
 void Owner::WalkAway() {
-    if (!kind.empty()) PaidActions::I().Leave(kind, action);
+    // The player walks away by leaving the play scene, which a message would go with: the lobby tells it.
+    if (!kind.empty() && !PaidActions::I().Leave(kind, action))
+        TransitionManager::I().leavingFailure = "dsc_leave_not_kept";
     Settled();
 }
 

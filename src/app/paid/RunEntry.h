@@ -13,8 +13,8 @@
 /// The entries go by the roads of `EntryRoads`, so a run is paid once however often it is pressed for and across
 /// restarts. None is paid while a score of the same competition, tournament or stage still waits to be sent, as the
 /// new entry would take it. When no run may start the player is told why: that the last score is still on its way,
-/// what the service said, that the device cannot keep it, or that there is no connection; should the entry then be
-/// learnt to be made while that is still said, the player is told that it went through.
+/// what the service said, that the device cannot keep it or that the entry is used, or that there is no connection;
+/// should the entry then be learnt to be made while that is still said, the player is told that it went through.
 ///
 /// A run starts only on an entry that the server holds unused: one kept for it, or one made by this press. An entry
 /// that a run has used is never taken again, even when an earlier try's repeat answers with it.

@@ -112,6 +112,9 @@ void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) 
 }
 
 Task<> OnTryPurchase(Order order) {
+    // A press of Try again learns the outcome itself, which is then told once.
+    if (const auto panel = Windows::Get<FailedPaymentPanel>(WindowNames::kFailedPaymentPanel))
+        PaidNotices::StopWaiting(*panel);
     if (order.prepare) order.prepare();
     const std::string item = order.product["itemRef"].AsString();
     Purchases& purchases = Service<Purchases>();
@@ -205,19 +208,25 @@ void ShowBox(const Json& item, const Ref<PrizeAppearAnimation>& animation) {
     Windows::OpenModal(WindowNames::kClaimMysteryBoxPanel);
 }
 
-/// The member of a purchase that holds the A/B value that it was first sent with.
+/// The members of a purchase that hold the A/B values that it was first sent with.
 constexpr const char* kVersion = "version";
+constexpr const char* kExchangeVersion = "exchangeVersion";
 
-Json FixVersion() {
-    return Json::Object({{kVersion, ZeltoABTweekUtils::GetMissionsVersionTweek()}});
+Json FixVersions() {
+    return Json::Object({{kVersion, ZeltoABTweekUtils::GetMissionsVersionTweek()},
+                         {kExchangeVersion, ZeltoABTweekUtils::GetCurrencyExchangeVersionTweek()}});
 }
 
-/// Only the purchased item proves a purchase. One kept by an older version is sent with today's A/B value.
+/// The A/B value that a purchase was first sent with; one kept by an older version, which fixed fewer, takes today's.
+int VersionOf(const Json& action, const char* member, int (*today)()) {
+    return action[member].IsNumber() ? action[member].AsInt() : today();
+}
+
+/// Only the purchased item proves a purchase.
 Task<PaidResult> SendPurchase(Json action, std::string requestId) {
-    const int version =
-        action[kVersion].IsNumber() ? action[kVersion].AsInt() : ZeltoABTweekUtils::GetMissionsVersionTweek();
-    PaidResult result = AsPaidResult(
-        co_await GamesparksManager::I().PurchaseInternalM4(action["itemRef"].AsString(), version, requestId));
+    PaidResult result = AsPaidResult(co_await GamesparksManager::I().PurchaseInternalM4(
+        action["itemRef"].AsString(), VersionOf(action, kVersion, ZeltoABTweekUtils::GetMissionsVersionTweek),
+        VersionOf(action, kExchangeVersion, ZeltoABTweekUtils::GetCurrencyExchangeVersionTweek), requestId));
     if (result.IsDone() && !result.reply["purchasedItem"].IsObject()) result = {};
     co_return result;
 }
@@ -239,7 +248,7 @@ void Book(const Json& action, const PaidResult& result) {
 }  // namespace
 
 void AddRoads() {
-    PaidActions::I().AddRoad(kPurchaseRoad, {.send = SendPurchase, .settled = Book, .fix = FixVersion});
+    PaidActions::I().AddRoad(kPurchaseRoad, {.send = SendPurchase, .settled = Book, .fix = FixVersions});
 }
 
 Task<PaidResult> Purchase(Json product) {

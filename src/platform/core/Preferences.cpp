@@ -39,6 +39,7 @@ void Preferences::Open(const std::filesystem::path& path, bool setAsideIfDamaged
     } catch (const PreferenceFile::Failure& failure) {
         if (failure.isDamage && setAsideIfDamaged) {
             const auto aside = Files::SetAside(path, {"-wal", "-shm"});
+            wasSetAside = true;
             Log::Error("{} is damaged ({}) and was set aside as {}", path.string(), failure.what(),
                        aside.value_or("nothing").string());
             return Open(path, false);

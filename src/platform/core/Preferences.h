@@ -43,6 +43,8 @@ public:
     void Flush();
     /// False once the file could not be opened for writing or a write failed.
     bool CanSave() const { return canSave; }
+    /// Whether the file was found damaged and set aside, so that they started empty.
+    bool WasSetAside() const { return wasSetAside; }
 
 private:
     void Open(const std::filesystem::path& path, bool setAsideIfDamaged);
@@ -55,6 +57,7 @@ private:
     /// Keys whose write failed; they go out again with the next change.
     std::set<std::string> unsavedKeys;
     bool canSave = true;
+    bool wasSetAside = false;
 };
 
 }  // namespace zelto

@@ -9,6 +9,7 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
+constexpr int kUnauthorized = 401;
 
 BackendReply TransportFailure(const std::string& details) {
     return {.errors = Json::Object({{"DETAILS", details}})};
@@ -16,6 +17,8 @@ BackendReply TransportFailure(const std::string& details) {
 
 BackendReply Unwrap(const HTTPReply& response) {
     if (!response) return TransportFailure("no response");
+    if (response->StatusCode() == kUnauthorized)
+        return {.errors = Json::Object({{"DETAILS", "signed out"}}), .isSignedOut = true};
     if (const int status = response->StatusCode(); status != 200) {
         BackendReply failure = TransportFailure(ErrorText(response));
         failure.answered = IsRefused(response);  // A 408 or a 429 asks to wait, as a 5xx does: no answer.

@@ -22,6 +22,9 @@ struct BackendReply {
     bool answered = false;
     /// The first answer to an earlier request with the same request id, given again.
     bool isRepeat = false;
+    /// The backend no longer takes the session's sign-in (a 401), and did nothing with the request: once signed in
+    /// again, the same request may go again.
+    bool isSignedOut = false;
 };
 
 /// The backend's transport (docs/backend-transport.md): `Service<BackendClient>()`.

@@ -68,6 +68,21 @@ Task<> GamesparksManager::AuthenticateUser(std::string userID, std::string userN
     if (const Action& outcome = isSignedIn ? successCallback : failCallback) outcome();
 }
 
+Task<bool> GamesparksManager::SignInStoredUser() {
+    UserData& user = UserData::I();
+    if (!user.IsLogin()) co_return false;
+    bool isSignedIn = false;
+    co_await AuthenticateUser(
+        user.UserID(), user.lastUserName, user.CurrentUser().imageUrl, user.UserToken(), [&] { isSignedIn = true; },
+        [] {});
+    co_return isSignedIn;
+}
+
+Task<bool> GamesparksManager::SignInAgain() {
+    if (!signingInAgain.IsRunning()) signingInAgain = SignInStoredUser();
+    return signingInAgain;
+}
+
 Task<bool> GamesparksManager::RegisterUser(std::string userID, std::string userName, std::string avatarUrl) {
     const Json scriptData =
         Json::Object({{"CONFIG_VERSION_AB", Service<ConfigVersions>().InitialBalance()}, {"AVATAR_URL", avatarUrl}});
@@ -84,7 +99,12 @@ void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& respon
 }
 
 Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes, std::string requestId) {
-    co_return HandleDataResponse(co_await Backend().LogEvent(eventKey, attributes, requestId));
+    BackendReply reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+    if (reply.isSignedOut) {
+        Log::Info("[GamesparksManager]: the sign-in has expired; {} goes again once signed in", eventKey);
+        if (co_await SignInAgain()) reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+    }
+    co_return HandleDataResponse(reply);
 }
 
 Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
@@ -155,10 +175,10 @@ Task<GSDataResponse> GamesparksManager::ClaimTimeBonusM5(int testingVersionAB, i
 }
 
 Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB,
-                                                           std::string requestId) {
+                                                           int currencyExchangeVersionAB, std::string requestId) {
     const Json attributes = Json::Object({
         {"MISSION_VERSION_AB", missionTestingVersionAB},
-        {"CONFIG_VERSION_AB", Service<ConfigVersions>().CurrencyExchange()},
+        {"CONFIG_VERSION_AB", currencyExchangeVersionAB},
         {"ITEM_REF", itemRef},
     });
     const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);

@@ -17,7 +17,8 @@ namespace zelto {
 /// After an entry that did not succeed, the player state is fetched again before the event completes; the other paid
 /// events leave that to `PaidActions`, which does not keep the player waiting for it.
 /// An event that spends or grants takes the request id of the player's action (`NewRequestId`): its retries pass the
-/// same id, so that the backend carries it out once.
+/// same id, so that the backend carries it out once. An event that finds the sign-in expired signs the stored user in
+/// again and goes once more, with the same id; when that cannot be done its outcome is not known.
 /// What an event does with its reply is done even when its caller is gone by then.
 class GamesparksManager final : public GlobalSingletonBehaviour<GamesparksManager> {
 public:
@@ -27,6 +28,8 @@ public:
     /// `WhileAlive` if they refer to something that may be gone by then.
     Task<> AuthenticateUser(std::string userID, std::string userName, std::string avatarUrl, std::string token,
                             Action successCallback, Action failCallback);
+    /// Signs the stored user in with the stored token, as the start does, and completes with whether that passed.
+    Task<bool> SignInStoredUser();
 
     Task<GSDataResponse> UpdatePlayerProfileInfos(std::string displayName, std::string avatarUrl);
     Task<GSDataResponse> GetConfigsAndInfosM4(int bonusTimerTestingVersionAB, int missionTestingVersionAB,
@@ -43,8 +46,10 @@ public:
     Task<GSDataResponse> GetTournamentLeaderboard(std::string tournamentRef);
     Task<GSDataResponse> ClaimTimeBonusM5(int testingVersionAB, int missionTestingVersionAB, std::string requestId);
     /// Buys a shop item with in-game currency; on success raises `onPurchaseSuccess` before it completes.
-    /// `ShopPurchase::Purchase` carries it.
-    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB, std::string requestId);
+    /// `ShopPurchase::Purchase` carries it. Both A/B values are the caller's, so that every try of one purchase sends
+    /// the same request: the backend refuses an id that comes again with other attributes.
+    Task<GSDataResponse> PurchaseInternalM4(std::string itemRef, int missionTestingVersionAB,
+                                            int currencyExchangeVersionAB, std::string requestId);
     Task<GSDataResponse> GetMessagesHistory();
     Task<GSDataResponse> GetTournamentsAndBanners();
     /// Pays for an official tournament run and publishes the player state of the reply.
@@ -70,10 +75,14 @@ protected:
 private:
     Task<bool> RegisterUser(std::string userID, std::string userName, std::string avatarUrl);
     Task<GSDataResponse> SendEvent(std::string eventKey, Json attributes, std::string requestId = {});
+    /// One sign-in for all the events that found the sign-in expired meanwhile.
+    Task<bool> SignInAgain();
     /// `SendEvent`, then publishes the player state of the reply, a refusal's too. The state after a reply that
     /// never came is read by `PaidActions`, in the background, so that the player waits for one time-out only.
     Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes, std::string requestId);
     void MessageReceiveCallback(const Json& message);
+
+    Task<bool> signingInAgain;
 };
 
 }  // namespace zelto

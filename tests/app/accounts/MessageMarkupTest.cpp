@@ -29,14 +29,33 @@ TEST(MessageMarkupTest, ABodyIsSplitAtItsPictures) {
     for (const auto& [body, blocks] : cases) EXPECT_TRUE(Parse(body) == blocks) << body;
 }
 
-TEST(MessageMarkupTest, ASenderCannotWriteMarkup) {
-    const std::string hostile = "<size=900%><link=\"x\">1 < 2</link> <a\n> <";
-    const Markup shown = Markup::Parse(Parse(hostile + R"(<a href="h<b" text="<i">)").at(0).text);
+/// What the label shows of a body of one paragraph.
+Markup Shown(std::string_view body) {
+    return Markup::Parse(Parse(body).at(0).text);
+}
+
+TEST(MessageMarkupTest, ASenderWritesTheLabelsStylesAndNoOtherTag) {
+    const Markup styled = Shown("Hi <b>there</b>, <i>a</i><color=#FF0000>b</color><size=150%>c</size>!");
+    EXPECT_EQ(styled.text, "Hi there, abc!");
+    const auto at = [&](char letter) { return *styled.RunAt(styled.text.find(letter)); };
+    EXPECT_TRUE(at('t').bold);
+    EXPECT_FALSE(at('H').bold);
+    EXPECT_TRUE(at('a').italic);
+    EXPECT_EQ(at('b').color, Color::Hex(0xFF0000));
+    EXPECT_EQ(at('c').scale, 1.5f);
+    EXPECT_EQ(at('!').scale, 1);
+
+    const std::string hostile =
+        "<script>alert(1)</script> <link=\"x\">1 < 2</link> <icon=star> <u>u</u> <color=zz>z <a\n> <";
+    const Markup shown = Shown(hostile + R"(<a href="h<b" text="<i">)");
     EXPECT_EQ(shown.text, hostile + "<i");
     for (const Markup::Run& run : shown.runs) {
-        EXPECT_EQ(run.scale, 1);
-        EXPECT_FALSE(run.italic);
-        EXPECT_EQ(run.link.value_or(""), run.begin < hostile.size() ? "" : "h%3Cb");
+        EXPECT_FALSE(run.icon || run.italic) << shown.text.substr(run.begin);
+        if (run.begin >= hostile.size()) {
+            EXPECT_EQ(run.link, "h%3Cb");
+        } else {
+            EXPECT_FALSE(run.bold || run.color || run.link || run.scale != 1) << shown.text.substr(run.begin);
+        }
     }
 }
 

@@ -125,6 +125,34 @@ TEST_F(FlightTest, TheFrameWrapsStopsReflectsOrDampsWhatLeavesIt) {
     });
 }
 
+TEST_F(FlightTest, TheFrameStopsWhatTheRulesPushAgainstItsEdges) {
+    constexpr float kRightEdge = 3.195f, kTopEdge = kRightEdge * 288 / 512;
+    const struct {
+        const char* name;
+        const char* move;
+        Vec2 edge;
+    } cases[] = {{"Left", "MoveLeft", {-kRightEdge, 0}},
+                 {"Bottom", "MoveDown", {0, -kTopEdge}},
+                 {"Right", "MoveRight", {kRightEdge, 0}},
+                 {"Top", "MoveUp", {0, kTopEdge}}};
+    for (const auto& each : cases) {
+        const Vec2 start = each.edge * 0.95f;
+        AddCrate(each.name, start.x, start.y)
+            .NoCollider()
+            .With("WStayInFrameBehavior", "Stay In Frame", {{"Reaction", "Stop"}});
+        game.Always(On(each.name).Call(each.move, 0.3));
+    }
+    PlayTwice([&] {
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrame();
+            for (const auto& each : cases) {
+                EXPECT_THAT(Position(each.name), Near(each.edge, 0.001f)) << each.name << " in frame " << frame;
+                EXPECT_EQ(Property(each.name, "Base", "Position"), WValue(NodeOf(each.name).LocalPosition()));
+            }
+        }
+    });
+}
+
 TEST_F(FlightTest, TheFrameTurnsABulletBack) {
     game.Portrait();
     AddBullet("Ball", {{"Speed", 2.0}, {"Angle", 90.0}}, 0, 2.5f).With("WStayInFrameBehavior", "Stay In Frame");

@@ -55,6 +55,31 @@ std::optional<Tag> FindTag(std::string_view body, std::size_t from) {
     return std::nullopt;
 }
 
+/// Bold, italic, a colour and a size, opened or closed: the label's own tags that a sender may write.
+bool IsStyleTag(std::string_view tag) {
+    if (tag.starts_with('/')) {
+        tag.remove_prefix(1);
+    } else if (tag.starts_with("color=") || tag.starts_with("size=")) {
+        return true;
+    }
+    return tag == "b" || tag == "i" || tag == "color" || tag == "size";
+}
+
+/// Markup that shows `text` with its style tags in effect and every other "<" as it is written.
+std::string KeepStyles(std::string_view text) {
+    std::string kept;
+    std::size_t from = 0;
+    for (std::size_t open = text.find('<'); open != kNowhere; open = text.find('<', from)) {
+        const std::size_t close = text.find_first_of("<>", open + 1);
+        const bool isStyle =
+            close != kNowhere && text[close] == '>' && IsStyleTag(text.substr(open + 1, close - open - 1));
+        kept += text.substr(from, open - from);
+        kept += isStyle ? text.substr(open, close + 1 - open) : Markup::Escape("<");
+        from = isStyle ? close + 1 : open + 1;
+    }
+    return kept += text.substr(from);
+}
+
 std::string InlineLink(const Tag& tag, Color color) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     const std::string& label = tag.text && !tag.text->empty() ? *tag.text : *tag.href;
@@ -129,7 +154,7 @@ std::vector<Block> Parse(std::string_view body, Color linkColor) {
 
     std::size_t position = 0;
     while (const auto tag = FindTag(body, position)) {
-        paragraph += Markup::Escape(body.substr(position, tag->begin - position));
+        paragraph += KeepStyles(body.substr(position, tag->begin - position));
         position = tag->end;
         if (tag->isImage) {
             if (tag->href) addPicture(*tag->href, "");
@@ -139,7 +164,7 @@ std::vector<Block> Parse(std::string_view body, Color linkColor) {
             paragraph += InlineLink(*tag, linkColor);
         }
     }
-    paragraph += Markup::Escape(body.substr(position));
+    paragraph += KeepStyles(body.substr(position));
     endParagraph();
     return blocks;
 }

@@ -12,7 +12,8 @@ namespace zelto::MessageMarkup {
 struct Block {
     bool operator==(const Block&) const = default;
 
-    /// A label's rich text, in which only the links are markup. Empty for a picture.
+    /// A label's rich text, in which the links and the sender's bold, italic, colours and sizes are markup, and
+    /// every other tag is shown as it is written. Empty for a picture.
     std::string text;
     std::string pictureUrl;
     /// Where a tap on the picture leads; may be empty.

@@ -110,8 +110,9 @@ Task<> CreateProfileScreen::SubmitReferral(Entry entry) {
     if (result.IsDone()) co_return co_await FinishCreateProfile(entry);
     // Finish sends the name again, and the same code, whose outcome is then looked up.
     if (result.outcome == PaidOutcome::NoAnswer) {
-        PaidActions::I().Leave(ReferralCode::kRoad, ReferralCode::ActionOf(entry.referralCode));
-        co_return LoginErrorPanel::Show({.message1 = "dsc_no_connection"});
+        const bool isLeft = PaidActions::I().Leave(ReferralCode::kRoad, ReferralCode::ActionOf(entry.referralCode));
+        co_return LoginErrorPanel::Show(
+            {.message1 = "dsc_no_connection", .message2 = isLeft ? "" : "dsc_leave_not_kept"});
     }
 
     if (result.reason == ReferralCode::kAlreadyUsed) co_return co_await FinishCreateProfile({entry.userName, ""});

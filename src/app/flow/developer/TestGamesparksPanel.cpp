@@ -53,8 +53,9 @@ void TestGamesparksPanel::TestLoadShopItems() {
 }
 
 Task<> TestGamesparksPanel::TestPurchase(std::string itemRef) {
-    ShowReply(co_await GamesparksManager::I().PurchaseInternalM4(itemRef, Service<ConfigVersions>().Missions(),
-                                                                 NewRequestId()));
+    const ConfigVersions& versions = Service<ConfigVersions>();
+    ShowReply(co_await GamesparksManager::I().PurchaseInternalM4(itemRef, versions.Missions(),
+                                                                 versions.CurrencyExchange(), NewRequestId()));
     UserData::I().ReloadUser();
     GamesparksConfigUpdater::I().ForceUpdateConfig();
 }

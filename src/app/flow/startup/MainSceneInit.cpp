@@ -18,10 +18,20 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-/// Whether the player has been told in this run that the settings cannot be saved.
+/// Whether the player has been told in this run that the settings cannot be saved, or were lost.
 struct StorageNotice {
     bool told = false;
+    bool toldLost = false;
 };
+
+/// A damaged preferences file was set aside at the start, and the sign-in that it held with it: the player learns why
+/// they have to sign in again, and that nothing paid was lost, as paid actions and entries are kept apart from it.
+void TellIfSettingsWereLost() {
+    bool& told = Service<StorageNotice>().toldLost;
+    if (told || !Service<Preferences>().WasSetAside()) return;
+    told = true;
+    MessagePanel::ShowFailure("dsc_settings_lost");
+}
 
 void TellIfSettingsAreNotSaved() {
     bool& told = Service<StorageNotice>().told;
@@ -55,6 +65,7 @@ void MainSceneInit::Start() {
         LoginScreen::OfActiveFlow().Show();
     }
     TellIfSettingsAreNotSaved();
+    TellIfSettingsWereLost();
 }
 
 }  // namespace zelto

@@ -154,17 +154,10 @@ void StartLoader::OnUserAuthenticationStatusChanged(bool signedIn) {
     CompetitonWexors::I().LoadGameHistory();
 }
 
-void StartLoader::SignInToBackend() {
-    UserData& user = UserData::I();
-    const auto outcome = [this](bool success) {
-        return WhileAlive(this, [this, success] {
-            isGamesparksAuthenticated = success;
-            // The lobby's first refresh of the backend's documents comes down while the catalogue loads.
-            if (success) LobbyConfiguration::SendAhead();
-        });
-    };
-    GamesparksManager::I().AuthenticateUser(user.UserID(), user.lastUserName, user.CurrentUser().imageUrl,
-                                            user.UserToken(), outcome(true), outcome(false));
+Task<> StartLoader::SignInToBackend() {
+    isGamesparksAuthenticated = co_await GamesparksManager::I().SignInStoredUser();
+    // The lobby's first refresh of the backend's documents comes down while the catalogue loads.
+    if (isGamesparksAuthenticated) LobbyConfiguration::SendAhead();
 }
 
 Task<> StartLoader::LoadCurrentWexor() {

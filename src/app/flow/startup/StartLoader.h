@@ -20,7 +20,7 @@ private:
 
     Task<> CheckVersionAndLoad();
     void OnUserAuthenticationStatusChanged(bool signedIn);
-    void SignInToBackend();
+    Task<> SignInToBackend();
 
     Task<> LoadCurrentWexor();
     Task<> LoadStore();

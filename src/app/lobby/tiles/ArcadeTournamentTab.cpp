@@ -31,7 +31,9 @@ void ArcadeTournamentTab::BuildTiles() {
 LobbyTile& ArcadeTournamentTab::CreateTile(const Template& tileTemplate, const Json& document) {
     LobbyTile& tile = AddTile(tileTemplate);
     tile.SetWeight(document["weight"].AsInt());
-    tile.Init(document);
+    tile.Init(document, [this](ILobbyTile&, LobbyTileTypes kind) {
+        if (CountsAsGame(kind)) Log::Info("gameTilesInited: {}", GameTilesInited());
+    });
     return tile;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/motion/movement/WStayInFrameBehavior.h"
 
+#include "engine/core/WBaseBehavior.h"
 #include "engine/core/WBaseEnviromentManager.h"
+#include "engine/core/WSceneObject.h"
 #include "engine/core/WUtils.h"
 #include "engine/core/system/WSystemBehavior.h"
 #include "engine/motion/MotionUtils.h"
@@ -47,7 +49,16 @@ Task<> WStayInFrameBehavior::ComputesOffsets() {
 }
 
 void WStayInFrameBehavior::Update() {
-    if (!behaviorRunning || !frame || !GetBool("Active")) return;
+    KeepInFrame();
+}
+
+void WStayInFrameBehavior::LateUpdate() {
+    // The rules and the routines have moved the object since; the properties show where it is drawn.
+    if (KeepInFrame()) ThisSceneObject().Base().CatchUpWithNode();
+}
+
+bool WStayInFrameBehavior::KeepInFrame() {
+    if (!behaviorRunning || !frame || !GetBool("Active")) return false;
     const Camera& camera = Environment().CameraOfLayer(GetNode().Layer());
     const Vec3 onScreen = camera.WorldToScreenPoint(GetNode().Position());
 
@@ -57,9 +68,11 @@ void WStayInFrameBehavior::Update() {
     } else if (const auto normal = Clamp(point)) {
         React(*normal);
     }
-    if (point == Vec2(onScreen)) return;
+    if (point == Vec2(onScreen)) return false;
     const Vec3 position = camera.ScreenToWorldPoint(Vec3(point, onScreen.z));
-    if (WUtils::IsFinite(position)) GetNode().SetPosition(position);
+    if (!WUtils::IsFinite(position)) return false;
+    GetNode().SetPosition(position);
+    return true;
 }
 
 Vec2 WStayInFrameBehavior::Wrap(Vec2 point) const {

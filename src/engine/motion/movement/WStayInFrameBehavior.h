@@ -14,10 +14,14 @@ public:
 
 private:
     void RuntimeToggledLogic() override;
+    /// Both: after what physics has done, and after the rules.
     void Update() override;
+    void LateUpdate() override;
 
     /// Measures the frame once the screen has settled for the run.
     Task<> ComputesOffsets();
+    /// True when it has moved the node.
+    bool KeepInFrame();
     Vec2 Wrap(Vec2 point) const;
     /// Brings `point` back inside, and answers the normal of the last edge that it had crossed, if any.
     std::optional<Vec2> Clamp(Vec2& point) const;

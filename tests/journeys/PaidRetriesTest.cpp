@@ -1,0 +1,268 @@
+#include <set>
+
+#include "app/rewards/TopBar.h"
+#include "platform/core/Format.h"
+#include "platform/core/Services.h"
+#include "platform/core/Settings.h"
+#include "server/ConnectionProxy.h"
+#include "server/PaidActions.h"
+#include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
+
+// A paid action tried more than once is one request: the same id with the same attributes, whatever happened between
+// the tries, so that the server carries it out once and the player is told that once.
+
+namespace zelto {
+namespace {
+
+using namespace GamesparksCurrencyHelper;
+using sandbox::Fault;
+
+constexpr double kTimeout = 5;
+constexpr const char* kPurchase = "PURCHASE_INTERNAL_4";
+constexpr const char* kSignIn = "/backend/authenticate";
+
+class PaidRetriesTest : public JourneyTest {
+protected:
+    PaidRetriesTest() {
+        AllowError("response with errors");  // The tries that had no answer.
+        ServeTinyGame(1200);
+        Service<Settings>().Set("requestTimeout", kTimeout);
+        StoreSignedInPlayer();
+    }
+
+    int Balance(const char* currency) const { return server.Balance(player.id, currency); }
+
+    void Buy(const std::string& tile) {
+        ui.Tap(tile);
+        ui.Tap("btn_payment_buy");
+    }
+
+    /// The request ids and the attributes that the event was sent with, each once.
+    std::set<std::string> Sent(const std::string& event, const char* member) const {
+        std::set<std::string> sent;
+        for (const sandbox::Request& request : server.Requests(event))
+            sent.insert(Json::Parse(request.body)[member].Dump());
+        return sent;
+    }
+
+    void ExpectOneRequest(const std::string& event) const {
+        EXPECT_EQ(Sent(event, "requestId").size(), 1u) << event << ": every try under the same id";
+        EXPECT_EQ(Sent(event, "attributes").size(), 1u) << event << ": every try with the same attributes";
+    }
+
+    /// Sets every A/B value that a paid event carries.
+    static void SetVersions(int version) {
+        for (const char* name :
+             {"MissionsVersion", "StagesVersion", "BonusCollectorVersion", "CurrencyExchangeVersion"})
+            Service<Settings>().Set(std::string("abValues.") + name, version);
+    }
+};
+
+TEST_F(PaidRetriesTest, AnExpiredSignInIsRenewedAndThePurchaseThatLandedIsPaidOnce) {
+    struct Case {
+        const char* name;
+        bool signsInAgain;
+    };
+    for (const Case& walk : {Case{"signed in again at once", true}, Case{"signed in again later", false}}) {
+        SCOPED_TRACE(walk.name);
+        LaunchToLobby();
+        ui.Tap("TabBar/btn_tab_store");
+        const int gems = Balance(kGemCode), lives = Balance(kExtraLifeCode);
+        server.ForgetRequests();
+        // The purchase lands and its reply is lost; meanwhile the backend has ended the session's sign-in.
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply});
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Expire});
+        if (!walk.signsInAgain) server.Inject({.pattern = kSignIn, .times = Fault::kAlways, .status = 503});
+        Buy("1 LIFE");
+        Settle();
+        if (!walk.signsInAgain) {
+            WaitForWindow(WindowNames::kFailedPaymentPanel);
+            EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon")) << "its outcome is not known";
+            EXPECT_FALSE(ui.ShowsPart("401") || ui.ShowsPart("Unauthorized")) << "nothing of the transport's words";
+            EXPECT_TRUE(UntranslatedTexts().empty());
+            server.ClearFaults();
+            ui.Tap("btn_payment_try_again");
+            WaitForText("Your earlier purchase went through");
+            ui.Tap("MessagePanel/btn_ok");
+        }
+        ui.Settle();
+        EXPECT_FALSE(Windows::IsOpen(WindowNames::kFailedPaymentPanel));
+        EXPECT_EQ(Balance(kGemCode), gems - 4) << "paid once";
+        EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+        ExpectOneRequest(kPurchase);
+        EXPECT_GE(server.Count(kSignIn), 1) << "signed in again";
+        Settle();
+        ExpectWalletOfServer("once the purchase is known");
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
+        Relaunch();
+    }
+}
+
+/// A paid road whose event carries A/B values.
+struct Road {
+    enum class Kind { Purchase, TimeBonus, StageEntry, TournamentEntry };
+    const char* name;
+    Kind kind;
+    const char* event;
+    int tokens;  ///< What the action does to the player's tokens.
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class ChangedVersionsTest : public PaidRetriesTest, public testing::WithParamInterface<Road> {
+protected:
+    using Kind = Road::Kind;
+
+    /// Presses for the action, until the player is told that its outcome is not known.
+    void Press() {
+        switch (GetParam().kind) {
+            case Kind::Purchase:
+                ui.Tap("TabBar/btn_tab_store");
+                Buy("50 TOKENS");
+                return WaitForWindow(WindowNames::kFailedPaymentPanel);
+            case Kind::TimeBonus:
+                ui.Tap("ClaimTimeBonus");
+                WaitForWindow(WindowNames::kMessagePanel);
+                EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+                return;
+            case Kind::StageEntry:
+            case Kind::TournamentEntry:
+                OpenPlayScene(
+                    GetParam().kind == Kind::StageEntry ? PlayTypes::Arcade : PlayTypes::ArcadeTournament_Official,
+                    GetParam().kind == Kind::StageEntry ? "1" : "sky-cup-1");
+                WaitForPlayButton();
+                ui.Tap("playButton");
+                break;
+        }
+        WaitForWindow(WindowNames::kMessagePanel);
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+        ui.Tap("MessagePanel/btn_ok");
+    }
+
+    /// Tries again, and reads what came of it.
+    void TryAgain() {
+        switch (GetParam().kind) {
+            case Kind::Purchase:
+                ui.Tap("btn_payment_try_again");
+                WaitForText("Your earlier purchase went through");
+                EXPECT_TRUE(ui.ShowsPart("You got 50 tokens."));
+                return ui.Tap("MessagePanel/btn_ok");
+            case Kind::TimeBonus:
+                // Sent again on reconnecting, while its message is up, which gives way to it.
+                WaitForWindow(WindowNames::kClaimTimeBonusPanel);
+                ui.Tap("buttonClaim");
+                return WaitUntil([] { return !Windows::IsOpen(WindowNames::kClaimTimeBonusPanel); }, "the claim");
+            case Kind::StageEntry:
+            case Kind::TournamentEntry: return StartRunOnEarlierEntry();
+        }
+    }
+};
+
+TEST_P(ChangedVersionsTest, BetweenTwoTriesChangeNothingSentAndTheOutcomeIsToldOnce) {
+    const Road& road = GetParam();
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");  // The time bonus is open.
+    SetVersions(1);
+    LaunchToLobby();
+    const int tokens = Balance(kTokenCode);
+    // The time bonus is tried again once the server is back; the others when the player presses again.
+    const bool isStopped = road.kind == Kind::TimeBonus;
+    server.Inject({.pattern = isStopped ? "" : road.event,
+                   .kind = isStopped ? Fault::Kind::Hang : Fault::Kind::Late,
+                   .times = isStopped ? Fault::kAlways : 1});
+    Press();
+    SetVersions(2);
+    if (isStopped) WaitUntil([] { return !ConnectionProxy::I().Connected(); }, "the app to see that it is offline");
+    server.ClearFaults();  // The first try is carried out after all; its reply is lost.
+    if (!isStopped) Settle();
+    TryAgain();
+    Settle();
+    EXPECT_EQ(Balance(kTokenCode), tokens + road.tokens) << "carried out once";
+    ExpectOneRequest(road.event);
+    EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kTokenCode), Balance(kTokenCode));
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kFailedPaymentPanel));
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kMessagePanel)) << "nothing else is said";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedVersionsTest,
+                         testing::Values(Road{"Purchase", Road::Kind::Purchase, kPurchase, 50},
+                                         Road{"TimeBonus", Road::Kind::TimeBonus, "CLAIM_TIME_BONUS_5", 20},
+                                         Road{"StageEntry", Road::Kind::StageEntry, "PLAY_ARCADE_GAME_4", -5},
+                                         Road{"TournamentEntry", Road::Kind::TournamentEntry, "PLAY_TOURNAMENT", -10}),
+                         [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
+
+TEST_F(PaidRetriesTest, TwoActionsWithoutAnAnswerHaveAMessageEachThatAnswersForItsOwn) {
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");  // The time bonus is open.
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToLobby();
+    const int tokens = Balance(kTokenCode);
+    // The server is stopped: the time bonus is claimed, and meanwhile a referral code is used.
+    server.Inject({.pattern = "", .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+    ui.Tap("ClaimTimeBonus");
+    ui.Tap("TabBar/btn_tab_profile");
+    ui.Tap("lbl_enter_referral");
+    WaitForWindow("EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow(WindowNames::kMessagePanel);
+    RunFor(kTimeout + 1);  // Both are told, one after the other.
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+
+    WaitUntil([] { return !ConnectionProxy::I().Connected(); }, "the app to see that it is offline");
+    server.ClearFaults();
+    // Each message gives way to its own action's outcome, which the connection's return learns.
+    WaitForWindow(WindowNames::kClaimTimeBonusPanel);
+    ui.Tap("buttonClaim");
+    WaitUntil([] { return !Windows::IsOpen(WindowNames::kClaimTimeBonusPanel); }, "the claim");
+    Settle();
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_no_connection")) << "no message stays for an outcome that is known";
+    EXPECT_FALSE(Windows::IsOpen("EnterRefferalCodePanel"));
+    EXPECT_EQ(Balance(kTokenCode), tokens + 20);
+    EXPECT_EQ(TopBar::Find()->Tokens(), tokens + 20);
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, kExtraLifeCode), 6);
+    EXPECT_TRUE(PaidActions::I().Pending("referral").empty());
+    EXPECT_TRUE(PaidActions::I().Pending("timeBonus").empty());
+    ExpectOneRequest("CLAIM_TIME_BONUS_5");
+    ExpectWalletOfServer("once both are known");
+}
+
+TEST_F(PaidRetriesTest, TheOkOfEachActionsMessageWalksAwayFromThatActionAlone) {
+    server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");
+    server.CreateUser("inviter");
+    LaunchToLobby();
+    server.Inject({.pattern = "CLAIM_TIME_BONUS_5", .kind = Fault::Kind::Late});
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Late});
+    ui.Tap("ClaimTimeBonus");
+    ui.Tap("TabBar/btn_tab_profile");
+    ui.Tap("lbl_enter_referral");
+    WaitForWindow("EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow(WindowNames::kMessagePanel);
+    RunFor(kTimeout + 1);
+    ui.Tap("MessagePanel/btn_ok");  // For the time bonus.
+    ui.Settle();
+    WaitForWindow(WindowNames::kMessagePanel);
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the referral code's own message";
+    EXPECT_TRUE(PaidActions::I().IsPending("referral", [](const Json&) { return true; }));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen(WindowNames::kMessagePanel));
+    server.ClearFaults();
+    Settle();
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count("CLAIM_TIME_BONUS_5"), 1) << "nothing is sent for an action walked away from";
+    EXPECT_EQ(server.Count("meta/referral_code"), 1);
+    ExpectWalletOfServer("at the next start");
+}
+
+}  // namespace
+}  // namespace zelto
