@@ -54,12 +54,29 @@ void UserData::UserTestAuthentication() {
     }
 }
 
+Task<> UserData::SendLoadAhead() {
+    const auto [id, token] = StoredSignIn();
+    if (token.empty()) co_return;
+    const Task<HTTPReply> checked = ApiRequest::UserTestAuthentication(token).SendAheadAsync();
+    hrefLoadedAhead = id.empty() || id == kAnonymous ? "" : "/users/" + id;
+    if (hrefLoadedAhead.empty()) {
+        const HTTPReply reply = co_await checked;
+        const std::string href = Succeeded(reply) ? reply->DataAsJson()["user_href"].AsString() : "";
+        if (IdInHref(href).empty()) co_return;
+        hrefLoadedAhead = href;
+    }
+    ApiRequest::GetUserWinsWithToken(hrefLoadedAhead, token).SendAhead();
+    ApiRequest::WexorUserWithToken(hrefLoadedAhead, token).SendAhead();
+}
+
 // Each step of a sign-in drops its reply if the token has changed meanwhile: it is about another user.
 Task<> UserData::CheckToken() {
     const std::string token = userToken;
     const Task<HTTPReply> checked = ApiRequest::UserTestAuthentication(token).SendAsync();
-    // The download that follows a success goes beside the check, to the address that the stored id foretells.
-    if (IsUserIDExist() && userHref.empty()) {
+    // The download that follows a success goes beside the check, to the address that the stored id foretells, unless
+    // it went ahead already.
+    const bool isSentAhead = std::exchange(hrefLoadedAhead, "") == "/users/" + userID;
+    if (IsUserIDExist() && userHref.empty() && !isSentAhead) {
         ApiRequest::GetUserWins("/users/" + userID).SendAhead();
         SendRecordReadAhead("/users/" + userID);
     }

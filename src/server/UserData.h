@@ -32,6 +32,10 @@ public:
 
     /// Reads the stored state and starts the token check.
     void Load();
+    /// Sends the requests of the next `Load` ahead of it, for the stored token that it will check: the check, and the
+    /// download once the id is known, from the stored id or from the check's answer. Each step of the sign-in then
+    /// takes its answer rather than waiting a round for it. Nothing is stored, and no step runs before its time.
+    Task<> SendLoadAhead();
     void Save();
     /// Signs out.
     void ResetUser();
@@ -166,6 +170,9 @@ public:
 
 private:
     Task<> CheckToken();
+    /// The id and the token that the next `Load` reads; the token is empty when it lacks the phone's mark, since the
+    /// loader drops such a token before it loads the user.
+    std::pair<std::string, std::string> StoredSignIn() const;
     void OnUserTestAuthentication(const HTTPReply& reply);
     void OnDownoadUserData(const HTTPReply& reply, int read);
     /// Counts a read of the record that sends its request now, or takes the answer of one sent ahead.
@@ -180,6 +187,8 @@ private:
     std::string userHref;
     std::string userID = kAnonymous;
     std::string platformSignIn;
+    /// The user whose download `SendLoadAhead` has sent.
+    std::string hrefLoadedAhead;
     std::string customEnvironment;
     bool soundsMute = false;
     int currentMission = -1;
