@@ -352,10 +352,14 @@ TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
     {
         const FullDisk full;
         ui.Tap("playButton");
-        ExpectMessage("dsc_entry_not_spent", "MessagePanel-entry-not-spent");
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("dsc_entry_not_spent"));
         EXPECT_FALSE(PlayManager::I().IsRunned());
         EXPECT_EQ(KeptEntries(), 1u) << "still the next run's";
     }
+    Snapshot("MessagePanel-entry-not-spent");  // Once the disk takes the picture.
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
     {
         const FailingFileSync failing;  // Not for want of room: the player is not asked to free any.
         ui.Tap("playButton");
