@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "app/flow/App.h"
 #include "foundation/Localization.h"
@@ -17,12 +18,17 @@
 #include "platform/device/Desktop.h"
 #include "platform/device/InstanceLock.h"
 #include "platform/graphics/AppWindow.h"
+#include "platform/graphics/QuitSignals.h"
 #include "platform/scene/FramePhases.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/Paragraph.h"
 #include "server/ServerSettings.h"
 
 namespace zelto {
 namespace {
+
+/// From a signal to quit to the end of the process, whatever the app or a library waits for meanwhile.
+constexpr auto kLongestQuit = std::chrono::seconds(1);
 
 struct Options {
     std::string settingsFile = Desktop::ConfigFolder() / "settings.json";
@@ -73,6 +79,8 @@ void Run(const Options& options) {
     Service<Activity>().SetLaunchLink(options.link);
     if (instance) Service<FramePhases>().replies.Subscribe(&*instance, &InstanceLock::DeliverLinks);
 
+    // Beside the opening of the window, which takes longer.
+    const std::jthread fonts(&Paragraph::PrepareFonts);
     AppWindow window(runtime, "Zelto");
     StartApp();
     window.Run();
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // A closed connection is an error to handle, not a reason to die.
     // A write beyond the size that `ulimit -f` allows then fails as on a full disk, which every writer handles.
     std::signal(SIGXFSZ, SIG_IGN);
+    zelto::QuitSignals::Install(zelto::kLongestQuit);
     try {
         zelto::Run(options);
         return EXIT_SUCCESS;

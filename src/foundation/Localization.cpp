@@ -63,6 +63,14 @@ std::string Localization::GetOrdinalString(std::string_view id, std::int64_t pla
     return I().Pluralised(id, Strings::PluralCategory(I().CurrentCulture(), place, true), ToText(place));
 }
 
+std::string Localization::GetMultiplierString(double value) {
+    return Format(GetString("lbl_multiplier"), Strings::DecimalText(I().CurrentCulture(), value, 1));
+}
+
+std::string Localization::GetPercentString(double percent) {
+    return Format(GetString("lbl_percent"), Strings::DecimalText(I().CurrentCulture(), percent, 0));
+}
+
 std::string Localization::Pluralised(std::string_view id, std::string_view category, std::string_view shown) const {
     auto entry = localization.find(Format("{0}_{1}", id, category));
     if (entry == localization.end()) entry = localization.find(Format("{0}_other", id));

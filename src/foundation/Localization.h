@@ -30,6 +30,12 @@ public:
     static std::string GetPluralString(std::string_view id, std::int64_t count, std::string_view shown = {});
     /// The same for a place: "lbl_ordinal" and 3 give "3rd" from "lbl_ordinal_few" in English.
     static std::string GetOrdinalString(std::string_view id, std::int64_t place);
+    /// A multiplier in the form of the current language, with one decimal: 1.5 gives "1.5x" in English and "×1,5" in
+    /// Russian ("lbl_multiplier").
+    static std::string GetMultiplierString(double value);
+    /// A share in whole percent in the form of the current language: 60 gives "60%" in English and "60 %" in French
+    /// ("lbl_percent"). Every text that shows a share takes it from here.
+    static std::string GetPercentString(double percent);
 
     /// "en", "fr", "ru", "sp" or "pt".
     const std::string& CurrentLanguage() const { return currLang; }

@@ -54,14 +54,31 @@ void UserData::UserTestAuthentication() {
     }
 }
 
+Task<> UserData::SendLoadAhead() {
+    const auto [id, token] = StoredSignIn();
+    if (token.empty()) co_return;
+    const Task<HTTPReply> checked = ApiRequest::UserTestAuthentication(token).SendAheadAsync();
+    hrefLoadedAhead = id.empty() || id == kAnonymous ? "" : "/users/" + id;
+    if (hrefLoadedAhead.empty()) {
+        const HTTPReply reply = co_await checked;
+        const std::string href = Succeeded(reply) ? reply->DataAsJson()["user_href"].AsString() : "";
+        if (IdInHref(href).empty()) co_return;
+        hrefLoadedAhead = href;
+    }
+    ApiRequest::GetUserWinsWithToken(hrefLoadedAhead, token).SendAhead();
+    ApiRequest::WexorUserWithToken(hrefLoadedAhead, token).SendAhead();
+}
+
 // Each step of a sign-in drops its reply if the token has changed meanwhile: it is about another user.
 Task<> UserData::CheckToken() {
     const std::string token = userToken;
     const Task<HTTPReply> checked = ApiRequest::UserTestAuthentication(token).SendAsync();
-    // The download that follows a success goes beside the check, to the address that the stored id foretells.
-    if (IsUserIDExist() && userHref.empty()) {
+    // The download that follows a success goes beside the check, to the address that the stored id foretells, unless
+    // it went ahead already.
+    const bool isSentAhead = std::exchange(hrefLoadedAhead, "") == "/users/" + userID;
+    if (IsUserIDExist() && userHref.empty() && !isSentAhead) {
         ApiRequest::GetUserWins("/users/" + userID).SendAhead();
-        ApiRequest::WexorUser("/users/" + userID).SendAhead();
+        SendRecordReadAhead("/users/" + userID);
     }
     const HTTPReply reply = co_await checked;
     if (token == userToken) OnUserTestAuthentication(reply);
@@ -89,6 +106,7 @@ Task<> UserData::DownoadUserData() {
     const std::string token = userToken;
     // Side by side, and taken in this order.
     const Task<HTTPReply> asked = ApiRequest::GetUserWinsAsync(userHref);
+    const int read = BeginRecordRead();
     const Task<HTTPReply> recordAsked = ApiRequest::WexorUser(userHref).SendAsync();
     const HTTPReply scores = co_await asked;
     if (token != userToken) co_return;
@@ -100,7 +118,7 @@ Task<> UserData::DownoadUserData() {
     TakeGameHistory(*scores);
 
     const HTTPReply record = co_await recordAsked;
-    if (token == userToken) OnDownoadUserData(record);
+    if (token == userToken) OnDownoadUserData(record, read);
 }
 
 void UserData::TakeGameHistory(const HTTPAsyncResponse& response) {
@@ -111,13 +129,14 @@ void UserData::TakeGameHistory(const HTTPAsyncResponse& response) {
     }
 }
 
-void UserData::OnDownoadUserData(const HTTPReply& reply) {
+void UserData::OnDownoadUserData(const HTTPReply& reply, int read) {
     if (!IsUserRecord(reply)) {
         Reports().userDownloadFailed.Raise(userID, ErrorText(reply));
         onUserAuthenticationStatusChanged.Raise(false);
         return;
     }
     currentUser.Init(reply->DataAsText());
+    recordReadHeld = read;
     lastUserName = currentUser.handle;
     if (LastEL() == -1) SetLastEL(currentUser.extraLives);
     LoadLeaderboardMonthScores();
@@ -133,7 +152,18 @@ void UserData::ReloadUser() {
 void UserData::SendReloadAhead() const {
     if (!IsUserLoggedIn()) return;
     ApiRequest::GetUserWins(userHref).SendAhead();
-    ApiRequest::WexorUser(userHref).SendAhead();
+    SendRecordReadAhead(userHref);
+}
+
+int UserData::BeginRecordRead() {
+    if (const std::optional<int> ahead = std::exchange(aheadRead, std::nullopt)) return *ahead;
+    return ++recordReadsBegun;
+}
+
+void UserData::SendRecordReadAhead(const std::string& href) const {
+    ++recordReadsBegun;
+    if (!aheadRead) aheadRead = recordReadsBegun;
+    ApiRequest::WexorUser(href).SendAhead();
 }
 
 void UserData::SaveUserData() {
@@ -147,11 +177,13 @@ Task<> UserData::LoadExtraLives(std::function<void(bool)> onFinish) {
     std::optional<int> lives;
     if (IsLogin() && IsUserLoggedIn()) {
         const std::string token = userToken;
+        const int read = BeginRecordRead();
         const HTTPReply reply = co_await ApiRequest::WexorUser(userHref).SendAsync();
         if (token == userToken && IsUserRecord(reply)) {
             const Json record = reply->DataAsJson();
             lives = record["extra_lives"].AsInt();
             currentUser.referralUsed = record["referral_used"].AsBool();
+            recordReadHeld = read;
         }
     }
     if (lives) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -31,6 +32,10 @@ public:
 
     /// Reads the stored state and starts the token check.
     void Load();
+    /// Sends the requests of the next `Load` ahead of it, for the stored token that it will check: the check, and the
+    /// download once the id is known, from the stored id or from the check's answer. Each step of the sign-in then
+    /// takes its answer rather than waiting a round for it. Nothing is stored, and no step runs before its time.
+    Task<> SendLoadAhead();
     void Save();
     /// Signs out.
     void ResetUser();
@@ -157,11 +162,23 @@ public:
     /// Raised whenever the signed-in user's record has been read again, whole or for its extra lives, once the
     /// current user holds what it says.
     Event<> onRecordRead;
+    /// How many reads of the record have begun, each counted when its request left; and which of them the current
+    /// user holds, by that count. A read that takes the answer of a request sent ahead began when that left. So a
+    /// read shows what happened before a moment only if `RecordReadHeld` is above the `RecordReadsBegun` of then.
+    int RecordReadsBegun() const { return recordReadsBegun; }
+    int RecordReadHeld() const { return recordReadHeld; }
 
 private:
     Task<> CheckToken();
+    /// The id and the token that the next `Load` reads; the token is empty when it lacks the phone's mark, since the
+    /// loader drops such a token before it loads the user.
+    std::pair<std::string, std::string> StoredSignIn() const;
     void OnUserTestAuthentication(const HTTPReply& reply);
-    void OnDownoadUserData(const HTTPReply& reply);
+    void OnDownoadUserData(const HTTPReply& reply, int read);
+    /// Counts a read of the record that sends its request now, or takes the answer of one sent ahead.
+    int BeginRecordRead();
+    /// Counts a request for the record sent ahead of the read that will take its answer.
+    void SendRecordReadAhead(const std::string& href) const;
     void TakeGameHistory(const HTTPAsyncResponse& response);
     void ChangeSoundsMute(bool value);
 
@@ -170,10 +187,16 @@ private:
     std::string userHref;
     std::string userID = kAnonymous;
     std::string platformSignIn;
+    /// The user whose download `SendLoadAhead` has sent.
+    std::string hrefLoadedAhead;
     std::string customEnvironment;
     bool soundsMute = false;
     int currentMission = -1;
     int newMessages = 0;
+    mutable int recordReadsBegun = 0;
+    int recordReadHeld = 0;
+    /// The count of the oldest request for the record sent ahead that no read has taken yet.
+    mutable std::optional<int> aheadRead;
 };
 
 }  // namespace zelto

@@ -76,6 +76,11 @@ void UserData::Load() {
     if (IsUserIDExist()) Service<ServerReports>().userLoaded.Raise(userID);
 }
 
+std::pair<std::string, std::string> UserData::StoredSignIn() const {
+    const std::string token = IsSet(kIsPhoneVerified) ? Stored().GetString(kUserToken) : "";
+    return {Stored().GetString(kUserId, kAnonymous), token};
+}
+
 void UserData::Save() {
     Stored().SetString(kUserId, userID);
     Stored().SetString(kUserToken, userToken);

@@ -5,6 +5,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Strings.h"
 #include "support/RuntimeTest.h"
 
 namespace zelto {
@@ -88,6 +89,75 @@ TEST_F(LocalizationTest, CountsAndPlacesTakeTheFormsOfTheLanguage) {
         EXPECT_EQ(Localization::GetOrdinalString("lbl_ordinal", count), place);
     }
     EXPECT_EQ(Localization::GetPluralString("lbl_no_such_key", 2), "lbl_no_such_key");
+}
+
+TEST_F(LocalizationTest, MultipliersAndSharesTakeTheFormsOfTheLanguage) {
+    const struct {
+        const char* language;
+        double multiplier;
+        const char* multiplierText;
+        double percent;
+        const char* percentText;
+    } cases[] = {
+        {"en", 1.5, "1.5x", 60, "60%"},     {"en", 2, "2.0x", 12.5, "13%"},
+        {"ru", 1, "×1,0", 60, "60\u00a0%"}, {"fr", 1.25, "×1,3", 99.6, "100\u00a0%"},
+        {"sp", 1.5, "1,5x", 0, "0\u00a0%"}, {"pt", 1.5, "1,5x", 30, "30%"},
+    };
+    for (const auto& [language, multiplier, multiplierText, percent, percentText] : cases) {
+        Localization::I().LoadLocalization(language);
+        EXPECT_EQ(Localization::GetMultiplierString(multiplier), multiplierText) << language;
+        EXPECT_EQ(Localization::GetPercentString(percent), percentText) << language;
+    }
+}
+
+/// A share written into a text keeps to the form of "lbl_percent", so that "60 %" and "30%" never meet.
+TEST_F(LocalizationTest, EachLanguageWritesItsSharesOneWay) {
+    for (const char* code : {"en", "fr", "ru", "sp", "pt"}) {
+        const StringTable table = BuiltInTable(code);
+        const std::string& form = table.at("lbl_percent");
+        const std::string gap = form.substr(form.find('}') + 1, form.find('%') - form.find('}') - 1);
+        for (const auto& [key, text] : table) {
+            for (auto sign = text.find('%'); sign != text.npos; sign = text.find('%', sign + 1)) {
+                const std::string_view before = std::string_view(text).substr(0, sign);
+                const char number = before.size() > gap.size() ? before[before.size() - gap.size() - 1] : ' ';
+                EXPECT_TRUE(before.ends_with(gap) && (Strings::IsDigit(number) || number == '}'))
+                    << code << " " << key << ": " << text;
+            }
+        }
+    }
+}
+
+/// The words of a text, in lower case.
+std::set<std::string> WordsOf(const std::string& text) {
+    std::set<std::string> words;
+    std::u32string word;
+    for (const char32_t codePoint : Strings::ToCodePoints(text + " ")) {
+        if (Strings::IsLetter(codePoint)) {
+            word += codePoint;
+        } else if (!word.empty()) {
+            words.insert(Strings::ToLower(Strings::FromCodePoints(std::exchange(word, {}))));
+        }
+    }
+    return words;
+}
+
+/// The app speaks to the player in one voice, "вы" and "vous". Only the invitation that a player sends to a friend
+/// is in the familiar form.
+TEST_F(LocalizationTest, TheAppAddressesThePlayerInOneVoice) {
+    const std::map<std::string, std::set<std::string>> familiar{
+        {"ru",
+         {"ты", "тебя", "тебе", "тобой", "твой", "твоя", "твоё", "твое", "твои", "твоих", "твоим", "твоими", "твою",
+          "твоей", "твоего", "твоему"}},
+        {"fr", {"tu", "ton", "ta", "tes", "toi", "te", "t"}},
+    };
+    for (const auto& [code, pronouns] : familiar) {
+        for (const auto& [key, text] : BuiltInTable(code)) {
+            if (key == "lbl_share_text") continue;
+            for (const std::string& word : WordsOf(text)) {
+                EXPECT_FALSE(pronouns.contains(word)) << code << " " << key << ": " << text;
+            }
+        }
+    }
 }
 
 TEST_F(LocalizationTest, AllLanguagesHaveTheSameKeysAndPlaces) {

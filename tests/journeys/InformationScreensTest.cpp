@@ -165,9 +165,9 @@ TEST_F(InformationScreensTest, SharingSaysForAMomentWhereTheTextWent) {
     Service<ShareSheet>().Share({.text = "Join me"});
     RunFor(1);
     Snapshot("ClipboardNotice");
-    EXPECT_TRUE(ui.Shows("Copied to the clipboard"));
+    EXPECT_TRUE(ui.Shows("Your invite code is copied"));
     RunFor(2);
-    EXPECT_FALSE(ui.Shows("Copied to the clipboard"));
+    EXPECT_FALSE(ui.Shows("Your invite code is copied"));
 }
 
 }  // namespace

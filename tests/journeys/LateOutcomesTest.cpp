@@ -617,6 +617,30 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) 
         << "the press takes up the same purchase";
 }
 
+TEST_F(LateOutcomesTest, ACancelThatTheDeviceCannotKeepIsWrittenOnceItCanAndHoldsAtTheNextStart) {
+    ui.Tap("TabBar/btn_tab_store");
+    const int gems = server.Balance(player.id, kGemCode);
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
+    Buy("1 LIFE");
+    WaitForWindow("FailedPaymentPanel");
+    {
+        AllowError("Cannot");  // No inodes left, nor room: nothing can be written, the marker of a leave neither.
+        const FailingFileCreation noInodes;
+        const FullDisk full;
+        ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+        WaitForText("This device is too full to note that you cancelled");
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+    }
+    RunFor(3);  // Space is freed, and nothing else is written.
+
+    Relaunch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(server.Count(kPurchase), 3) << "the cancel was kept once it could be: nothing is sent for it";
+    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+}
+
 TEST_F(LateOutcomesTest, ATokenTradeLeftAfterNoConnectionIsNotSentAtTheNextStart) {
     OpenTokenPanel();
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});

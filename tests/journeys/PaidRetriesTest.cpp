@@ -196,6 +196,59 @@ INSTANTIATE_TEST_SUITE_P(, ChangedVersionsTest,
                                          Road{"TournamentEntry", Road::Kind::TournamentEntry, "PLAY_TOURNAMENT", -10}),
                          [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
 
+TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughOnceTheStateShowsIt) {
+    struct Case {
+        const char* tile;
+        const char* button;
+        const char* currency;
+        int price;
+    };
+    server.SetBalance(player.id, kTicketCode, 700);
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    for (const Case& item :
+         {Case{"1 LIFE", "btn_payment_buy", kGemCode, 4}, Case{"500 TICKETS", "btn_payment_trade", kTicketCode, 500}}) {
+        SCOPED_TRACE(item.tile);
+        const bool isLife = item.currency == std::string(kGemCode);
+        const int held = Balance(item.currency), lives = Balance(kExtraLifeCode);
+        // Every try reaches the server, and every reply is lost.
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = Fault::kAlways});
+        ui.Tap(item.tile);
+        ui.Tap(item.button);
+        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        WaitForText("Your purchase may have gone through.");
+        EXPECT_TRUE(ui.ShowsPart("Try again to check: you will not pay twice."));
+        EXPECT_FALSE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+        EXPECT_EQ(ui.Text("FailedPaymentPanel/costSummary"),
+                  Format("Costs {0} · you have {1}", item.price, held - item.price))
+            << "what the top bar shows";
+        RunFor(3);
+        if (isLife) EXPECT_FALSE(ui.Shows("extraNotification")) << "the lives wait for the panel";
+        Snapshot(std::string("FailedPaymentPanel-may-have-gone-through-") + item.currency);
+
+        server.ClearFaults();
+        ui.Tap("btn_payment_try_again");
+        if (isLife) {
+            WaitForText("Your earlier purchase went through");
+            ui.Tap("MessagePanel/btn_ok");
+            WaitUntil([&] { return ui.Shows("extraNotification"); }, "the lives");
+            EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+        } else {
+            WaitForText("Your earlier purchase went through");
+            ui.Tap("MessagePanel/btn_ok");
+            WaitForWindow("ClaimMysteryBoxPanel");
+            ui.Tap("buttonContinue");
+            ui.Tap("buttonContinue");
+        }
+        Settle();
+        EXPECT_EQ(Balance(item.currency), held - item.price) << "charged once";
+        ExpectOneRequest(kPurchase);
+        ExpectWalletOfServer("once the purchase is known");
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
+        server.ForgetRequests();
+    }
+}
+
 TEST_F(PaidRetriesTest, TwoActionsWithoutAnAnswerHaveAMessageEachThatAnswersForItsOwn) {
     server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");  // The time bonus is open.
     const sandbox::Account inviter = server.CreateUser("inviter");

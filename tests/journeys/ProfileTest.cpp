@@ -1,5 +1,6 @@
 #include "app/accounts/frames/UserFramesManager.h"
 #include "app/lobby/LobbyScreen.h"
+#include "app/paid/ReferralCode.h"
 #include "app/rewards/bonuses/ActiveBonusesManager.h"
 #include "content/sound/AudioWrapper.h"
 #include "platform/core/Format.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "server/PaidActions.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
@@ -246,6 +248,37 @@ TEST_F(ProfileTest, AReferralCodeUsedLateIsDoneAndWithoutAConnectionThePlayerIsT
     EXPECT_EQ(ui.Text("extraNotification"), "You got extra lives! You now have 6");
     for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 6);
     EXPECT_EQ(server.Count("meta/referral_code"), 5) << "three quick tries, the late one and its repeat";
+}
+
+TEST_F(ProfileTest, AReadOfThePlayerThatBeganBeforeACodeWasSentDoesNotSettleIt) {
+    AllowError("response with errors");
+    Service<Settings>().Set("requestTimeout", 5);
+    const sandbox::Account inviter = server.CreateUser("inviter");
+    LaunchToProfile();
+    // A code was used on another device, which this one has not read yet. A read of the player is on its way, and
+    // every later one fails.
+    server.Patch("users", player.id, R"({"referral_used": true})");
+    const std::string read = "GET /api" + player.href + "?";
+    server.Inject({.pattern = read, .kind = Fault::Kind::Hang});
+    UserData::I().LoadExtraLives();
+    server.Inject({.pattern = read, .times = Fault::kAlways});
+    OpenBy("lbl_enter_referral", "EnterRefferalCodePanel");
+    ui.Type("codeInputField", "inviter");
+    server.Inject({.pattern = "meta/referral_code", .kind = Fault::Kind::Drop, .times = Fault::kAlways});
+    ui.Tap("btn_refferal_code_ok");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    server.ClearFaults();  // The read answers that a code is used: not this one, which it began before.
+    WaitUntil([] { return UserData::I().CurrentUser().referralUsed; }, "the read");
+    EXPECT_TRUE(PaidActions::I().IsPending(ReferralCode::kRoad, [](const Json&) { return true; }));
+    EXPECT_TRUE(ui.Shows("EnterRefferalCodePanel")) << "not closed as if the code had been taken";
+    ui.Tap("btn_refferal_code_error");  // Its id again, which the service refuses.
+    ui.WaitFor("EnterRefferalCodePanel/btn_ok");
+    EXPECT_TRUE(ui.ShowsPart("You have used a code already."));
+    for (const std::string& id : {player.id, inviter.id}) EXPECT_EQ(server.Balance(id, "hard_currency_2"), 5);
 }
 
 TEST_F(ProfileTest, AReferralCodeLeftOpenWhenTheAppWasEndedIsLearntOfAtTheNextStart) {

@@ -321,6 +321,28 @@ TEST_F(RunPaymentsTest, ADamagedPreferencesFileSaysWhyThePlayerWasSignedOutAndLo
     ExpectWalletOfServer("the run");
 }
 
+TEST_F(RunPaymentsTest, OfADamagedEntriesFileEachWholeEntryIsKeptAndTheFileIsSetAside) {
+    const int before = server.Balance(player.id, kTokenCode);
+    KeepEntryLearntAtTheStart(kTournamentRun);
+    KeepEntryLearntAtTheStart(kStageRun);
+    RestartRuntime();
+    const fs::path file = Service<Folders>().data / "entries.json";
+    const std::string damaged = Files::ReadText(file).value_or("") + "\n}\x01junk";
+    ASSERT_TRUE(Files::WriteText(file, damaged));
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_EQ(KeptEntries(), 2u);
+    EXPECT_EQ(Files::ReadText(Service<Folders>().data / "entries.json.damaged"), damaged) << "set aside as it was";
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(testing::HasSubstr("cannot be read whole")));
+
+    PlayPaidRun(kTournamentRun);
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), before - kTournamentRun.cost - kStageRun.cost) << "each once";
+    EXPECT_EQ(OpenEntries(kTournamentRun), 0u);
+    EXPECT_EQ(OpenEntries(kStageRun), 1u);
+    EXPECT_EQ(KeptEntries(), 1u) << "the stage's is still the next run's";
+}
+
 TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
     AllowError("Cannot save the preferences");
     const int before = server.Balance(player.id, kTokenCode);
@@ -330,10 +352,14 @@ TEST_F(RunPaymentsTest, NoRunStartsOnAKeptEntryWhileItsUseCannotBeSaved) {
     {
         const FullDisk full;
         ui.Tap("playButton");
-        ExpectMessage("dsc_entry_not_spent", "MessagePanel-entry-not-spent");
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("dsc_entry_not_spent"));
         EXPECT_FALSE(PlayManager::I().IsRunned());
         EXPECT_EQ(KeptEntries(), 1u) << "still the next run's";
     }
+    Snapshot("MessagePanel-entry-not-spent");  // Once the disk takes the picture.
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
     {
         const FailingFileSync failing;  // Not for want of room: the player is not asked to free any.
         ui.Tap("playButton");

@@ -38,6 +38,21 @@ TEST_F(StartUpTest, AReturningPlayerIsSignedInWithTheCatalogueLoaded) {
     EXPECT_FALSE(CompetitonWexors::I().StoreWexors().empty());
 }
 
+TEST_F(StartUpTest, TheStoredUserIsAskedForBesideTheVersionDuringTheSplashAndOnlyThen) {
+    StoreSignedInPlayer();
+    const auto askedFor = [this] {
+        return std::vector<int>{server.Count("/api/client_version"), server.Count("test_authentication"),
+                                server.Count("GET /api" + player.href)};
+    };
+    Launch();
+    WaitForScene("StartLoader");
+    // The record needs only the check's answer, which names the user.
+    EXPECT_EQ(askedFor(), std::vector<int>({1, 1, 1}));
+    WaitForScene("Main");
+    EXPECT_EQ(askedFor(), std::vector<int>({1, 1, 1}));  // The loader's steps took those answers.
+    EXPECT_EQ(UserData::I().UserHref(), player.href);
+}
+
 TEST_F(StartUpTest, TheTraceStampsEachStepOfAColdStartInItsOrder) {
     std::vector<std::string> stamps;
     Trace& trace = Service<Trace>();
@@ -171,9 +186,11 @@ TEST_F(StartUpTest, AStoredUserWhoCannotBeSignedInIsLetGo) {
         EXPECT_EQ(Service<Preferences>().GetString("userToken"), "");
     };
     StoreSignedInPlayer("refused");
-    server.Inject({.pattern = "test_authentication", .status = 403});
+    // Asked ahead during the splash and again in its step, which does not keep a failure that came ahead.
+    server.Inject({.pattern = "test_authentication", .times = Fault::kAlways, .status = 403});
     Launch();
     expectSignedOut();
+    server.ClearFaults();
 
     // Anything else is given three passes.
     struct Case {
@@ -223,7 +240,7 @@ TEST_F(StartUpTest, OnAFullDiskThePlayerStaysSignedInAndIsToldOnce) {
 TEST_F(StartUpTest, SeveralFailuresOfOnePassNeedOneTap) {
     StoreSignedInPlayer();
     server.Inject({.pattern = "/api/tabs", .kind = Fault::Kind::Drop, .times = Fault::kAlways});
-    server.Inject({.pattern = "/api/users/", .kind = Fault::Kind::Drop});
+    server.Inject({.pattern = "/api/users/", .kind = Fault::Kind::Drop, .times = Fault::kAlways});
     Launch();
     WaitForWindow("MessagePanel");
     Settle();

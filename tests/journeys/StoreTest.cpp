@@ -10,6 +10,7 @@
 #include "platform/core/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
@@ -32,7 +33,8 @@ constexpr const char* kRefusal = R"({"errors": {"DETAILS": "the shop is closed"}
 constexpr const char* kSeededStore =
     "Mystery box Prizes, tokens and gems inside. 500 TICKETS "
     "Tokens 50 TOKENS 5 GEMS 120 TOKENS 10 GEMS 300 TOKENS 20 GEMS "
-    "Extra lives 1 LIFE 4 GEMS 3 LIVES 10 GEMS 10 LIVES 30 GEMS";
+    "Extra lives 1 LIFE 4 GEMS 3 LIVES 10 GEMS 10 LIVES 30 GEMS "
+    "Invite a friend You both get an extra life.";
 
 class StoreTest : public JourneyTest {
 protected:
@@ -240,7 +242,8 @@ TEST_F(StoreTest, APurchaseWhoseReplyTricklesIsToldAsNoConnectionWithinTwoTimeOu
     const double start = TestClock().Seconds();
     WaitForWindow(kFailedPaymentPanel);
     EXPECT_LT(TestClock().Seconds() - start, 2 * 2 + 1) << "a byte now and then holds nobody longer";
-    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon"));
+    EXPECT_TRUE(ui.Shows("FailedPaymentPanel/dsc_purchase_may_have_landed")) << "the player state shows it paid";
     server.ClearFaults();
     ui.Tap("btn_payment_try_again");
     ExpectBalancesOfServer("the reply that trickled");
@@ -362,9 +365,13 @@ TEST_F(StoreTest, TheInvitationCardCopiesTheInvitationAndSaysSo) {
     LaunchToStore();
     auto* card = Store().GetNode().GetComponentInChildren<LobbyBannerTileItem>();
     ASSERT_TRUE(card);
+    // It says what it is in the words of its competition, without the link.
+    std::vector<std::string> words;
+    for (const Label* label : card->GetNode().GetComponentsInChildren<Label>()) words.push_back(label->Text());
+    EXPECT_THAT(words, ElementsAre("Invite a friend", "You both get an extra life."));
     ui.Tap(card->GetNode());
     RunFor(0.5);
-    EXPECT_TRUE(ui.Shows("Copied to the clipboard"));
+    EXPECT_TRUE(ui.Shows("Your invite code is copied"));
     EXPECT_THAT(Input::I().Clipboard(), HasSubstr(UserData::I().CurrentUser().handle));
     Snapshot("StoreTab-copied");
 }
@@ -377,7 +384,8 @@ TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {
     RefreshCatalogue();
     EXPECT_EQ(Shelves(),
               "Mystery box Prizes, tokens and gems inside. 500 TICKETS 50 TOKENS 5 GEMS 300 TOKENS 20 GEMS SOLD OUT "
-              "Extra lives 1 LIFE 4 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS")
+              "Extra lives 1 LIFE 4 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS "
+              "Invite a friend You both get an extra life.")
         << "a tile of lives names its amount in the player's language";
     Snapshot("StoreTab-changed");
     ui.Tap("SOLD OUT");
@@ -387,7 +395,9 @@ TEST_F(StoreTest, FollowsTheCatalogueAndKeepsItsOrder) {
         server.Remove("placements", std::string("_id=") + id);
     }
     RefreshCatalogue();
-    EXPECT_EQ(Shelves(), "Tokens 300 TOKENS 20 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS");
+    EXPECT_EQ(Shelves(),
+              "Tokens 300 TOKENS 20 GEMS Extra lives 3 LIVES 10 GEMS 10 LIVES 30 GEMS Invite a friend You both get an "
+              "extra life.");
 }
 
 TEST_F(StoreTest, NeitherFailedCoversNorAListWithoutTilesHoldTheLobbyUp) {

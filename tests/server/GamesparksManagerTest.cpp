@@ -1,5 +1,7 @@
 #include "server/backend/GamesparksManager.h"
 
+#include <set>
+
 #include "platform/core/Settings.h"
 #include "server/ServerReports.h"
 #include "server/UserData.h"
@@ -171,6 +173,32 @@ TEST_F(GamesparksManagerTest, OnlyASuccessfulPurchaseIsAnnouncedAndItNeedsNoCall
     backend.PurchaseInternalM4("i", 0, 0, NewRequestId());
     Settle();
     EXPECT_THAT(purchases, ElementsAre(R"({"purchasedItem":1})"));
+}
+
+TEST_F(GamesparksManagerTest, EventsThatFindTheSignInExpiredSignInAgainOnceAndGoAgainUnderTheirIds) {
+    ExpectError(kErrorLine);
+    const sandbox::Account account = SignIn();
+    server.SetBalance(account.id, "hard_currency_1", 30);
+    server.ForgetRequests();
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .kind = sandbox::Fault::Kind::Expire});
+    const Task<GSDataResponse> first = backend.PurchaseInternalM4("shopPurchase_010", 0, 0, "first");
+    const Task<GSDataResponse> second = backend.PurchaseInternalM4("shopPurchase_010", 0, 0, "second");
+    EXPECT_TRUE(Await(first).success);
+    EXPECT_TRUE(Await(second).success);
+    EXPECT_EQ(server.Count("/backend/authenticate"), 1) << "one sign-in for both";
+    EXPECT_EQ(server.Balance(account.id, "hard_currency_1"), 20) << "each carried out once";
+    std::multiset<std::string> ids;
+    for (const sandbox::Request& request : server.Requests("PURCHASE_INTERNAL_4"))
+        ids.insert(Json::Parse(request.body)["requestId"].AsString());
+    EXPECT_EQ(ids.count("first") + ids.count("second"), 4u) << "each sent again under its own id";
+
+    // A sign-in that does not pass leaves the outcome unknown, and says nothing of the status.
+    server.Inject({.pattern = "PURCHASE_INTERNAL_4", .kind = sandbox::Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .status = 503});
+    const GSDataResponse unknown = Await(backend.PurchaseInternalM4("shopPurchase_010", 0, 0, "third"));
+    EXPECT_FALSE(unknown.success);
+    EXPECT_FALSE(unknown.answered);
+    EXPECT_EQ(server.Balance(account.id, "hard_currency_1"), 20);
 }
 
 TEST_F(GamesparksManagerTest, WithoutABackendAnEventFailsInALaterFrame) {

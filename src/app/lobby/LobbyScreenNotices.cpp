@@ -106,8 +106,10 @@ Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     user.needShowBoomNotification = false;
     if (!user.IsLogin() || !isGain) co_return;
     // One message at a time: a gain learnt while a message is up, such as the "no connection" of the referral code
-    // that brought it, waits until that has gone or given way to the outcome.
-    co_await Until([] { return !Windows::IsOpen(WindowNames::kMessagePanel); });
+    // or of the purchase that brought it, waits until that has gone or given way to the outcome.
+    co_await Until([] {
+        return !Windows::IsOpen(WindowNames::kMessagePanel) && !Windows::IsOpen(WindowNames::kFailedPaymentPanel);
+    });
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);
     extraLifeFX->Play();

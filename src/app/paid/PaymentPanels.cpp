@@ -4,6 +4,7 @@
 #include "app/paid/PaidNotices.h"
 #include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
+#include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/Windows.h"
 
@@ -84,7 +85,8 @@ void FailedPaymentPanel::Describe(Fields<FailedPaymentPanel>& layout) {
 }
 
 void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item) {
-    const bool isUnknown = result.outcome == PaidOutcome::NoAnswer;
+    isUnknown = result.outcome == PaidOutcome::NoAnswer;
+    paidCurrency.clear();
     titleText->SetText(Localization::GetString(isUnknown ? "lbl_oops" : "lbl_payment_failed"));
     itemText->SetText(item);
     failureIcon->SetActive(!isUnknown);
@@ -92,6 +94,25 @@ void FailedPaymentPanel::Tell(const PaidResult& result, const std::string& item)
     bodyText->SetText(isUnknown || result.reason.empty()
                           ? Localization::GetString(isUnknown ? "dsc_no_connection" : "dsc_payment_failed")
                           : PaidNotices::RefusalInWords(result.reason));
+}
+
+void FailedPaymentPanel::OnCreate() {
+    GamesparksConfigUpdater::I().onUserDataUpdate.Subscribe(this, [this](const std::string&) {
+        if (Windows::IsOpen(PanelName())) OnPlayerStateChanged();
+    });
+}
+
+void FailedPaymentPanel::WatchPayment(const std::string& currency, int price, int held) {
+    if (!isUnknown || price <= 0) return;
+    paidCurrency = currency;
+    paidDown = held - price;
+    OnPlayerStateChanged();  // The state may have been read already.
+}
+
+void FailedPaymentPanel::OnPlayerStateChanged() {
+    if (!isUnknown || paidCurrency.empty()) return;
+    if (GamesparksConfigUpdater::I().GetCurrencyAmount(paidCurrency) > paidDown) return;
+    bodyText->SetText(Localization::GetString("dsc_purchase_may_have_landed"));
 }
 
 void InsufficientFundsPanel::Describe(Fields<InsufficientFundsPanel>& layout) {

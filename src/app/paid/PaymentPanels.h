@@ -28,6 +28,7 @@ public:
 
 protected:
     void OnButtonOkClicked();
+    const std::string& PanelName() const;
 
 private:
     void OnDisable() override { Answer(onCancel); }
@@ -35,7 +36,6 @@ private:
     void OnButtonCancelClicked();
     /// Forgets both actions, then runs this one.
     void Answer(Action action);
-    const std::string& PanelName() const;
 
     Action onProceed, onCancel, onWalkAway;
     Ref<CostSummary> costSummary;
@@ -70,10 +70,22 @@ public:
     /// outcome is not known for want of a connection: then it may have been made, and trying again makes it at most
     /// once. `item` names what was being bought as the screen that sold it does; its price is `ShowPrice`'s.
     void Tell(const PaidResult& result, const std::string& item);
+    /// While the outcome is said to be unknown: once the player state shows `currency` down by `price` from `held`,
+    /// which the player had before the purchase, says that it may have gone through, and that trying again checks
+    /// that without paying twice.
+    void WatchPayment(const std::string& currency, int price, int held);
 
 private:
+    void OnCreate() override;
+    /// At each change of the player state while the window is open.
+    void OnPlayerStateChanged();
+
     Ref<Label> titleText, itemText, bodyText;
     Ref<Node> failureIcon, noConnectionIcon;
+    bool isUnknown = false;
+    /// What `WatchPayment` looks for; no currency when nothing.
+    std::string paidCurrency;
+    int paidDown = 0;  ///< The amount held that shows the payment.
 };
 
 /// Tells the player that they cannot afford something.

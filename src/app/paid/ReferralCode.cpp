@@ -1,6 +1,6 @@
 #include "app/paid/ReferralCode.h"
 
-#include <set>
+#include <map>
 
 #include "app/common/Lobby.h"
 #include "platform/core/Log.h"
@@ -12,7 +12,15 @@
 namespace zelto::ReferralCode {
 namespace {
 
+/// The codes of this run that were sent while the player's record said that no code had been used, each with the
+/// reads of the record begun before its latest send: only a later one can show it taken.
+struct SentUnused final : Tracked {
+    std::map<std::string, int> codes;
+};
+
 Task<PaidResult> Send(Json action, std::string requestId) {
+    const auto sent = Service<SentUnused>().codes.find(action["code"].AsString());
+    if (sent != Service<SentUnused>().codes.end()) sent->second = UserData::I().RecordReadsBegun();
     const HTTPReply reply = co_await ZeltoBuilder::ApiRequest::SetReferralAsync(action["code"].AsString(), requestId);
     if (reply) Log::Info("Referral code reply: {}", reply->DataAsText());
     PaidResult result = AsPaidResult(reply);
@@ -36,19 +44,16 @@ void Book(const Json&, const PaidResult& result) {
     if (const Ref<Lobby> lobby = Lobby::Find()) lobby->UpdateExtraLives();
 }
 
-/// The codes of this run that were sent while the player's record said that no code had been used.
-struct SentUnused final : Tracked {
-    std::set<std::string> codes;
-};
-
 /// A code whose answer did not come may have been taken all the same, which the next read of the player's record
 /// shows, such as the lobby's read of the lives that it gave: that settles the code, so that it is neither offered nor
-/// sent again. Only a code sent before any was used can have been the one taken.
+/// sent again. Only a code sent before any was used can have been the one taken, and only a read that began after it
+/// was sent can show it: an earlier one may show a code used before, which refuses this one.
 void TakeRecord() {
     if (!UserData::I().CurrentUser().referralUsed) return;
     const Json done = Json::Object({{"status", "ok"}});
     for (const Json& action : PaidActions::I().Pending(kRoad)) {
-        if (Service<SentUnused>().codes.contains(action["code"].AsString()))
+        const auto sent = Service<SentUnused>().codes.find(action["code"].AsString());
+        if (sent != Service<SentUnused>().codes.end() && UserData::I().RecordReadHeld() > sent->second)
             PaidActions::I().Settle(kRoad, action, {.outcome = PaidOutcome::Done, .reply = done});
     }
 }
@@ -61,7 +66,7 @@ void AddRoad() {
 }
 
 Task<PaidResult> Use(std::string code) {
-    if (!UserData::I().CurrentUser().referralUsed) Service<SentUnused>().codes.insert(code);
+    if (!UserData::I().CurrentUser().referralUsed) Service<SentUnused>().codes.emplace(code, 0);
     return PaidActions::I().Carry(kRoad, ActionOf(code));
 }
 

@@ -1,5 +1,6 @@
 #include "app/paid/ShopPurchase.h"
 
+#include <optional>
 #include <set>
 
 #include "app/common/BackpackPrizeUtils.h"
@@ -38,6 +39,8 @@ struct Order {
     std::function<void(const Json&)> deliver;
     /// Whether the item is a box, whose window shows what it held.
     bool isBox = false;
+    /// What the player held of the price's currency when the purchase was first sent from this press.
+    std::optional<int> held;
 
     void HideSpinner() const {
         if (spinner) spinner->SetActive(false);
@@ -105,6 +108,8 @@ void TellLearnt(const Order& order, const Ref<FailedPaymentPanel>& panel, const 
 void AskAfterNoAnswer(const Ref<FailedPaymentPanel>& panel, const Order& order) {
     if (!panel) return;
     WhenLearnt(*panel, order.product, [order, panel](const PaidResult& result) { TellLearnt(order, panel, result); });
+    panel->WatchPayment(order.product["inputType"].AsString(), order.product["inputAmt"].AsInt(),
+                        order.held.value_or(0));
     Ask(panel, order, [order, panel] {
         if (panel) PaidNotices::StopWaiting(*panel);
         WalkAway(order.product);
@@ -119,6 +124,7 @@ Task<> OnTryPurchase(Order order) {
     const std::string item = order.product["itemRef"].AsString();
     Purchases& purchases = Service<Purchases>();
     const auto awaited = purchases.awaited.insert(item);
+    if (!order.held) order.held = GamesparksConfigUpdater::I().GetCurrencyAmount(order.product["inputType"].AsString());
     const PaidResult result = co_await Purchase(order.product);
     purchases.awaited.erase(awaited);
     if (result.outcome == PaidOutcome::NoAnswer) purchases.toldUnknown.insert(item);

@@ -59,6 +59,9 @@ int Collate(std::string_view left, std::string_view right);
 /// The plural form that a language gives a whole number: "zero", "one", "two", "few", "many" or "other"; as a count
 /// ("3 tickets") or, when `ordinal`, as a place ("3rd"). `culture` is such as "ru-RU"; an unknown one has "other".
 std::string PluralCategory(std::string_view culture, std::int64_t count, bool ordinal = false);
+/// A number with exactly `decimals` decimals and the decimal mark of `culture`, without thousands separators, halves
+/// away from zero: 1.5 and one decimal give "1.5" in "en-US" and "1,5" in "fr-CA". An unknown culture writes a point.
+std::string DecimalText(std::string_view culture, double value, int decimals);
 
 /// These read a whole text, with an optional sign and white space around it; anything else, or a number out of range,
 /// gives nothing. Reals have a decimal point and an optional exponent, and are finite.

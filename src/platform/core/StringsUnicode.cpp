@@ -1,4 +1,5 @@
 #include <unicode/coll.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 
 namespace zelto::Strings {
@@ -114,6 +116,20 @@ std::string PluralCategory(std::string_view culture, std::int64_t count, bool or
     std::string category;
     rules->select(static_cast<double>(count)).toUTF8String(category);
     return category;
+}
+
+std::string DecimalText(std::string_view culture, double value, int decimals) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(std::string(culture), status);
+    std::string text;
+    icu::number::NumberFormatter::withLocale(U_FAILURE(status) ? icu::Locale::getRoot() : locale)
+        .precision(icu::number::Precision::fixedFraction(decimals))
+        .roundingMode(UNUM_ROUND_HALFUP)
+        .grouping(UNUM_GROUPING_OFF)
+        .formatDouble(value, status)
+        .toString(status)
+        .toUTF8String(text);
+    return U_FAILURE(status) ? ToText(value, "F" + std::to_string(decimals)) : text;
 }
 
 }  // namespace zelto::Strings

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Trace.h"
+#include "platform/graphics/QuitSignals.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/gl/GlContext.h"
@@ -55,6 +56,7 @@ struct VideoSystem {
     VideoSystem() {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // `QuitSignals` has them.
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     }
     ~VideoSystem() { SDL_Quit(); }
@@ -95,8 +97,6 @@ public:
         Renderer::I().Start(std::make_unique<WindowContext>(window.get()));
         MeasureScreen();
         Service<FramePhases>().draw.Subscribe(this, &Impl::Draw);
-        const bool isSeen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-        if (isSeen) Provide(AudioOutput::OpenDevice());
     }
 
     ~Impl() { Renderer::I().Stop(); }
@@ -105,9 +105,12 @@ public:
         FollowOrientation();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         devices.Poll();
-        const Application& app = Service<Application>();
+        Application& app = Service<Application>();
+        if (QuitSignals::IsRaised()) app.RequestQuit();
         if (!app.IsPaused()) runtime.RunFrame();
-        return !app.IsQuitRequested();
+        if (!app.IsQuitRequested()) return true;
+        SDL_HideWindow(window.get());  // The player sees the quit at once, whatever ending the app then takes.
+        return false;
     }
 
     int framesDrawn = 0;
@@ -130,6 +133,11 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetPaused(false); return app.SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: Input::I().FeedReleaseAll(); return app.SetFocused(false);
         }
+    }
+
+    /// Once the first frame is up, since the sound card can take a while to answer; until then nothing is heard.
+    static void OpenSound() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") Provide(AudioOutput::OpenDevice());
     }
 
     glm::ivec2 WindowSize() const {
@@ -180,7 +188,10 @@ private:
         drawnRevision = Scene::Revision();
         Renderer::I().DrawToWindow();
         SDL_GL_SwapWindow(window.get());
-        if (++framesDrawn == 1) Service<Trace>().Mark(Trace::Step::Shown, "first frame");
+        if (++framesDrawn == 1) {
+            Service<Trace>().Mark(Trace::Step::Shown, "first frame");
+            OpenSound();
+        }
     }
 
     Runtime& runtime;

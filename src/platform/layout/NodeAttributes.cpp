@@ -32,6 +32,7 @@ bool NodeAttributes::Read(const LayoutAttribute& attribute) {
         {"minWidth", [](NodeAttributes& self, Text text) { ParseValue(text, self.hints.minSize.x); }},
         {"minHeight", [](NodeAttributes& self, Text text) { ParseValue(text, self.hints.minSize.y); }},
         {"margin", [](NodeAttributes& self, Text text) { ParseValue(text, self.hints.margin); }},
+        {"beyondColumn", [](NodeAttributes& self, Text text) { ParseValue(text, self.hints.beyondColumn); }},
         {"grow", [](NodeAttributes& self, Text text) { ParseValue(text, self.hints.grow); }},
         {"alignSelf",
          [](NodeAttributes& self, Text text) {

@@ -18,7 +18,8 @@
 namespace zelto {
 namespace {
 
-constexpr long kConnectionsPerHost = 16;
+/// Beside one another: a start-up asks some forty things at once, and in the sandbox every service shares one host.
+constexpr long kConnectionsPerHost = 64;
 /// The bound on a whole exchange, in its time-outs: a reply that keeps coming a byte at a time ends by then, so that
 /// a stalled server holds nobody for longer.
 constexpr double kWholeExchangeTimeouts = 2;

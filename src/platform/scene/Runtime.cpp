@@ -40,6 +40,8 @@ void Runtime::RunFrame() {
     Scheduler& scheduler = Service<Scheduler>();
     const FramePhases& phases = Service<FramePhases>();
 
+    // A scene asked for before the first frame is built before it, so that the first frame drawn shows it.
+    if (Time::FrameCount() == 0) scene.FinishLoad();
     time.BeginFrame(Service<Clock>().Seconds());
     phases.replies.Raise();
     phases.input.Raise();

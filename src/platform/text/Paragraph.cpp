@@ -1,5 +1,6 @@
 #include "platform/text/Paragraph.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -89,6 +90,10 @@ std::vector<int> CharacterIndices(const std::string& text) {
 }
 
 }  // namespace
+
+void Paragraph::PrepareFonts() {
+    FcInit();
+}
 
 Paragraph::Paragraph(std::string_view source, const TextStyle& style)
     : markup(Read(source, style.markup)), layout(pango_layout_new(Service<Shaper>().context.get()), g_object_unref) {

@@ -32,6 +32,10 @@ public:
     /// The size, in pixels, at which faces are loaded.
     static constexpr float kEmPixels = 64;
 
+    /// Reads the system's font configuration and its caches, which the first paragraph would otherwise wait for. Any
+    /// thread may call it, and it may run while paragraphs are made.
+    static void PrepareFonts();
+
     /// How the lines are broken. The default leaves them as they are written.
     struct Limits {
         std::optional<float> width;

@@ -83,8 +83,22 @@ void RectTransform::PlaceInGroup(Vec2 topLeft, Vec2 newSize) {
     Apply({topLeft.x + newSize.x * pivot.x, -topLeft.y - newSize.y * (1 - pivot.y)});
 }
 
+void RectTransform::SetColumn(std::optional<float> width) {
+    if (std::exchange(column, width) == width) return;
+    for (RectTransform* child : ChildRects()) child->Apply(child->AnchoredPosition());
+    InvalidateLayout();
+}
+
+Vec2 RectTransform::ParentSize() const {
+    if (!parent) return Vec2(0);
+    if (!parent->column || parent->attached.group || hints.beyondColumn) return parent->size;
+    return {std::min(parent->size.x, *parent->column), parent->size.y};
+}
+
 Vec2 RectTransform::AnchorPoint() const {
-    return parent ? (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) * parent->size : Vec2(0);
+    if (!parent) return Vec2(0);
+    return (anchorMin + (anchorMax - anchorMin) * pivot) * ParentSize() - parent->pivot * parent->size +
+           Vec2(ParentInset(), 0);
 }
 
 void RectTransform::Apply(Vec2 position) {

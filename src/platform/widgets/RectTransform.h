@@ -34,6 +34,8 @@ struct LayoutHints {
     float grow = 0;
     std::optional<Alignment> alignSelf;
     bool ignoreLayout = false;
+    /// Covers its parent whole, also where the parent keeps its children to a column.
+    bool beyondColumn = false;
 };
 
 /// A rectangle placed in its parent's by anchors, y up. It moves its node, and follows if the node is moved.
@@ -78,6 +80,9 @@ public:
     void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
     /// Covers the parent.
     void Stretch();
+    /// Places its children in a band of `width` in its middle while it is wider, as if it were no wider than that:
+    /// how a wide window keeps to the phone's column. A layout group on it places its children as it always does.
+    void SetColumn(std::optional<float> width);
 
     Vec2 Size() const { return size; }
     float Width() const { return size.x; }
@@ -137,7 +142,10 @@ private:
     void OnParentChanged() override;
     void OnChildrenChanged() override;
 
-    Vec2 ParentSize() const { return parent ? parent->size : Vec2(0); }
+    /// The part of the parent that it is placed in: the whole, or the parent's column.
+    Vec2 ParentSize() const;
+    /// From the parent's left edge to that part.
+    float ParentInset() const { return parent ? (parent->size.x - ParentSize().x) / 2 : 0; }
     Vec2 AnchorPoint() const;
     /// Works out the size and the node's position anew, and those of the children if need be.
     void Apply(Vec2 position);
@@ -153,6 +161,7 @@ private:
     /// Where `Apply` last put the node; a difference shows that it was moved since.
     Vec2 appliedPosition{0};
     LayoutHints hints;
+    std::optional<float> column;
 
     Ref<RectTransform> parent;
     std::vector<RectTransform*> children;

@@ -8,7 +8,9 @@
 namespace zelto {
 
 void RectTransform::SetHints(const LayoutHints& value) {
+    const bool placedAnew = value.beyondColumn != hints.beyondColumn;
     hints = value;
+    if (placedAnew) Apply(AnchoredPosition());
     InvalidateLayout();
 }
 

@@ -38,7 +38,7 @@ ApiAddress& ApiAddress::Agent() {
 }
 
 ApiAddress& ApiAddress::Token() {
-    return Text("_access_token", UserData::I().UserToken());
+    return Token(UserData::I().UserToken());
 }
 
 RestRequest ApiAddress::Request(HttpMethod method, HttpForm form) const {

@@ -24,6 +24,7 @@ public:
     ApiAddress& Agent();
     /// The signed-in user's token.
     ApiAddress& Token();
+    ApiAddress& Token(const std::string& userToken) { return Text("_access_token", userToken); }
 
     RestRequest Get() const { return Request(HttpMethod::Get); }
     RestRequest Post(HttpForm form = {}) const { return Request(HttpMethod::Post, std::move(form)); }

@@ -56,6 +56,8 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit = 1);
 /// The user's newest 1000 scores; without `zeroPrizeInclude` only those that won a prize.
 RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude = true);
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude = true);
+/// `GetUserWins` with `userToken` rather than the signed-in user's token, which is not read until the user is loaded.
+RestRequest GetUserWinsWithToken(Text userHref, Text userToken);
 /// Users by their earnings of thirty days.
 RestRequest GetLeaderboardMonthScores(int limit = 100);
 RestRequest GetLeaderboardMonthScoresByFollower(Text user, int limit = 100);
@@ -82,6 +84,8 @@ RestRequest FacebookSignup(Text token);
 // Users. The changes are to the signed-in user; an empty value is not sent.
 
 RestRequest WexorUser(Text userHref);
+/// `WexorUser` with `userToken` rather than the signed-in user's token.
+RestRequest WexorUserWithToken(Text userHref, Text userToken);
 /// Both values are sent lower-cased.
 Task<HTTPReply> ChangeHandleAsync(Text handle, Text paymentEmail);
 RestRequest ChangeUserData(Text jsonAsString);

@@ -68,11 +68,23 @@ RestRequest GetUserLeaderboardScores(Game wexor, Text userHref, int limit) {
         .Get();
 }
 
-RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude) {
+namespace {
+
+RestRequest UserWins(Text userHref, bool zeroPrizeInclude, Text userToken) {
     ApiAddress address("scores");
-    address.Word("_sort", "-created_at").Number("_limit", kMaxUserScores).Token().Href("user.href", userHref);
+    address.Word("_sort", "-created_at").Number("_limit", kMaxUserScores).Token(userToken).Href("user.href", userHref);
     if (!zeroPrizeInclude) address.Number("prize$gt", 0);
     return address.Get();
+}
+
+}  // namespace
+
+RestRequest GetUserWins(Text userHref, bool zeroPrizeInclude) {
+    return UserWins(userHref, zeroPrizeInclude, UserData::I().UserToken());
+}
+
+RestRequest GetUserWinsWithToken(Text userHref, Text userToken) {
+    return UserWins(userHref, true, userToken);
 }
 
 Task<HTTPReply> GetUserWinsAsync(Text userHref, bool zeroPrizeInclude) {

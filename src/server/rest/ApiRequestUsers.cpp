@@ -68,7 +68,11 @@ RestRequest FacebookSignup(Text token) {
 }
 
 RestRequest WexorUser(Text userHref) {
-    return ApiAddress::OfHref(userHref).Token().Get();
+    return WexorUserWithToken(userHref, UserData::I().UserToken());
+}
+
+RestRequest WexorUserWithToken(Text userHref, Text userToken) {
+    return ApiAddress::OfHref(userHref).Token(userToken).Get();
 }
 
 Task<HTTPReply> ChangeHandleAsync(Text handle, Text paymentEmail) {

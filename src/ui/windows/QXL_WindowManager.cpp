@@ -1,11 +1,21 @@
 #include "ui/windows/QXL_WindowManager.h"
 
 #include "platform/layout/Fields.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace zelto {
 
 void QXL_WindowManager::Describe(Fields<QXL_WindowManager>& layout) {
     layout.Part("Windows", &QXL_WindowManager::windows);
+}
+
+void QXL_WindowManager::DoAwake() {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler) return;
+    for (const auto& window : windows) {
+        if (window) RectTransform::Of(window->GetNode()).SetColumn(scaler->ReferenceResolution().x);
+    }
 }
 
 std::vector<QXL_BaseWindow*> QXL_WindowManager::Named(std::string_view name) const {

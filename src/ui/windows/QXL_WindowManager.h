@@ -38,6 +38,8 @@ private:
     static bool CanOpen(const QXL_BaseWindow& window) { return window.State() != QXL_WindowStates::Open; }
     static bool CanClose(const QXL_BaseWindow& window) { return window.State() != QXL_WindowStates::Close; }
     std::vector<QXL_BaseWindow*> Named(std::string_view name) const;
+    /// However wide the screen, what is in each window keeps to the phone's column, as wide as the reference canvas.
+    void DoAwake() override;
 
     std::vector<Ref<QXL_BaseWindow>> windows;
 };

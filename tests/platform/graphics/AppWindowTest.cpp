@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <csignal>
+#include <thread>
+
+#include "platform/graphics/QuitSignals.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
@@ -78,6 +82,22 @@ TEST_F(AppWindowTest, PassesOnInputPauseAndQuit) {
     SendToWindow(SDL_WINDOWEVENT_RESTORED);
     EXPECT_EQ(Time::FrameCount(), frames + 1);
     EXPECT_FALSE(Send({.type = SDL_QUIT}));
+}
+
+TEST_F(AppWindowTest, ASignalEndsTheLoopAndAQuitThatHangsIsCutShort) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EXIT(
+        {
+            QuitSignals::Install(std::chrono::milliseconds(200));
+            std::raise(SIGTERM);
+            if (window->RunFrame()) std::exit(2);
+            // As an ending that waits for what never comes: a thread, a device, a reply.
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "cut short");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
 }
 
 }  // namespace

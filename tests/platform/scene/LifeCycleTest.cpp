@@ -127,6 +127,15 @@ TEST_F(LifeCycleTest, ASceneLoadWaitsForTheFrameAndSparesKeptNodes) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(LifeCycleTest, ASceneAskedForBeforeTheFirstFrameStartsInIt) {
+    Scene::Register("First", [this] { AddProbe("first"); });
+    Scene::Load("First");
+    EXPECT_EQ(Taken(), Trace{});
+    RunFrame();
+    EXPECT_EQ(Taken(), (Trace{"first create", "first enable", "first start"}));
+    EXPECT_EQ(Scene::CurrentName(), "First");
+}
+
 TEST_F(LifeCycleTest, AllStateEndsWithTheRuntime) {
     struct Counter {
         int value = 0;

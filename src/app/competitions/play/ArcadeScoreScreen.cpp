@@ -121,7 +121,7 @@ void ArcadeScoreScreen::ShowPaidBet() {
     const Json tier = paid > 0 ? tiers[static_cast<std::size_t>(paid - 1)] : Json();
     paidBetText->SetActive(tier.IsObject());
     paidBetText->SetText(Format(Localization::GetString("lbl_bet_paid"), tier["costType"]["amount"].AsInt(),
-                                Format(Localization::GetString("lbl_multiplier"), tier["ticketMultiplier"].AsFloat())));
+                                Localization::GetMultiplierString(tier["ticketMultiplier"].AsDouble())));
 }
 
 void ArcadeScoreScreen::OnLateDelivery(const std::string& kind, const GSDataResponse& reply) {

@@ -67,7 +67,7 @@ void BetScalingBlock::UpdateUI() {
     const std::string currency = tier["costType"]["currency"].AsString();
     const int amount = tier["costType"]["amount"].AsInt();
     costItem->Init(currency, amount);
-    betWinValue->SetText(Format(Localization::GetString("lbl_multiplier"), tier["ticketMultiplier"].AsFloat()));
+    betWinValue->SetText(Localization::GetMultiplierString(tier["ticketMultiplier"].AsDouble()));
     onBetUpdated.Raise(currency, amount);
 }
 

@@ -94,7 +94,7 @@ void GameScoreScreen::ShowPlace() {
     const ZeltoBuilder::ApiDataWexorHeader& game = CurrentRun::Game().header;
     const int place = CalculatePlace(CompetitonWexors::I().GetLeaderboardDecilePositions(game.url), Score(),
                                      game.leaderboardHeader.IsAscending());
-    placeText->SetText(Format(Localization::GetString("dsc_player_place"), place));
+    placeText->SetText(Format(Localization::GetString("dsc_player_place"), Localization::GetPercentString(place)));
     ShowEmoji(place);
     if (place < kContenderPlace) return;
     footerOfficialRunPanel->SetActive(false);

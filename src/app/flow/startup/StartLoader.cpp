@@ -85,7 +85,9 @@ void ReportUser(UserData& user) {
 }  // namespace
 
 Task<> StartLoader::AskAhead() {
-    const HTTPReply reply = co_await ApiRequest::GetVersion().SendAheadAsync();
+    const Task<HTTPReply> version = ApiRequest::GetVersion().SendAheadAsync();
+    UserData::I().SendLoadAhead();  // Only reads, which an update needed leaves unused.
+    const HTTPReply reply = co_await version;
     if (!Succeeded(reply)) co_return;
     const Json newest = reply->DataAsJson()["objects"][0];
     if (!newest.IsObject() || ApiConsts::kBuildNumber < newest["version"].AsInt()) co_return;

@@ -10,8 +10,8 @@ namespace zelto {
 /// then leads to the main scene. A failure, or thirty seconds without success, starts the scene afresh.
 class StartLoader final : public Component {
 public:
-    /// Asks, ahead of the loader, what it will ask first: the client's version, and the catalogue once it is known
-    /// that no update is needed. The loader then takes each answer in its step.
+    /// Asks, ahead of the loader, what it will ask first: the client's version and, beside it, the stored user's
+    /// sign-in; the catalogue once it is known that no update is needed. The loader then takes each answer in its step.
     static Task<> AskAhead();
 
 private:

@@ -29,7 +29,7 @@ void LobbyArcadeTileItem::FillFromDocument(const Json& stage) {
     const auto share = MissionProgress::OfStage(UserData::I().CurrentMission(), stageRef);
     stageText->SetText(Format(Localization::GetString("lbl_stage_number"), stageRef));
     gameNameText->SetText(Format("<b>{0}</b>   {1}", Localization::GetString(stage["stageNameStringID"].AsString()),
-                                 share ? Format(Localization::GetString("lbl_percent"), *share * 100) : ""));
+                                 share ? Localization::GetPercentString(*share * 100) : ""));
     gameDescText->SetText(Localization::GetString(stage["stringID"].AsString()));
     CheckCompetitionPlayButtonsStatus();
 }

@@ -1,6 +1,8 @@
 #include "app/lobby/tiles/LobbyBannerTileItem.h"
 
+#include "app/common/tiles/NameTags.h"
 #include "app/lobby/tiles/TileLinks.h"
+#include "platform/core/Strings.h"
 #include "platform/widgets/AspectRatioFitter.h"
 #include "platform/widgets/Label.h"
 
@@ -20,7 +22,11 @@ void LobbyBannerTileItem::UpdateAspectRatio(float ratio) {
 }
 
 void LobbyBannerTileItem::Fill() {
-    link = TileLinks::Find(Wexor()->header.description);
+    // A store banner says what it is and where it leads in the words of its competition, as a promotion does.
+    const auto& header = Wexor()->header;
+    link = TileLinks::Find(header.description);
+    titleText->SetText(NameTags::DisplayName(header.name));
+    descriptionText->SetText(Strings::Trim(Strings::Replace(header.description, "[" + link + "]", "")));
 }
 
 void LobbyBannerTileItem::FillFromDocument(const Json& document) {

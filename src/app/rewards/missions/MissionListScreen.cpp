@@ -36,10 +36,10 @@ Task<> MissionListScreen::Fill() {
     for (const Json& mission : missions) {
         if (!Strings::Contains(mission["missionBanner"].AsString(), "http")) continue;
         const int number = mission["missionNumber"].AsInt();
-        const std::string status = number <= lastUnlocked
-                                       ? Format(Localization::GetString("lbl_mission_share_complete"),
-                                                MissionProgress::OfMission(mission) * 100)
-                                       : "";
+        const std::string status =
+            number <= lastUnlocked ? Format(Localization::GetString("lbl_mission_share_complete"),
+                                            Localization::GetPercentString(MissionProgress::OfMission(mission) * 100))
+                                   : "";
         const SpritePtr cover = co_await ResourceManager::GetMissionCoverSpriteAsync(number);
 
         auto& row = missionTemplate.Instantiate<MissionItem>(*missionContainer);

@@ -1,0 +1,47 @@
+#include "platform/graphics/QuitSignals.h"
+
+#include <semaphore.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace zelto::QuitSignals {
+namespace {
+
+std::atomic<bool> raised = false;
+/// Posted by the handler, which may do little else; the watch waits for it on a thread of its own.
+sem_t signalled;
+
+void OnSignal(int /*signal*/) {
+    if (!raised.exchange(true)) sem_post(&signalled);
+}
+
+void Watch(std::chrono::milliseconds bound) {
+    while (sem_wait(&signalled) != 0) {
+    }
+    std::this_thread::sleep_for(bound);
+    constexpr char kLine[] = "zelto: the quit took too long, and was cut short\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void Install(std::chrono::milliseconds bound) {
+    sem_init(&signalled, 0, 0);
+    // Started before the handlers, so that no signal finds the watch missing; it holds nothing that a quit ends.
+    std::thread(Watch, bound).detach();
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+bool IsRaised() {
+    return raised;
+}
+
+}  // namespace zelto::QuitSignals
