@@ -305,6 +305,7 @@ TEST_F(RunPaymentsTest, ADamagedPreferencesFileSaysWhyThePlayerWasSignedOutAndLo
     WaitForText(
         "What this device had saved was damaged, so you were signed out. Sign in again: your account, your balances "
         "and the entries you paid for are kept.");
+    WaitForWindow("MessagePanel");  // Opened whole, for its picture.
     Snapshot("MessagePanel-settings-lost");
     EXPECT_FALSE(UserData::I().IsLogin());
 
