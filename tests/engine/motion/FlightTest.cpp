@@ -5,6 +5,17 @@ namespace {
 
 constexpr const char* kBullet = "Bullet Movement";
 
+/// In metres from the middle of a landscape game, the frame's edges, and the moves that push an object across them.
+constexpr float kRightEdge = 3.195f, kTopEdge = kRightEdge * 288 / 512;
+const struct {
+    const char* name;
+    const char* move;
+    Vec2 edge;
+} kEdges[] = {{"Left", "MoveLeft", {-kRightEdge, 0}},
+              {"Bottom", "MoveDown", {0, -kTopEdge}},
+              {"Right", "MoveRight", {kRightEdge, 0}},
+              {"Top", "MoveUp", {0, kTopEdge}}};
+
 class FlightTest : public MotionTest {
 protected:
     Object AddBullet(std::string_view name, const Properties& properties, float x = 0, float y = 0) {
@@ -100,7 +111,7 @@ TEST_F(FlightTest, RotateTurnsByRevolutionsAMinuteAlsoInFlight) {
 }
 
 TEST_F(FlightTest, TheFrameWrapsStopsReflectsOrDampsWhatLeavesIt) {
-    constexpr float kRightEdge = 3.195f, kMetresPerPixel = kRightEdge / 512;
+    constexpr float kMetresPerPixel = kRightEdge / 512;
     const struct {
         const char* reaction;
         float speed;
@@ -126,16 +137,7 @@ TEST_F(FlightTest, TheFrameWrapsStopsReflectsOrDampsWhatLeavesIt) {
 }
 
 TEST_F(FlightTest, TheFrameStopsWhatTheRulesPushAgainstItsEdges) {
-    constexpr float kRightEdge = 3.195f, kTopEdge = kRightEdge * 288 / 512;
-    const struct {
-        const char* name;
-        const char* move;
-        Vec2 edge;
-    } cases[] = {{"Left", "MoveLeft", {-kRightEdge, 0}},
-                 {"Bottom", "MoveDown", {0, -kTopEdge}},
-                 {"Right", "MoveRight", {kRightEdge, 0}},
-                 {"Top", "MoveUp", {0, kTopEdge}}};
-    for (const auto& each : cases) {
+    for (const auto& each : kEdges) {
         const Vec2 start = each.edge * 0.95f;
         AddCrate(each.name, start.x, start.y)
             .NoCollider()
@@ -145,9 +147,53 @@ TEST_F(FlightTest, TheFrameStopsWhatTheRulesPushAgainstItsEdges) {
     PlayTwice([&] {
         for (int frame = 0; frame < 6; ++frame) {
             RunFrame();
-            for (const auto& each : cases) {
+            for (const auto& each : kEdges) {
                 EXPECT_THAT(Position(each.name), Near(each.edge, 0.001f)) << each.name << " in frame " << frame;
                 EXPECT_EQ(Property(each.name, "Base", "Position"), WValue(NodeOf(each.name).LocalPosition()));
+            }
+        }
+    });
+}
+
+TEST_F(FlightTest, TheFrameReactsOnceAFrameAlsoToWhatTheRulesPushOut) {
+    constexpr float kSpeed = 2, kNudge = 0.01f;
+    const struct {
+        const char* reaction;
+        float speedInwards;
+    } reactions[] = {{"Stop", -kSpeed}, {"Reflect", kSpeed}, {"Collide", kSpeed / 4}};
+    struct Case {
+        std::string name;
+        Vec2 edge, outwards;
+        float speedInwards;
+    };
+    std::vector<Case> cases;
+    for (const auto& reaction : reactions) {
+        for (const auto& edge : kEdges) {
+            for (const bool nudged : {false, true}) {
+                const Vec2 outwards = glm::normalize(edge.edge);
+                Case& each =
+                    cases.emplace_back(fmt::format("{} {}{}", reaction.reaction, edge.name, nudged ? " nudged" : ""),
+                                       edge.edge, outwards, reaction.speedInwards);
+                const Vec2 start = edge.edge - outwards * 0.2f;
+                AddCrate(each.name, start.x, start.y)
+                    .NoCollider()
+                    .With("WPhysicsBehavior", "Physics", {{"Gravity", false}})
+                    .With("WStayInFrameBehavior", "Stay In Frame", {{"Reaction", reaction.reaction}});
+                game.AtStart().Do(On(each.name, "Physics").Call("SetVelocity", Vec3(outwards * kSpeed, 0)));
+                if (nudged) game.Always(On(each.name).Call(edge.move, kNudge));
+            }
+        }
+    }
+    PlayTwice([&] {
+        RunFrames(30);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            EXPECT_NEAR(glm::dot(Velocity(each.name), -each.outwards), each.speedInwards, 0.01f);
+            const float inside = glm::dot(each.edge - Position(each.name), each.outwards);
+            if (each.speedInwards < 0) {
+                EXPECT_NEAR(inside, 0, 0.001f);
+            } else {
+                EXPECT_GT(inside, 0.1f);
             }
         }
     });

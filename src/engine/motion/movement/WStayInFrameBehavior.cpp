@@ -49,15 +49,16 @@ Task<> WStayInFrameBehavior::ComputesOffsets() {
 }
 
 void WStayInFrameBehavior::Update() {
-    KeepInFrame();
+    KeepInFrame(true);
 }
 
 void WStayInFrameBehavior::LateUpdate() {
-    // The rules and the routines have moved the object since; the properties show where it is drawn.
-    if (KeepInFrame()) ThisSceneObject().Base().CatchUpWithNode();
+    // The rules and the routines have moved the object since; the properties show where it is drawn. The body has
+    // reacted to this frame's crossing already, and a second reaction would turn a reflection back outwards.
+    if (KeepInFrame(false)) ThisSceneObject().Base().CatchUpWithNode();
 }
 
-bool WStayInFrameBehavior::KeepInFrame() {
+bool WStayInFrameBehavior::KeepInFrame(bool react) {
     if (!behaviorRunning || !frame || !GetBool("Active")) return false;
     const Camera& camera = Environment().CameraOfLayer(GetNode().Layer());
     const Vec3 onScreen = camera.WorldToScreenPoint(GetNode().Position());
@@ -65,7 +66,7 @@ bool WStayInFrameBehavior::KeepInFrame() {
     Vec2 point(onScreen);
     if (GetText("Reaction") == "Wrap Around") {
         point = Wrap(point);
-    } else if (const auto normal = Clamp(point)) {
+    } else if (const auto normal = Clamp(point); normal && react) {
         React(*normal);
     }
     if (point == Vec2(onScreen)) return false;

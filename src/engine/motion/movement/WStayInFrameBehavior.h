@@ -14,14 +14,15 @@ public:
 
 private:
     void RuntimeToggledLogic() override;
-    /// Both: after what physics has done, and after the rules.
+    /// Both keep the object in: after what physics has done, and after the rules. Only the first reacts, so that the
+    /// body's motion changes once a frame.
     void Update() override;
     void LateUpdate() override;
 
     /// Measures the frame once the screen has settled for the run.
     Task<> ComputesOffsets();
-    /// True when it has moved the node.
-    bool KeepInFrame();
+    /// True when it has moved the node. Without `react`, it only puts the node back on the edge.
+    bool KeepInFrame(bool react);
     Vec2 Wrap(Vec2 point) const;
     /// Brings `point` back inside, and answers the normal of the last edge that it had crossed, if any.
     std::optional<Vec2> Clamp(Vec2& point) const;
