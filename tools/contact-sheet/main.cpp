@@ -1,10 +1,12 @@
-// zelto-contact-sheet DIR: puts the pictures in DIR side by side, under their names, in DIR/contact-sheet.png.
+// zelto-contact-sheet DIR: puts the pictures in DIR side by side, under their names, in DIR/contact-sheet-1.png and as
+// many more sheets as they need.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <span>
 
 #include "platform/core/Files.h"
 #include "platform/graphics/Drawable.h"
@@ -19,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSheetName = "contact-sheet.png";
+constexpr std::string_view kSheetPrefix = "contact-sheet";
 constexpr Vec2 kThumbnail{216, 384};
 constexpr float kGap = 16, kCaptionHeight = 24;
 constexpr Vec2 kCell{kThumbnail.x + kGap, kThumbnail.y + kCaptionHeight + kGap};
@@ -32,13 +34,25 @@ public:
         pictures.emplace_back(std::move(name), picture.Resized(size.x, size.y));
     }
 
-    /// As many columns as make the sheet roughly 4:3.
-    int Columns() const { return std::max(static_cast<int>(std::ceil(std::sqrt(pictures.size() * 2.4))), 1); }
+    void Clear() { pictures.clear(); }
 
-    Vec2 Size() const {
-        const int count = static_cast<int>(pictures.size());
-        return Vec2(std::min(count, Columns()), (count + Columns() - 1) / Columns()) * kCell + kGap;
+    /// As many columns as make a sheet of `count` pictures roughly 4:3.
+    static int ColumnsFor(int count) { return std::max(static_cast<int>(std::ceil(std::sqrt(count * 2.4))), 1); }
+    static Vec2 SizeFor(int count) {
+        const int columns = ColumnsFor(count);
+        return Vec2(std::min(count, columns), (count + columns - 1) / columns) * kCell + kGap;
     }
+    /// How many of `count` pictures go on each sheet, so that they take the fewest sheets small enough to be drawn.
+    static int CountPerSheet(int count) {
+        for (int sheets = 1;; ++sheets) {
+            const int each = (count + sheets - 1) / sheets;
+            const glm::ivec2 size = SizeFor(each);
+            if (Texture::IsValidSize(size.x, size.y)) return each;
+        }
+    }
+
+    int Columns() const { return ColumnsFor(static_cast<int>(pictures.size())); }
+    Vec2 Size() const { return SizeFor(static_cast<int>(pictures.size())); }
 
     void Draw(DrawList& list) override {
         list.Fill(Color::Hex(0xE9E7F2));
@@ -61,30 +75,51 @@ private:
     std::vector<std::pair<std::string, TexturePtr>> pictures;
 };
 
+bool IsSheet(const fs::path& file) {
+    return file.filename().string().starts_with(kSheetPrefix);
+}
+
+/// Sorted by name; the sheets of an earlier run are none of them.
 std::vector<fs::path> PicturesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const fs::path& file : fs::directory_iterator(folder)) {
-        if (file.extension() == ".png" && file.filename() != kSheetName) files.push_back(file);
+        if (file.extension() == ".png" && !IsSheet(file)) files.push_back(file);
     }
     if (files.empty()) throw std::runtime_error("There are no pictures in " + folder.string());
     std::ranges::sort(files);
     return files;
 }
 
-void MakeSheet(const fs::path& folder) {
+/// So that the sheets in the folder are all of this run, however many an earlier one made.
+void RemoveSheetsIn(const fs::path& folder) {
+    std::vector<fs::path> sheets;
+    for (const fs::path& file : fs::directory_iterator(folder)) {
+        if (file.extension() == ".png" && IsSheet(file)) sheets.push_back(file);
+    }
+    for (const fs::path& sheet : sheets) fs::remove(sheet);
+}
+
+void MakeSheets(const fs::path& folder) {
+    const std::vector<fs::path> files = PicturesIn(folder);
+    RemoveSheetsIn(folder);
     const Runtime runtime(std::make_unique<ManualClock>(), 0);
     auto& sheet = Node::Create("Sheet").AddComponent<Sheet>();
     sheet.SetSpace(DrawSpace::Overlay);
-    for (const fs::path& file : PicturesIn(folder)) {
-        const auto picture = Texture::Decode(Files::ReadText(file).value_or(""));
-        if (!picture) throw std::runtime_error("Cannot read " + file.string());
-        sheet.Add(file.stem(), *picture);
-    }
-    const glm::ivec2 size = sheet.Size();
-    Screen::I().Resize(size.x, size.y);
     Renderer::I().StartOffscreen();
-    if (!Files::WriteText(folder / kSheetName, Renderer::I().Capture(size.x, size.y)->EncodePng())) {
-        throw std::runtime_error("Cannot write to " + folder.string());
+    const auto perSheet = static_cast<std::size_t>(Sheet::CountPerSheet(static_cast<int>(files.size())));
+    for (std::size_t first = 0; first < files.size(); first += perSheet) {
+        sheet.Clear();
+        for (const fs::path& file : std::span(files).subspan(first, std::min(perSheet, files.size() - first))) {
+            const auto picture = Texture::Decode(Files::ReadText(file).value_or(""));
+            if (!picture) throw std::runtime_error("Cannot read " + file.string());
+            sheet.Add(file.stem(), *picture);
+        }
+        const glm::ivec2 size = sheet.Size();
+        Screen::I().Resize(size.x, size.y);
+        const fs::path name = fmt::format("{}-{}.png", kSheetPrefix, first / perSheet + 1);
+        if (!Files::WriteText(folder / name, Renderer::I().Capture(size.x, size.y)->EncodePng())) {
+            throw std::runtime_error("Cannot write to " + folder.string());
+        }
     }
 }
 
@@ -93,7 +128,7 @@ void MakeSheet(const fs::path& folder) {
 
 int main(int argc, char** argv) try {
     if (argc != 2) throw std::runtime_error("Usage: zelto-contact-sheet DIR");
-    zelto::MakeSheet(argv[1]);
+    zelto::MakeSheets(argv[1]);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
