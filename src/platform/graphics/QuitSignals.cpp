@@ -5,18 +5,21 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 namespace zelto::QuitSignals {
 namespace {
 
 std::atomic<bool> raised = false;
+/// The first signal, by which the watch ends a quit that it cuts short.
+std::atomic<int> firstSignal = 0;
 /// Posted by the handler, which may do little else; the watch waits for it on a thread of its own.
 sem_t signalled;
 
-void OnSignal(int /*signal*/) {
-    if (!raised.exchange(true)) sem_post(&signalled);
+void OnSignal(int signal) {
+    if (raised.exchange(true)) return;
+    firstSignal = signal;
+    sem_post(&signalled);
 }
 
 void Watch(std::chrono::milliseconds bound) {
@@ -25,7 +28,9 @@ void Watch(std::chrono::milliseconds bound) {
     std::this_thread::sleep_for(bound);
     constexpr char kLine[] = "zelto: the quit took too long, and was cut short\n";
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
-    _exit(EXIT_SUCCESS);
+    // As a shell reports a process that the signal ended: the quit did not finish, so whatever it was still saving
+    // may be missing.
+    _exit(128 + firstSignal);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(AppWindowTest, ASignalEndsTheLoopAndAQuitThatHangsIsCutShort) {
             std::this_thread::sleep_for(std::chrono::seconds(30));
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "cut short");
+        ::testing::ExitedWithCode(128 + SIGTERM), "cut short");
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
 }
 
