@@ -33,6 +33,8 @@ struct Fault {
         Hang,       ///< Holds the request until `Sandbox::ClearFaults`, then answers it as usual.
         Late,       ///< Holds the request until `Sandbox::ClearFaults`, then applies it and cuts the connection, as a
                     ///< reply would come after the client had given up waiting.
+        Delay,      ///< Applies the request at once and holds its reply until `Sandbox::ClearFaults`, as a network
+                    ///< would that delays one reply behind those of later requests.
         Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
         Trickle,    ///< Applies the request and sends the head of its reply, then one byte of its body at each
                     ///< `Sandbox::Trickle`, as a stalled network would, until `Sandbox::ClearFaults` cuts it off.
@@ -50,7 +52,7 @@ struct Fault {
     std::string body;
 };
 
-/// The requests that `Hang`, `Late` and `Trickle` faults hold at the moment.
+/// The requests that `Hang`, `Late`, `Delay` and `Trickle` faults hold at the moment.
 struct Holding {
     int round = 0;  ///< Grows whenever the faults are cleared.
     int count = 0;

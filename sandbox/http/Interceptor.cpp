@@ -36,6 +36,18 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ser
         lock.unlock();
         return Trickled(answer(request));
     }
+    if (fault && fault->kind == Fault::Kind::Delay) {
+        const int round = holding.round;
+        ++holding.unfinished;
+        lock.unlock();
+        const Finish finish{this};
+        Reply reply = answer(request);
+        lock.lock();
+        ++holding.count;  // Once it is carried out, so that what a test does next comes after.
+        cleared.wait(lock, [this, round] { return holding.round != round; });
+        lock.unlock();  // Before `finish` takes it.
+        return reply;
+    }
     const bool isHeld = fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late);
     if (isHeld) {
         ++holding.count;
@@ -57,6 +69,7 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ser
         case Fault::Kind::LoseReply:
         case Fault::Kind::Late: answer(request); break;
         case Fault::Kind::Drop:
+        case Fault::Kind::Delay:
         case Fault::Kind::Trickle:
         case Fault::Kind::Expire: break;
     }

@@ -88,7 +88,10 @@ UtcTime CarriedAt(const Json& kept) {
 
 PaidResult AsPaidResult(const GSDataResponse& reply) {
     if (reply.success)
-        return {.outcome = PaidOutcome::Done, .reply = Json::Parse(reply.json), .isEarlier = reply.isRepeat};
+        return {.outcome = PaidOutcome::Done,
+                .reply = Json::Parse(reply.json),
+                .isEarlier = reply.isRepeat,
+                .order = reply.order};
     if (!reply.answered) return {};
     const Json errors = Json::Parse(reply.errorsJson);
     const std::string details = errors["DETAILS"].AsString();

@@ -38,6 +38,8 @@ struct PaidResult {
     /// player is told that an earlier press went through, not that this one did. A reply sets it when the service says
     /// that it answers a repeat of the id; `Carry` keeps it only for an action that was pending before its call.
     bool isEarlier = false;
+    /// Of a cloud event's answer, its `GSDataResponse::order`, by which a player state in `reply` is taken or not.
+    int order = 0;
 
     bool IsDone() const { return outcome == PaidOutcome::Done; }
 };

@@ -43,7 +43,8 @@ std::string RunOf(const Json& score) {
 /// An outcome told as the backend's replies are, for the callers that read those.
 GSDataResponse AsResponse(const PaidResult& result) {
     switch (result.outcome) {
-        case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
+        case PaidOutcome::Done:
+            return {.success = true, .json = result.reply.Dump(), .answered = true, .order = result.order};
         case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
         case PaidOutcome::NoAnswer: break;
         case PaidOutcome::NotKept: return {.errorsJson = ScoreOutbox::kNotKept};
@@ -243,7 +244,7 @@ void ScoreOutbox::Settled(const std::string& kind, const Json& score, const Paid
         user.currentScoreId.clear();  // The next run may have been entered already.
     }
     if (!firstTries.contains(RunOf(score))) {
-        if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(result.reply.Dump());
+        if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(result.reply.Dump(), result.order);
         onLateDelivery.Raise(kind, AsResponse(result));
     }
     Resend();  // The way is open again.

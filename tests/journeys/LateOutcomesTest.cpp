@@ -290,7 +290,12 @@ TEST_P(StoppedServerEntryTest, LeftAfterNoConnectionTheWalletFollowsTheServerOnc
         WaitForLobby();
         ui.Tap(OpenWayIn() + "/competitionPlayButton");
         WaitForWindow("ArcadeOfficialRunConfirmationScreen");
-        EXPECT_EQ(ui.Text("costSummary/balanceRow"), std::to_string(tokens - run.tokens)) << "what the player holds";
+        ui.Settle();
+        // The price is gone from what the player held: it may have paid the entry walked away from.
+        EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/noteText"),
+                  "Your entry may have gone through.\nPress play to check: you will not pay twice.");
+        EXPECT_FALSE(ui.Shows("ArcadeOfficialRunConfirmationScreen/costSummary")) << "no price beside it";
+        Snapshot("ArcadeOfficialRunConfirmationScreen-may-have-gone-through");
     }
     EXPECT_EQ(EntriesAskedFor(run.type), 1u) << "nothing is sent for the entry walked away from";
 }

@@ -156,14 +156,14 @@ TEST_F(GamesparksManagerTest, ARefusedEntryStillPublishesThePlayerState) {
     EXPECT_EQ(response.errorsJson, R"({"DETAILS":"poor"})");
     EXPECT_EQ(documents.UserDataJson(), R"({"userInfos":{"a":2}})");
 
-    backend.TryUpdateUserInfosFromResponse(R"({"userInfos": 5})");
+    backend.TryUpdateUserInfosFromResponse(R"({"userInfos": 5})", backend.EventsSent() + 1);
     EXPECT_EQ(documents.UserDataJson(), R"({"userInfos":{"a":2}})");
 }
 
 TEST_F(GamesparksManagerTest, OnlyASuccessfulPurchaseIsAnnouncedAndItNeedsNoCaller) {
     ExpectError(kErrorLine);
     std::vector<std::string> purchases;
-    backend.onPurchaseSuccess.Subscribe(this, [&](const std::string& json) { purchases.push_back(json); });
+    backend.onPurchaseSuccess.Subscribe(this, [&](const GSDataResponse& reply) { purchases.push_back(reply.json); });
     for (const sandbox::Fault& fault : BadReplies("PURCHASE_INTERNAL_4")) {
         server.Inject(fault);
         EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0, 0, NewRequestId())).success) << fault.body;

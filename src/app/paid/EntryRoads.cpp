@@ -1,5 +1,6 @@
 #include "app/paid/EntryRoads.h"
 
+#include <map>
 #include <utility>
 
 #include "app/common/Lobby.h"
@@ -217,9 +218,19 @@ std::map<std::string, std::int64_t> SpentWith(const Json& entry) {
 /// in neither the lobby nor a run are to, which the lobby tells.
 struct AwaitedEntries {
     std::vector<std::pair<std::string, Json>> actions;
+    /// The currencies that the player held at the first press of each action, by `PressedKey`.
+    std::map<std::string, Json, std::less<>> heldAtPress;
     /// Named when told, once the documents that name them are read.
     std::vector<std::pair<std::string, Json>> learntLate;
 };
+
+std::string PressedKey(const std::string& kind, const Json& action) {
+    return UserData::I().UserHref() + " " + kind + " " + action.Dump();
+}
+
+bool IsUnsettled(const std::string& kind, const Json& action) {
+    return PaidActions::I().IsPending(kind, [&](const Json& pending) { return pending == action; });
+}
 
 bool IsAwaited(const std::string& kind, const Json& action) {
     const auto* awaited = FindService<AwaitedEntries>();
@@ -403,7 +414,12 @@ bool TellLearntLate() {
 }
 
 void Await(const std::string& kind, const Json& action) {
-    Service<AwaitedEntries>().actions.emplace_back(kind, action.Clone());
+    AwaitedEntries& awaited = Service<AwaitedEntries>();
+    awaited.actions.emplace_back(kind, action.Clone());
+    // A press of an action that is still unsettled takes up the first, which may have paid already.
+    if (IsUnsettled(kind, action) && awaited.heldAtPress.contains(PressedKey(kind, action))) return;
+    const Json held = GamesparksConfigUpdater::I().UserInfos()["currencyInfos"];
+    awaited.heldAtPress.insert_or_assign(PressedKey(kind, action), held.IsObject() ? held.Clone() : Json::Object());
 }
 
 void StopAwaiting(const std::string& kind, const Json& action) {
@@ -422,6 +438,19 @@ std::string EntryMadeText(const std::string& kind, const Json& action) {
 
 bool HasUnused(const std::string& kind, const Json& action) {
     return std::ranges::any_of(UnusedEntries(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+}
+
+bool MayHaveBeenPaid(const std::string& kind, const Json& action, const Json& prices) {
+    const auto* awaited = FindService<AwaitedEntries>();
+    if (!awaited || !IsUnsettled(kind, action)) return false;
+    const auto pressed = awaited->heldAtPress.find(PressedKey(kind, action));
+    if (pressed == awaited->heldAtPress.end()) return false;
+    return std::ranges::any_of(prices.Items(), [&](const Json& price) {
+        const std::string currency = price["currency"].AsString();
+        const int amount = price["amount"].AsInt();
+        return amount > 0 && pressed->second.Has(currency) &&
+               GamesparksConfigUpdater::I().GetCurrencyAmount(currency) <= pressed->second[currency].AsInt() - amount;
+    });
 }
 
 void FollowKept(const Tracked* owner, std::function<void()> changed) {

@@ -92,24 +92,30 @@ Task<bool> GamesparksManager::RegisterUser(std::string userID, std::string userN
     co_return true;
 }
 
-void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& responseJson) {
+void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& responseJson, int order) {
     const Json userInfos = Json::Parse(responseJson)["userInfos"];
     if (userInfos.IsObject())
-        GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", userInfos}}).Dump());
+        GamesparksConfigUpdater::I().TakePlayerState(Json::Object({{"userInfos", userInfos}}).Dump(), order);
 }
 
 Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes, std::string requestId) {
+    int order = ++eventsSent;
     BackendReply reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
     if (reply.isSignedOut) {
         Log::Info("[GamesparksManager]: the sign-in has expired; {} goes again once signed in", eventKey);
-        if (co_await SignInAgain()) reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+        if (co_await SignInAgain()) {
+            order = ++eventsSent;
+            reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+        }
     }
-    co_return HandleDataResponse(reply);
+    GSDataResponse response = HandleDataResponse(reply);
+    response.order = order;
+    co_return response;
 }
 
 Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
     const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
-    TryUpdateUserInfosFromResponse(response.json);
+    TryUpdateUserInfosFromResponse(response.json, response.order);
     co_return response;
 }
 
@@ -182,7 +188,7 @@ Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, 
         {"ITEM_REF", itemRef},
     });
     const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);
-    if (response.success) onPurchaseSuccess.Raise(response.json);
+    if (response.success) onPurchaseSuccess.Raise(response);
     co_return response;
 }
 

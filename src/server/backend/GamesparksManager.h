@@ -61,13 +61,16 @@ public:
                                            std::string requestId);
     Task<GSDataResponse> SendTestMessageToSelf(std::string bodyText);
 
-    /// Publishes the "userInfos" of a reply, if it has any, as the player state.
-    void TryUpdateUserInfosFromResponse(const std::string& responseJson);
+    /// Publishes the "userInfos" of a reply to the event `order`, if it has any, as the player state, unless the state
+    /// of a later event is held (`GamesparksConfigUpdater::TakePlayerState`).
+    void TryUpdateUserInfosFromResponse(const std::string& responseJson, int order);
+    /// How many events this run has sent, each counted as it leaves.
+    int EventsSent() const { return eventsSent; }
 
     /// Developer switch: the profile tab offers the backend test panel.
     bool testMode = false;
-    /// Carries the reply's script data.
-    Event<const std::string&> onPurchaseSuccess;
+    /// Carries the reply, whose script data holds the player state.
+    Event<const GSDataResponse&> onPurchaseSuccess;
 
 protected:
     void DoAwake() override;
@@ -83,6 +86,7 @@ private:
     void MessageReceiveCallback(const Json& message);
 
     Task<bool> signingInAgain;
+    int eventsSent = 0;
 };
 
 }  // namespace zelto

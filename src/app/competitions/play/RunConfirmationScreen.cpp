@@ -46,8 +46,14 @@ void RunConfirmationScreen::OnDisable() {
 void RunConfirmationScreen::ShowPrice() {
     const auto [kind, action] = Entry();
     const bool isPaid = EntryRoads::HasUnused(kind, action);
-    noteText->SetText(isPaid ? Localization::GetString("dsc_next_run_paid") : Note());
-    if (costSummary) costSummary->Show(isPaid ? std::vector<CostSummary::Price>{} : Prices());
+    const bool mayBePaid = !isPaid && EntryRoads::MayHaveBeenPaid(kind, action, Cost());
+    if (isPaid || mayBePaid) {
+        noteText->SetText(Localization::GetString(isPaid ? "dsc_next_run_paid" : "dsc_entry_may_have_landed"));
+    } else {
+        noteText->SetText(Note());
+    }
+    if (costSummary)
+        costSummary->Show(isPaid || mayBePaid ? std::vector<CostSummary::Price>{} : CostSummary::PricesOf(Cost()));
 }
 
 void RunConfirmationScreen::OnButtonCompleteNowClicked() {
