@@ -150,6 +150,21 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
     }
 }
 
+TEST_F(KeptFilesTest, AFileFarLargerThanTheAppWritesIsSetAsideUnreadAndToldSo) {
+    std::string text = PendingText("first", "second");
+    text.append(65 << 20, ' ');  // Whole records all the same.
+    Files::WriteText(Pending(), text);
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_EQ(fs::file_size(Data() / "pending.json.damaged"), text.size()) << "set aside as it was";
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_unread")) << "as unread, not as kept";
+    Snapshot("MessagePanel-files-unread");
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_files_damaged"));
+}
+
 TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyPutThereIsNeverCarriedOut) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     constexpr uid_t kStranger = 4321;
