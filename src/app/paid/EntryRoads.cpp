@@ -319,6 +319,7 @@ bool HasClosed(const Json& unused) {
 }  // namespace
 
 void Add() {
+    Service<KeptEntries>();  // Read with the other kept files, so that damage to it is told with theirs.
     PaidActions& actions = PaidActions::I();
     actions.AddRoad(kCompetitionEntry, {.send = PostEntry,
                                         .settled =
