@@ -18,9 +18,7 @@ namespace zelto::Files {
 namespace {
 
 template <class Buffer>
-std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
-    // Without O_NONBLOCK, opening a pipe would wait for its writer.
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::optional<Buffer> ReadFrom(const FileDescriptor& file) {
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
@@ -34,6 +32,12 @@ std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
     }
     content.resize(size);
     return content;
+}
+
+template <class Buffer>
+std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    return ReadFrom<Buffer>(FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)));
 }
 
 /// Of the last write of this thread that failed.
@@ -106,6 +110,10 @@ std::optional<Bytes> Read(const std::filesystem::path& file) {
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return ReadAs<std::string>(file);
+}
+
+std::optional<std::string> ReadText(const FileDescriptor& file) {
+    return ReadFrom<std::string>(file);
 }
 
 bool Write(const std::filesystem::path& file, ByteView content) {

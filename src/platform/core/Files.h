@@ -7,12 +7,18 @@
 
 #include "platform/core/Bytes.h"
 
+namespace zelto {
+class FileDescriptor;
+}
+
 /// Whole-file input and output. Nothing here throws, and only `Keep` logs; what it creates, only the owner can read.
 namespace zelto::Files {
 
 /// Nothing unless `file` is a regular file that can be read.
 std::optional<Bytes> Read(const std::filesystem::path& file);
 std::optional<std::string> ReadText(const std::filesystem::path& file);
+/// The content of a regular file that has just been opened.
+std::optional<std::string> ReadText(const FileDescriptor& file);
 
 /// Replaces `file` in one step, so that it is whole whenever the process dies. Makes missing folders. A write that
 /// fails, as on a full disk, leaves `file` as it was and no draft behind.

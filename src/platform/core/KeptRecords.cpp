@@ -1,8 +1,5 @@
 #include "platform/core/KeptRecords.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -23,6 +20,7 @@ constexpr std::uintmax_t kLargest = 64 << 20;
 /// Whether `file` is too large to be read, and is set aside unread.
 bool IsTooLarge(const std::filesystem::path& file) {
     std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return false;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     return !error && size > kLargest;
 }
@@ -68,18 +66,9 @@ void FindRecords(const Json& value, std::string_view key, std::vector<std::optio
 }  // namespace
 
 KeptRecords KeptRecords::Read(const std::filesystem::path& file, const Shape& shape) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
-    // The start sets such a file aside unread; one that it could not move is not acted on either.
-    if (struct stat status{}; lstat(file.c_str(), &status) == 0 && status.st_uid != geteuid()) {
-        return {.damage = "it belongs to another user"};
-    }
-    if (IsTooLarge(file)) {
-        return {.damage = fmt::format("it holds {} MB, far more than a file of the app's ever does",
-                                      std::filesystem::file_size(file, error) >> 20)};
-    }
-    const std::optional<std::string> text = Files::ReadText(file);
-    if (!text) return {.damage = std::filesystem::is_directory(file, error) ? "a folder" : "it cannot be read"};
+    const DataFolder::KeptText kept = DataFolder::ReadKept(file, kLargest);
+    if (!kept.text) return {.damage = kept.damage};
+    const std::optional<std::string>& text = kept.text;
 
     std::string parseError;
     const std::optional<Json> whole = Json::TryParse(*text, &parseError);
