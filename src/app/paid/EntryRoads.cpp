@@ -341,6 +341,7 @@ bool IsBooked() {
 }  // namespace
 
 void Add() {
+    Service<KeptEntries>();  // Read with the other kept files, so that damage to it is told with theirs.
     PaidActions& actions = PaidActions::I();
     actions.AddRoad(kCompetitionEntry, {.send = PostEntry,
                                         .settled =

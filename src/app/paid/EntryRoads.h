@@ -23,7 +23,7 @@ inline constexpr const char* kPracticeSubmission = "practiceSubmission";
 /// The member of a tournament's or a stage's entry that holds the id of the request that paid for it.
 inline constexpr const char* kEntryRequestId = "requestId";
 
-/// Adds the four roads. Start-up calls it before pending actions are resolved.
+/// Adds the four roads, and reads the kept entries. Start-up calls it before pending actions are resolved.
 void Add();
 
 // What each action is: the whole of what is paid for, so that another tier or another game is another action.

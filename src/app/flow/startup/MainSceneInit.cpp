@@ -26,6 +26,7 @@ constexpr int kFrameRate = 60;
 struct StorageNotice final : Tracked {
     bool toldNotSaved = false;
     bool toldLost = false;
+    bool toldUnread = false;
     Task<> telling;
 };
 
@@ -38,6 +39,14 @@ const char* TellOfFileTrouble() {
     if (trouble.isTold || (!isForeign && trouble.damaged.empty())) return nullptr;
     trouble.isTold = true;
     return isForeign ? "dsc_files_not_ours" : "dsc_files_damaged";
+}
+
+/// What the start set aside unread, as far too large to be a file of the app's: nothing of it was taken.
+const char* TellOfUnreadFiles() {
+    bool& told = Service<StorageNotice>().toldUnread;
+    if (told || Service<FileTrouble>().unread.empty()) return nullptr;
+    told = true;
+    return "dsc_files_unread";
 }
 
 /// A damaged preferences file was set aside at the start, and the sign-in that it held with it: the player learns why
@@ -57,7 +66,8 @@ const char* TellIfSettingsAreNotSaved() {
 }
 
 Task<> TellOfStorage(StorageNotice&) {
-    for (const auto tell : {&TellOfFileTrouble, &TellIfSettingsWereLost, &TellIfSettingsAreNotSaved}) {
+    for (const auto tell :
+         {&TellOfFileTrouble, &TellOfUnreadFiles, &TellIfSettingsWereLost, &TellIfSettingsAreNotSaved}) {
         const char* key = tell();
         if (!key) continue;
         const std::string message = key;
