@@ -298,10 +298,14 @@ TEST_F(PaidRetriesTest, TheOkOfEachActionsMessageWalksAwayFromThatActionAlone) {
     ui.Tap("btn_refferal_code_ok");
     WaitForWindow(WindowNames::kMessagePanel);
     RunFor(kTimeout + 1);
-    ui.Tap("MessagePanel/btn_ok");  // For the time bonus.
+    // Each message names its own action.
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your free tokens are not confirmed"));
+    ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
     WaitForWindow(WindowNames::kMessagePanel);
     EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the referral code's own message";
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your referral code is not confirmed"));
+    Snapshot("MessagePanel-no-connection-second");
     EXPECT_TRUE(PaidActions::I().IsPending("referral", [](const Json&) { return true; }));
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
