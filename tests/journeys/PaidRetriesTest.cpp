@@ -226,6 +226,20 @@ TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughO
         if (isLife) EXPECT_FALSE(ui.Shows("extraNotification")) << "the lives wait for the panel";
         Snapshot(std::string("FailedPaymentPanel-may-have-gone-through-") + item.currency);
 
+        // Trying again while no reply comes in time: the panel is away for a whole time-out, and then says so again.
+        // The lives wait for it all the while.
+        server.ClearFaults();
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late, .times = Fault::kAlways});
+        bool isToastShown = false;
+        ui.Tap("btn_payment_try_again");
+        for (int step = 0; step < 12 * kTimeout; ++step) {
+            RunFor(0.25);
+            isToastShown = isToastShown || ui.Shows("extraNotification");
+        }
+        EXPECT_TRUE(ui.ShowsPart("Your purchase may have gone through.")) << "said again";
+        if (isLife) EXPECT_FALSE(isToastShown) << "the lives wait for the panel, through the try as well";
+        if (isLife) Snapshot("FailedPaymentPanel-after-try-again");
+
         server.ClearFaults();
         ui.Tap("btn_payment_try_again");
         if (isLife) {

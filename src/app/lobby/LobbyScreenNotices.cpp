@@ -106,9 +106,11 @@ Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     user.needShowBoomNotification = false;
     if (!user.IsLogin() || !isGain) co_return;
     // One message at a time: a gain learnt while a message is up, such as the "no connection" of the referral code
-    // or of the purchase that brought it, waits until that has gone or given way to the outcome.
+    // or of the purchase that brought it, waits until that has gone or given way to the outcome. A purchase tried
+    // again is still to be told, by its panel or by what went through.
     co_await Until([] {
-        return !Windows::IsOpen(WindowNames::kMessagePanel) && !Windows::IsOpen(WindowNames::kFailedPaymentPanel);
+        return !Windows::IsOpen(WindowNames::kMessagePanel) && !Windows::IsOpen(WindowNames::kFailedPaymentPanel) &&
+               !ShopPurchase::IsUnderWay();
     });
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);

@@ -265,6 +265,10 @@ void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt
     PaidNotices::WhenSettled(owner, kPurchaseRoad, ActionOf(product), std::move(onLearnt));
 }
 
+bool IsUnderWay() {
+    return !Service<Purchases>().awaited.empty();
+}
+
 void WalkAway(const Json& product) {
     if (!PaidActions::I().Leave(kPurchaseRoad, ActionOf(product))) PaidNotices::TellLeaveNotKept();
 }

@@ -28,6 +28,8 @@ void AddRoads();
 Task<PaidResult> Purchase(Json product);
 /// Calls `onLearnt` once with the outcome of the purchase of `product`, should it be learnt while `owner` lives.
 void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt);
+/// Whether a press waits for the outcome of its purchase, which its panel is to tell, as after Try again.
+bool IsUnderWay();
 /// The player walked away from the purchase of `product`, whose outcome is not known: nothing is sent for it unless it
 /// is bought again, which is then the same purchase.
 void WalkAway(const Json& product);
