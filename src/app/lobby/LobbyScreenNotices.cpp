@@ -60,7 +60,7 @@ Task<> LobbyScreen::OfferBonusOrNotice() {
     // The lobby's own messages wait for a pass that opens no other window, and are kept while the lobby is not shown.
     // One at a time: the next waits for the next pass.
     if (!IsActiveAndEnabled() || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate()) co_return;
-    if (!TellLostScores() && !TellGivenUpActions()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
+    if (!TellLostScores() && !TellGivenUpActions()) ShopPurchase::TellLearntElsewhere(prizeAppearAnimation);
 }
 
 bool LobbyScreen::TellRunEnd() {

@@ -33,9 +33,10 @@ bool IsUnderWay();
 /// The player walked away from the purchase of `product`, whose outcome is not known: nothing is sent for it unless it
 /// is bought again, which is then the same purchase.
 void WalkAway(const Json& product);
-/// Says of a box bought in the background, which nobody has opened, that it went through, and opens it with
-/// `animation` once the player has read that. Answers whether there was one.
-bool TellUnopenedBox(const Ref<PrizeAppearAnimation>& animation);
+/// Says of a purchase learnt in the background, such as one that the start sent again, that it went through, one at a
+/// time; a box, which nobody has opened, is opened with `animation` once the player has read that. Answers whether
+/// there was one.
+bool TellLearntElsewhere(const Ref<PrizeAppearAnimation>& animation);
 /// Says that a purchase whose outcome was not known went through, with `item`, a reply's "purchasedItem".
 void TellMade(const Json& item);
 /// The first of the shop document's "shopItems" with that reference.
