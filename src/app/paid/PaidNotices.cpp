@@ -179,6 +179,7 @@ std::string RefusalInWords(const std::string& reason) {
         return Format(Localization::GetString("dsc_refused_not_enough"), what);
     }
     if (reason == "unknown item") return Localization::GetString("dsc_refused_unknown_item");
+    if (reason == "no paid entry") return Localization::GetString("dsc_refused_no_paid_entry");
     return AsSentence(reason);
 }
 
