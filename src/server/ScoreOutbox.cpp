@@ -236,6 +236,7 @@ Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
 void ScoreOutbox::Settled(const std::string& kind, const Json& score, const PaidResult& result) {
     if (result.outcome == PaidOutcome::Refused) {
         Log::Warning("[ScoreOutbox]: a {} score was refused: {}", kind, result.reason);
+        refused.push_back(result.reason);
         return;
     }
     if (!result.IsDone()) return;
@@ -261,6 +262,10 @@ Task<> ScoreOutbox::SendWaitingScores() {
 
 int ScoreOutbox::TakeGivenUp() {
     return std::exchange(givenUp, 0);
+}
+
+std::vector<std::string> ScoreOutbox::TakeRefused() {
+    return std::exchange(refused, {});
 }
 
 bool ScoreOutbox::IsScoreRoad(std::string_view road) {

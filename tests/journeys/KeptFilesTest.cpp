@@ -287,6 +287,24 @@ TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyCouldHaveWritt
     EXPECT_FALSE(fs::exists(Data() / "pending.json.foreign-2"));
 }
 
+TEST_F(KeptFilesTest, TwoTroublesAtTheStartAreToldOneAfterTheOther) {
+    const std::string text = PendingText("first", "second");
+    Files::WriteText(Pending(), text.substr(0, text.size() / 4));  // Damaged,
+    fs::permissions(Data(), fs::perms::all);                       // in a folder that others could write to.
+    Launch();
+    WaitForLobby();
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_damaged")) << "the second, once the first has gone";
+    Snapshot("MessagePanel-files-damaged-after-not-ours");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << ui.Text("MessagePanel");
+}
+
 TEST_F(KeptFilesTest, WhenTheDiskFailsAPurchaseIsNotSentAndThePlayerIsNotAskedToFreeSpace) {
     AllowError("Cannot");
     AllowError("disk I/O error");

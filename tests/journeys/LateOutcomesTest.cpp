@@ -145,7 +145,10 @@ TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThro
 
     EXPECT_LT(SecondsUntilWindow("MessagePanel") + 1, kTimeout * 1.5) << "one time-out, not two";
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows(std::string("MessagePanel/Your entry to ") + run.entryName + " is not confirmed"));
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    ui.Settle();
+    Snapshot(std::string("MessagePanel-entry-unknown-") + run.name);
 
     // The held entry is carried out once the server is back, and the app learns it on reconnecting.
     StartServer();

@@ -10,6 +10,7 @@
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
 
 // A score that cannot be sent at the end of a run waits in the data folder, and goes out once the server can be
 // reached again: in the same session when the connection comes back, or at the next start.
@@ -255,6 +256,43 @@ TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNex
     WaitForLobby();
     Settle();
     EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
+}
+
+TEST_F(OfflineScoresTest, AScoreRefusedForWantOfItsEntryIsToldInTheLobbyOnce) {
+    struct Case {
+        const char* what;
+        const char* window;
+        const char* entries;  ///< Where the server keeps the open entries of that kind of run.
+    };
+    for (const Case& each : {Case{"stage", "ArcadeScoreScreen", "arcadeEntries"},
+                             Case{"tournament", "ArcadeTournamentScoreScreen", "tournamentEntries"}}) {
+        SCOPED_TRACE(each.what);
+        if (each.window == std::string("ArcadeScoreScreen")) {
+            OpenStage("1");
+            ui.Tap("StageViewScreen/playButton");
+        } else {
+            OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+        }
+        StartRun();
+        server.Patch("players", player.id, std::string(R"({")") + each.entries + R"(": null})");  // Lost.
+        FinishRun();
+        WaitForWindow(each.window);
+        Settle();
+        EXPECT_EQ(KeptScores(), 0);
+        ui.Tap(std::string(each.window) + "/exitButton");
+        WaitForLobby();
+        WaitForWindow("MessagePanel");
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows("MessagePanel/A score did not count"));
+        EXPECT_TRUE(ui.ShowsPart("so that run does not count."));
+        EXPECT_TRUE(ui.ShowsPart("The server holds no paid entry for it."));
+        Snapshot(std::string("MessagePanel-score-refused-") + each.what);
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+        Settle();
+        EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "told once: " << ui.Text("MessagePanel");
+        ExpectWalletOfServer("after the refused score");
+    }
 }
 
 TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsSentOnceButNotPromisedAsKept) {

@@ -226,6 +226,20 @@ TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughO
         if (isLife) EXPECT_FALSE(ui.Shows("extraNotification")) << "the lives wait for the panel";
         Snapshot(std::string("FailedPaymentPanel-may-have-gone-through-") + item.currency);
 
+        // Trying again while no reply comes in time: the panel is away for a whole time-out, and then says so again.
+        // The lives wait for it all the while.
+        server.ClearFaults();
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late, .times = Fault::kAlways});
+        bool isToastShown = false;
+        ui.Tap("btn_payment_try_again");
+        for (int step = 0; step < 12 * kTimeout; ++step) {
+            RunFor(0.25);
+            isToastShown = isToastShown || ui.Shows("extraNotification");
+        }
+        EXPECT_TRUE(ui.ShowsPart("Your purchase may have gone through.")) << "said again";
+        if (isLife) EXPECT_FALSE(isToastShown) << "the lives wait for the panel, through the try as well";
+        if (isLife) Snapshot("FailedPaymentPanel-after-try-again");
+
         server.ClearFaults();
         ui.Tap("btn_payment_try_again");
         if (isLife) {
@@ -298,10 +312,14 @@ TEST_F(PaidRetriesTest, TheOkOfEachActionsMessageWalksAwayFromThatActionAlone) {
     ui.Tap("btn_refferal_code_ok");
     WaitForWindow(WindowNames::kMessagePanel);
     RunFor(kTimeout + 1);
-    ui.Tap("MessagePanel/btn_ok");  // For the time bonus.
+    // Each message names its own action.
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your free tokens are not confirmed"));
+    ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
     WaitForWindow(WindowNames::kMessagePanel);
     EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the referral code's own message";
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your referral code is not confirmed"));
+    Snapshot("MessagePanel-no-connection-second");
     EXPECT_TRUE(PaidActions::I().IsPending("referral", [](const Json&) { return true; }));
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();

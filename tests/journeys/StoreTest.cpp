@@ -270,7 +270,16 @@ TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
         Relaunch();
         server.ClearFaults();
         WaitForLobby();
+        WaitForText("Your earlier purchase went through");  // The player learns what the start carried out.
+        EXPECT_TRUE(ui.Shows("MessagePanel/You got 1 life."));
+        if (bought == 0) {
+            ui.Settle();
+            Snapshot("MessagePanel-purchase-learnt-at-start");
+        }
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
         Settle();
+        EXPECT_FALSE(Windows::IsOpen(kMessagePanel)) << "told once: " << ui.Text("MessagePanel");
         ui.Tap("TabBar/btn_tab_store");
         ExpectBalancesOfServer("the start");
         ++bought;

@@ -276,6 +276,13 @@ void TellKeptLate(const std::string& kind, const Json& action) {
     MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(kind, action));
 }
 
+/// The text of `key` with what the entry is to, or that of `unnamedKey` for a stage that the documents do not name.
+std::string Named(const std::string& kind, const Json& action, const char* key, const char* unnamedKey) {
+    const std::string name = NameOf(kind, action);
+    if (name.empty()) return Localization::GetString(unnamedKey);
+    return Format(Localization::GetString(key), name);
+}
+
 /// What a run needs of an entry: the record that its score replaces, for a competition, and the request that paid.
 Json WhatNamesIt(const Json& entry) {
     Json named = Json::Object({{kEntryRequestId, entry[kEntryRequestId]}});
@@ -432,9 +439,11 @@ void StopAwaiting(const std::string& kind, const Json& action) {
 }
 
 std::string EntryMadeText(const std::string& kind, const Json& action) {
-    const std::string name = NameOf(kind, action);
-    if (name.empty()) return Localization::GetString("dsc_entry_made_stage");
-    return Format(Localization::GetString("dsc_entry_made"), name);
+    return Named(kind, action, "dsc_entry_made", "dsc_entry_made_stage");
+}
+
+std::string EntryUnknownTitle(const std::string& kind, const Json& action) {
+    return Named(kind, action, "lbl_unknown_entry", "lbl_unknown_entry_stage");
 }
 
 bool HasUnused(const std::string& kind, const Json& action) {

@@ -49,6 +49,9 @@ bool TellLearntLate();
 /// That an entry for the action went through, in the player's words: "Your entry to Sky Cup went through: the next run
 /// is paid". A stage that the documents in hand do not name is "the stage".
 std::string EntryMadeText(const std::string& kind, const Json& action);
+/// The title of "no connection" for an entry whose outcome is not known, in the same words: "Your entry to Sky Cup is
+/// not confirmed".
+std::string EntryUnknownTitle(const std::string& kind, const Json& action);
 
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);
