@@ -102,10 +102,11 @@ PaidResult AsPaidResult(const HTTPReply& reply) {
             return {.outcome = PaidOutcome::Done, .reply = record, .isEarlier = reply->IsRepeat()};
         return {};
     }
-    if (!IsRefused(reply)) return {};
-    const std::string error = reply->DataAsJson()["error"].AsString();
+    // Only the API's own error refuses: a gateway's page, a proxy's text or an empty body may come after the work.
+    const Json error = IsRefused(reply) ? reply->DataAsJson()["error"] : Json(nullptr);
+    if (!error.HasValue()) return {};
     return {.outcome = PaidOutcome::Refused,
-            .reason = error.empty() ? ErrorText(reply) : error,
+            .reason = error.IsText() ? error.AsString() : "",
             .isEarlier = reply->IsRepeat()};
 }
 

@@ -119,7 +119,13 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
         {"a server error", {.status = 503}},
         {"a request time-out", {.status = 408}},
         {"too many requests", {.status = 429}},
+        // Pages that a gateway or a proxy answers after the purchase was made: none is the backend's own answer.
+        {"a gateway's page", {.kind = Fault::Kind::Replace, .status = 403, .body = "<html>403 Forbidden</html>"}},
+        {"a proxy's text", {.kind = Fault::Kind::Replace, .status = 502, .body = "Bad Gateway"}},
+        {"an empty 4xx", {.kind = Fault::Kind::Replace, .status = 403}},
+        {"a stranger's JSON", {.kind = Fault::Kind::Replace, .status = 400, .body = R"({"error": "blocked"})"}},
     };
+    server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 5 * std::size(cases));
     int gems = Gems();
     std::set<std::string> earlierIds;
     for (Case each : cases) {

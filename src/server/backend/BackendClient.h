@@ -17,8 +17,9 @@ std::string NewRequestId();
 struct BackendReply {
     std::optional<Json> scriptData;
     std::optional<Json> errors;
-    /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal, but a 408
-    /// or a 429, which ask the client to wait, are no answer.
+    /// Whether the backend answered in its own form (script data, or errors with their "DETAILS"), whatever the status:
+    /// only such an answer, a refusal too, settles the request. Without it (no response, a gateway's page, plain text,
+    /// an empty body, or a 408 or a 429, which ask the client to wait) the backend may have carried the request out.
     bool answered = false;
     /// The first answer to an earlier request with the same request id, given again.
     bool isRepeat = false;
