@@ -183,8 +183,8 @@ Task<PaidResult> PaidActions::Try(Entry entry) {
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        // Once the player has walked away from it, nothing more is sent for it.
-        if (attempt > 0 && IsLeft(entry.id)) break;
+        // Once the player has walked away from it, or another player has signed in, nothing more is sent for it.
+        if (attempt > 0 && (IsLeft(entry.id) || entry.user != UserData::I().UserHref())) break;
         result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }

@@ -147,6 +147,44 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
     EXPECT_EQ(settled, std::vector<std::string>(std::size(cases), std::string(kTokens) + " done"));
 }
 
+TEST_F(PaidActionsTest, AnActionWhoseSignInLapsedGoesOnlyUnderItsOwnPlayersSession) {
+    const int gems = Gems();
+    // The sign-in has lapsed when the purchase arrives, and signing in again takes a while.
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .kind = Fault::Kind::Hang});
+    const Task<PaidResult> bought = PaidActions::I().Carry("purchase", Json::Object({{"itemRef", kTokens}}));
+    Settle();
+    ASSERT_EQ(server.Held().count, 1) << "the sign-in again";
+    // Meanwhile the player signs out and another signs in on this device.
+    UserData::I().ResetUser();
+    const sandbox::Account bob = SignIn("bob");
+    server.ClearFaults();
+    EXPECT_EQ(OutcomeName(Await(bought)), "no answer");
+    Settle();
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30)
+        << "nothing bought on the other's session";
+    EXPECT_EQ(Gems(), gems);
+
+    UserData::I().ResetUser();  // The first player is back, and the purchase goes under its own id.
+    UserData::I().SetUserToken(account.token);
+    Settle();
+    Await(GamesparksManager::I().AuthenticateUser(
+        account.id, account.handle, "", account.token, [] {}, [] {}));
+    Settle();
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30);
+    EXPECT_EQ(PurchaseIds().size(), 1u);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+    std::set<std::string> bobsSessions;
+    for (const sandbox::Request& signIn : server.Requests("/backend/authenticate")) {
+        const Json body = Json::Parse(signIn.body);
+        if (body["userName"].AsString() == bob.id) bobsSessions.insert(body["session"].AsString());
+    }
+    ASSERT_FALSE(bobsSessions.empty());
+    for (const sandbox::Request& purchase : server.Requests(kPurchase))
+        EXPECT_FALSE(bobsSessions.contains(Json::Parse(purchase.body)["session"].AsString()));
+}
+
 TEST_F(PaidActionsTest, ARefusalIsToldWithItsReasonAndNotTriedAgain) {
     server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 4);
     const PaidResult result = Buy();

@@ -1,6 +1,7 @@
 #include "server/backend/BackendClient.h"
 
 #include "platform/core/Digest.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "server/rest/BestHTTPAsyncAdapter.h"
@@ -58,6 +59,7 @@ void BackendClient::Start(bool preview) {
 void BackendClient::SignOut() {
     polling.Stop();
     session = Digest::RandomHex(kSessionBytes);
+    signedInAs.clear();
 }
 
 Task<BackendReply> BackendClient::Authenticate(std::string userName, std::string password, Json scriptData) {
@@ -83,7 +85,9 @@ Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes
 Task<BackendReply> BackendClient::SignIn(std::string word, Json body) {
     const std::string signingIn = session;
     const BackendReply reply = co_await Post(word, body);
-    if (!reply.errors && signingIn == session && !polling.IsRunning()) {
+    if (reply.errors || signingIn != session) co_return reply;
+    signedInAs = body["userName"].AsString();
+    if (!polling.IsRunning()) {
         polling = PollMessages();
         onSignedIn.Raise();
     }
@@ -101,6 +105,11 @@ Task<> BackendClient::PollMessages() {
     for (;;) {
         co_await RealSeconds(kPollSeconds);
         const BackendReply reply = co_await Post("messages", Json());
+        if (reply.isSignedOut) {
+            Log::Info("[BackendClient]: the backend no longer takes the session's sign-in");
+            onSignInLapsed.Raise(signedInAs);
+            co_return;
+        }
         for (const Json& message : reply.scriptData.value_or(Json())["messages"].Items()) {
             if (message.IsObject()) onScriptMessage.Raise(message);
         }

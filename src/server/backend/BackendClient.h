@@ -47,13 +47,18 @@ public:
     /// A non-empty `requestId` makes the event safe to send again: the backend carries it out once and answers every
     /// repeat with its first reply.
     Task<BackendReply> LogEvent(std::string eventKey, Json attributes, std::string requestId = {});
-    /// Whether the session has signed in as a player, and not signed out since.
+    /// Whether the session has signed in as a player, and neither signed out nor lost that sign-in since.
     bool IsSignedIn() const { return polling.IsRunning(); }
+    /// The user name that the session last signed in with; empty for a guest's session.
+    const std::string& SignedInAs() const { return signedInAs; }
 
     /// Gets each message pushed to the signed-in player, oldest first.
     Event<const Json&> onScriptMessage;
     /// Raised when a session has signed in.
     Event<> onSignedIn;
+    /// Raised with the user name when the backend no longer takes the session's sign-in, as a poll for messages
+    /// learnt: nothing is polled until a sign-in passes again.
+    Event<const std::string&> onSignInLapsed;
 
 private:
     Task<BackendReply> Post(std::string word, Json body);
@@ -61,6 +66,7 @@ private:
     Task<> PollMessages();
 
     std::string session;
+    std::string signedInAs;
     bool isPreview = false;
     Task<> polling;
 };
