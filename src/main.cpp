@@ -62,6 +62,7 @@ bool IsHeldByAnother(const Folders& folders, std::optional<InstanceLock>& instan
 
 void Run(const Options& options) {
     const Folders folders = ChooseFolders(options);
+    DataFolder::CheckIsOwn(folders.data);  // Before the lock puts anything in it.
     std::optional<InstanceLock> instance;
     if (IsHeldByAnother(folders, instance)) return HandOverToRunningApp(folders, options.link);
 

@@ -150,34 +150,54 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
     }
 }
 
-TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyPutThereIsNeverCarriedOut) {
+TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyCouldHaveWrittenIsNeverCarriedOut) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     constexpr uid_t kStranger = 4321;
     const auto ownerOf = [](const fs::path& path) {
         struct stat status {};
         return lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);
     };
-    const std::string planted = PendingText("planted", "also-planted");
-    Files::WriteText(Pending(), planted);
-    ASSERT_EQ(chown(Pending().c_str(), kStranger, kStranger), 0);
-    fs::permissions(Data(), fs::perms::all);
-    const int gems = server.Balance(player.id, kGemCode);
+    struct Case {
+        const char* what;
+        uid_t owner;
+        fs::perms mode;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"another user's", kStranger, fs::perms(0600), "belongs to another user"},
+        {"the player's, that all can write", geteuid(), fs::perms(0666), "could be written by other users; it was"},
+        {"the player's, that the group can write", geteuid(), fs::perms(0620),
+         "could be written by other users; it was"},
+    };
+    for (std::size_t number = 0; const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ++number;
+        const std::string planted = PendingText("planted-" + std::to_string(number), "also-planted");
+        fs::remove_all(Data() / "pending.json.foreign");
+        Files::WriteText(Pending(), planted);
+        ASSERT_EQ(chown(Pending().c_str(), each.owner, each.owner), 0);
+        fs::permissions(Pending(), each.mode);
+        fs::permissions(Data(), fs::perms::all);
+        const int gems = server.Balance(player.id, kGemCode);
+        ForgetLog();
 
-    Launch();
-    WaitForLobby();
-    Settle();
-    EXPECT_TRUE(SentIds().empty());
-    EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
-    EXPECT_EQ(fs::status(Data()).permissions(), fs::perms::owner_all);
-    EXPECT_EQ(Files::ReadText(Data() / "pending.json.foreign"), planted) << "set aside as it was";
-    EXPECT_EQ(ownerOf(Data() / "pending.json.foreign"), kStranger);
-    EXPECT_NE(ownerOf(Pending()), kStranger);
-    EXPECT_EQ(Warnings("belongs to another user"), 1);
-    EXPECT_EQ(Warnings("could be written by other users"), 1);
-    WaitForWindow("MessagePanel");
-    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
-    Snapshot("MessagePanel-files-not-ours");
-    ui.Tap("OK");
+        Launch();
+        WaitForLobby();
+        Settle();
+        EXPECT_TRUE(SentIds().empty());
+        EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+        EXPECT_EQ(fs::status(Data()).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(Files::ReadText(Data() / "pending.json.foreign"), planted) << "set aside as it was";
+        EXPECT_EQ(ownerOf(Data() / "pending.json.foreign"), each.owner);
+        EXPECT_EQ(fs::status(Data() / "pending.json.foreign").permissions(), each.mode);
+        EXPECT_FALSE(fs::exists(Pending()) && ownerOf(Pending()) != geteuid());
+        EXPECT_EQ(Warnings(each.warning), 1);
+        EXPECT_EQ(Warnings("could be written by other users; now only its owner can"), 1) << "the folder";
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
+        if (number == 1) Snapshot("MessagePanel-files-not-ours");
+        ui.Tap("OK");
+    }
 
     Restart();
     EXPECT_TRUE(SentIds().empty());

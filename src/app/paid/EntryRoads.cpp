@@ -280,6 +280,12 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         return;
     }
     std::vector<Json> entries = UnusedEntries();
+    // A repeat of its id after a start that came before the action left the pending ones: it is kept already.
+    if (std::ranges::any_of(entries, [&](const Json& unused) {
+            return IsOf(unused, kind, action) && !SpentIdOf(result.reply).empty() &&
+                   SpentIdOf(unused["entry"]) == SpentIdOf(result.reply);
+        }))
+        return;
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
     Json kept = Json::Object(
         {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", WhatNamesIt(result.reply)}});
@@ -316,6 +322,11 @@ bool HasClosed(const Json& unused) {
     return false;
 }
 
+/// Whether the kept entries are on the device: until they are, their action stays pending.
+bool IsBooked() {
+    return Service<KeptEntries>().WriteAgain();
+}
+
 }  // namespace
 
 void Add() {
@@ -326,17 +337,20 @@ void Add() {
                                                 KeepUnused(kCompetitionEntry, action, result);
                                                 ReloadLives();
                                             },
-                                        .keepsOutcome = true});
+                                        .keepsOutcome = true,
+                                        .isBooked = IsBooked});
     actions.AddRoad(
         kTournamentEntry,
         {.send = PlayTournament,
          .settled = [](const Json& action, const PaidResult& result) { KeepUnused(kTournamentEntry, action, result); },
          .keepsOutcome = true,
+         .isBooked = IsBooked,
          .fix = FixMissionsVersion});
     actions.AddRoad(kStageEntry, {.send = PlayStage,
                                   .settled = [](const Json& action,
                                                 const PaidResult& result) { KeepUnused(kStageEntry, action, result); },
                                   .keepsOutcome = true,
+                                  .isBooked = IsBooked,
                                   .fix = FixStagesVersion});
     actions.AddRoad(kPracticeSubmission,
                     {.send = PostPracticeScore, .settled = [](const Json&, const PaidResult&) { ReloadLives(); }});

@@ -18,9 +18,7 @@ namespace zelto::Files {
 namespace {
 
 template <class Buffer>
-std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
-    // Without O_NONBLOCK, opening a pipe would wait for its writer.
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::optional<Buffer> ReadFrom(const FileDescriptor& file) {
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
@@ -34,6 +32,12 @@ std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
     }
     content.resize(size);
     return content;
+}
+
+template <class Buffer>
+std::optional<Buffer> ReadAs(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    return ReadFrom<Buffer>(FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)));
 }
 
 /// Of the last write of this thread that failed.
@@ -108,6 +112,10 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return ReadAs<std::string>(file);
 }
 
+std::optional<std::string> ReadText(const FileDescriptor& file) {
+    return ReadFrom<std::string>(file);
+}
+
 bool Write(const std::filesystem::path& file, ByteView content) {
     return WriteText(file, AsText(content));
 }
@@ -118,6 +126,16 @@ bool WriteText(const std::filesystem::path& file, std::string_view content) {
 
 bool Keep(const std::filesystem::path& file, std::string_view content) {
     return Replace(file, content, true);
+}
+
+bool Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Failed();
+    if (!SyncFolder(FolderOf(to))) {
+        const int error = errno;
+        Log::Warning("{} is moved, but its folder cannot be synced ({}): a power cut may yet undo it", to.string(),
+                     std::strerror(error));
+    }
+    return true;
 }
 
 void RemoveDrafts(const std::filesystem::path& folder) {

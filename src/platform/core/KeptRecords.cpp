@@ -1,10 +1,5 @@
 #include "platform/core/KeptRecords.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -57,17 +52,9 @@ void FindRecords(const Json& value, std::string_view key, std::vector<std::optio
 }  // namespace
 
 KeptRecords KeptRecords::Read(const std::filesystem::path& file, const Shape& shape) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
-    // The start sets such a file aside unread; one that it could not move is not acted on either.
-    if (struct stat status{}; lstat(file.c_str(), &status) == 0 && status.st_uid != geteuid()) {
-        return {.damage = "it belongs to another user"};
-    }
-    if (const auto size = std::filesystem::file_size(file, error); !error && size > kLargest) {
-        return {.damage = fmt::format("it holds {} MB, far more than a file of the app's ever does", size >> 20)};
-    }
-    const std::optional<std::string> text = Files::ReadText(file);
-    if (!text) return {.damage = std::filesystem::is_directory(file, error) ? "a folder" : "it cannot be read"};
+    const DataFolder::KeptText kept = DataFolder::ReadKept(file, kLargest);
+    if (!kept.text) return {.damage = kept.damage};
+    const std::optional<std::string>& text = kept.text;
 
     std::string parseError;
     const std::optional<Json> whole = Json::TryParse(*text, &parseError);

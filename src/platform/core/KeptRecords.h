@@ -28,6 +28,8 @@ struct KeptRecords {
     /// Empty when the file was read whole (or is missing); otherwise what is wrong with it.
     std::string damage;
 
+    /// Opens the file as `DataFolder::OpenKept` does: one that is not the player's alone is set aside unread, and reads
+    /// as missing.
     static KeptRecords Read(const std::filesystem::path& file, const Shape& shape);
     /// The records that are whole in `text`, found wherever they are, even where what lies between them is damaged.
     static std::vector<std::optional<Json>> Salvage(std::string_view text, const Shape& shape);

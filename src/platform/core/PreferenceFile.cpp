@@ -1,8 +1,11 @@
 #include "platform/core/PreferenceFile.h"
 
+#include <sys/stat.h>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 
 namespace zelto {
@@ -70,22 +73,42 @@ bool IsEmpty(const std::filesystem::path& path) {
     return error ? !std::filesystem::exists(path, error) : size == 0;
 }
 
+/// SQLite opens the file by its name again: it must still be the one that was checked. In a folder that only its
+/// owner can change, nobody else can swap it meanwhile; this finds it if anything did.
+void CheckIsStill(const std::filesystem::path& path, const DataFolder::KeptFile& kept) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || status.st_dev != kept.device || status.st_ino != kept.inode) {
+        throw PreferenceFile::Failure("it was replaced while it was opened", false);
+    }
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
-    // Made here so that only the owner can read it; SQLite gives its journal the same rights.
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
+    DataFolder::KeptFile kept = DataFolder::OpenKept(path);
+    if (!kept.damage.empty()) throw Failure(kept.damage.c_str(), true);
+    if (!kept.file) {
+        // Made here so that only the owner can read it; SQLite gives its journal the same rights.
         Files::WriteText(path, "");
-    } else if (IsEmpty(path) && IsEmpty(path.string() + "-wal")) {
+        kept = DataFolder::OpenKept(path);
+        if (!kept.file) throw Failure("it cannot be made", false);
+    } else if (kept.size == 0 && IsEmpty(path.string() + "-wal")) {
         // SQLite would take it for a new database; but one that was opened once holds at least its header, so this
         // one lost what it held.
         throw Failure("it is empty", true);
     }
+    // What SQLite keeps beside the file is read as part of it, and written through a link.
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (const auto beside = DataFolder::OpenKept(path.string() + companion); !beside.damage.empty()) {
+            throw Failure(fmt::format("its {} file: {}", companion + 1, beside.damage).c_str(), true);
+        }
+    }
 
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database.reset(opened);
     Checked(code);
+    CheckIsStill(path, kept);
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     // With a write-ahead log, a commit stays whole without making the frame wait for the disk.
     Execute(
@@ -100,9 +123,13 @@ PreferenceFile PreferenceFile::ReadOnly(const std::filesystem::path& path) {
     // "immutable" reads the file alone: no lock, no shared memory and no journal beside it.
     const std::string uri = "file:" + UriPath(path) + "?immutable=1";
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const DataFolder::KeptFile kept = DataFolder::OpenKept(path);
+    if (!kept.file) throw Failure(kept.damage.empty() ? "it is missing" : kept.damage.c_str(), !kept.damage.empty());
+    const int code =
+        sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     file.database.reset(opened);
     Checked(code);
+    CheckIsStill(path, kept);
     return file;
 }
 

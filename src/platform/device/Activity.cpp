@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Digest.h"
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/KeptRecords.h"
@@ -55,12 +56,14 @@ std::string Activity::UniqueIdentifier() const {
 
     // Not a preference, because it has to outlast their deletion.
     const auto file = Service<Folders>().data / "device-id";
-    std::error_code error;
-    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
-    std::string identifier = exists ? Files::ReadText(file).value_or("") : "";
+    const DataFolder::KeptText kept = DataFolder::ReadKept(file);
+    std::string identifier = kept.text.value_or("");
     if (IsIdentifier(identifier)) return identifier;
-    if (exists)
-        KeptRecords::SetAside(file, identifier.empty() ? "it is empty or cannot be read" : "it holds no identifier");
+    if (!kept.damage.empty()) {
+        KeptRecords::SetAside(file, kept.damage);
+    } else if (kept.text) {
+        KeptRecords::SetAside(file, identifier.empty() ? "it is empty" : "it holds no identifier");
+    }
     identifier = Digest::RandomHex(kIdentifierBytes);
     if (!Files::WriteText(file, identifier)) Log::Warning("Cannot write {}", file.string());
     return identifier;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Json.h"
@@ -40,7 +41,7 @@ Notifications::Notifications() : file(Service<Folders>().data / "notifications.j
         lastId = std::max(lastId, id);
     }
     if (kept.damage.empty()) {
-        lastId = std::max(Json::Parse(Files::ReadText(file).value_or(""))["lastId"].AsInt(), lastId);
+        lastId = std::max(Json::Parse(DataFolder::ReadKept(file).text.value_or(""))["lastId"].AsInt(), lastId);
     } else if (KeptRecords::SetAside(file, kept.damage)) {
         Save();  // What was still whole in it.
     }

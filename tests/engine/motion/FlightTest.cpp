@@ -155,6 +155,8 @@ TEST_F(FlightTest, TheFrameStopsWhatTheRulesPushAgainstItsEdges) {
     });
 }
 
+// A stopped body keeps flying outwards and rests on the edge; a reflected or damped one leaves it, also when a rule
+// pushes it outwards each frame by less than it flies back.
 TEST_F(FlightTest, TheFrameReactsOnceAFrameAlsoToWhatTheRulesPushOut) {
     constexpr float kSpeed = 2, kNudge = 0.01f;
     const struct {

@@ -1,10 +1,13 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/ranges.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 
+#include "platform/core/FileTrouble.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/KeptRecords.h"
@@ -157,6 +160,141 @@ TEST_F(StorageTest, AKeptFileThatFindsNoRoomStaysAsItWasWithNoDraftBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+/// Another user, as root can make one.
+constexpr uid_t kStranger = 4321;
+
+TEST_F(StorageTest, AKeptFileThatIsNotThePlayersAloneIsSetAsideUnreadAndAFolderOrPipeIsDamage) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path data = Service<Folders>().data, file = data / "entries.json", elsewhere = TempFolder() / "outside";
+    const std::string planted = R"({"actions": [{"id": "planted"}]})";
+    ASSERT_TRUE(Files::CreateFolder(data));
+    Files::WriteText(elsewhere, planted);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        /// Set aside as another user's, or else the damage that it reads with.
+        bool isForeign;
+        std::string damage;
+    };
+    const auto withMode = [&](fs::perms mode) {
+        return [&, mode] {
+            Files::WriteText(file, planted);
+            fs::permissions(file, mode);
+        };
+    };
+    const Case cases[] = {
+        {"another user's",
+         [&] {
+             Files::WriteText(file, planted);
+             ASSERT_EQ(chown(file.c_str(), kStranger, kStranger), 0);
+         },
+         true},
+        {"the player's, that all can write", withMode(fs::perms(0666)), true},
+        {"the player's, that the group can write", withMode(fs::perms(0620)), true},
+        {"a link to a file of the player's", [&] { fs::create_symlink(elsewhere, file); }, true},
+        {"a link to nothing", [&] { fs::create_symlink(TempFolder() / "nothing", file); }, true},
+        {"a folder", [&] { fs::create_directory(file); }, false, "a folder"},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }, false, "it is not a regular file"},
+    };
+    for (const Case& planting : cases) {
+        SCOPED_TRACE(planting.what);
+        RestartRuntime();
+        fs::remove_all(file);
+        fs::remove_all(file.string() + ".foreign");
+        planting.plant();
+
+        const KeptRecords kept = KeptRecords::Read(file, {.list = "actions", .key = "id"});
+        EXPECT_TRUE(kept.records.empty()) << "nothing of it is read";
+        EXPECT_EQ(kept.damage, planting.damage);
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), !planting.isForeign);
+        EXPECT_EQ(fs::exists(fs::symlink_status(file.string() + ".foreign")), planting.isForeign);
+        EXPECT_EQ(Service<FileTrouble>().foreign, planting.isForeign ? std::vector{file} : std::vector<fs::path>());
+    }
+    EXPECT_EQ(Files::ReadText(elsewhere), planted) << "what a link led to is left alone";
+
+    RestartRuntime();
+    withMode(fs::perms(0644))();
+    EXPECT_EQ(KeptRecords::Read(file, {.list = "actions", .key = "id"}).records.size(), 1u) << "others may read it";
+}
+
+TEST_F(StorageTest, ADataFolderOfAnotherUserOrOneSharedWithAllIsRefusedByName) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const fs::path data = Service<Folders>().data;
+    for (const auto& [what, mode, owner, problem] :
+         {std::tuple{"another user's", fs::perms(0700), kStranger, "belongs to another user"},
+          std::tuple{"shared", fs::perms(01777), geteuid(), "is shared"}}) {
+        SCOPED_TRACE(what);
+        RestartRuntime();
+        fs::remove_all(data);
+        ASSERT_TRUE(Files::CreateFolder(data));
+        Files::WriteText(data / "device-id", std::string(32, 'a'));
+        ASSERT_EQ(chown(data.c_str(), owner, owner), 0);
+        fs::permissions(data, mode);
+        EXPECT_THAT([] { DataFolder::Check(); }, ThrowsMessage<std::runtime_error>(
+                                                     HasSubstr(data.string() + ": cannot be used as the data folder")));
+        EXPECT_THAT([] { DataFolder::Check(); }, ThrowsMessage<std::runtime_error>(HasSubstr(problem)))
+            << "and again, until it is mended";
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << "nothing is made or moved there";
+    }
+
+    RestartRuntime();
+    fs::permissions(data, fs::perms(0777));
+    DataFolder::Check();
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all) << "a folder of the player's own is closed";
+}
+
+TEST_F(StorageTest, PreferencesThatAreAFolderALinkOrOpenToOthersAreSetAsideAndStartAfresh) {
+    const fs::path data = Service<Folders>().data, file = data / "preferences.db";
+    const fs::path elsewhere = TempFolder() / "elsewhere.db";
+    {
+        Preferences outside(elsewhere);
+        outside.SetString("userToken", "planted");
+    }
+    const std::string signedIn = Files::ReadText(elsewhere).value_or("");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* aside;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directories(file / "inside"); }, ".damaged"},
+        {"a link", [&] { fs::create_symlink(elsewhere, file); }, ".foreign"},
+        {"open to all",
+         [&] {
+             Files::WriteText(file, signedIn);
+             fs::permissions(file, fs::perms(0666));
+         },
+         ".foreign-2"},
+        {"beside a link as its log", [&] { fs::create_symlink(TempFolder() / "log", file.string() + "-wal"); },
+         "-wal.foreign"},
+    };
+    for (const Case& planting : cases) {
+        SCOPED_TRACE(planting.what);
+        EndRuntime();
+        fs::remove_all(file);
+        planting.plant();
+        RestartRuntime();
+        EXPECT_EQ(Service<Preferences>().GetString("userToken"), "");
+        EXPECT_TRUE(Service<Preferences>().CanSave());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + planting.aside)));
+        EXPECT_TRUE(Service<Preferences>().WasSetAside() || !Service<FileTrouble>().foreign.empty()) << "and told";
+        Service<Preferences>().SetInt("new", 1);
+        Service<Preferences>().Flush();
+        for (const char* companion : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(fs::status(file.string() + companion).permissions() &
+                          (fs::perms::group_write | fs::perms::others_write),
+                      fs::perms::none)
+                << companion;
+        }
+        RestartRuntime();
+        EXPECT_EQ(Service<Preferences>().GetInt("new"), 1) << "the new file keeps what is set";
+        EXPECT_FALSE(Service<Preferences>().WasSetAside()) << "once";
+    }
+    EXPECT_EQ(Preferences(elsewhere).GetString("userToken"), "planted") << "what a link led to is left alone";
+    EXPECT_FALSE(fs::exists(TempFolder() / "log")) << "nor made";
+    ExpectError("is damaged (a folder) and was set aside");
+}
+
 TEST_F(StorageTest, TheDraftsOfADeadProcessGoAndDamagedFilesAreSetAsideWithoutReplacingEarlierOnes) {
     const fs::path folder = TempFolder() / "kept";
     for (const char* name : {".draft-a1B2c3", ".draft-zzzzzz", ".draft-note", "pending.json"}) {
@@ -234,13 +372,6 @@ TEST_F(StorageTest, OfAKeptListThatCannotBeReadWholeEachWholeRecordIsTaken) {
 
     EXPECT_EQ(KeptRecords::Read(TempFolder() / "missing.json", {.list = "actions", .key = "id"}).damage, "");
     EXPECT_EQ(KeptRecords::Read(TempFolder(), {.list = "actions", .key = "id"}).damage, "a folder");
-    if (geteuid() == 0) {  // Only root can give a file to another user.
-        Files::WriteText(file, whole);
-        ASSERT_EQ(chown(file.c_str(), 4321, 4321), 0);
-        const KeptRecords read = KeptRecords::Read(file, {.list = "actions", .key = "id"});
-        EXPECT_TRUE(read.records.empty());
-        EXPECT_EQ(read.damage, "it belongs to another user");
-    }
 }
 
 TEST_F(StorageTest, ARunOfZerosCostsOnlyTheRecordsThatItCovers) {
