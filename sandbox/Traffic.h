@@ -38,6 +38,8 @@ struct Fault {
         Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
         Trickle,    ///< Applies the request and sends the head of its reply, then one byte of its body at each
                     ///< `Sandbox::Trickle`, as a stalled network would, until `Sandbox::ClearFaults` cuts it off.
+        Replace,    ///< Applies the request, then answers `status` and `body` in its place, as a page of a gateway or a
+                    ///< proxy before the server would: its own HTML, plain text or nothing.
         Expire,     ///< Ends the sign-in of the backend session that sent the request, as a backend whose sessions
                     ///< lapse: answers 401, and so every later request of that session but a sign-in, until one passes
                     ///< or `Sandbox::ClearFaults`; nothing is applied.

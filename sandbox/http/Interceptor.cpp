@@ -66,6 +66,9 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ser
             return {fault->status, fault->body.empty() ? R"({"error":"injected fault"})" : fault->body};
         case Fault::Kind::Rubbish: return {.body = fault->body.empty() ? "<\x01rubbish\xff{[" : fault->body};
         case Fault::Kind::Hang: return answer(request);
+        case Fault::Kind::Replace:
+            answer(request);
+            return {.status = fault->status, .body = fault->body, .contentType = "text/html; charset=utf-8"};
         case Fault::Kind::LoseReply:
         case Fault::Kind::Late: answer(request); break;
         case Fault::Kind::Drop:

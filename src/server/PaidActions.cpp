@@ -107,10 +107,11 @@ PaidResult AsPaidResult(const HTTPReply& reply) {
             return {.outcome = PaidOutcome::Done, .reply = record, .isEarlier = reply->IsRepeat()};
         return {};
     }
-    if (!IsRefused(reply)) return {};
-    const std::string error = reply->DataAsJson()["error"].AsString();
+    // Only the API's own error refuses: a gateway's page, a proxy's text or an empty body may come after the work.
+    const Json error = IsRefused(reply) ? reply->DataAsJson()["error"] : Json(nullptr);
+    if (!error.HasValue()) return {};
     return {.outcome = PaidOutcome::Refused,
-            .reason = error.empty() ? ErrorText(reply) : error,
+            .reason = error.IsText() ? error.AsString() : "",
             .isEarlier = reply->IsRepeat()};
 }
 
@@ -187,8 +188,8 @@ Task<PaidResult> PaidActions::Try(Entry entry) {
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        // Once the player has walked away from it, nothing more is sent for it.
-        if (attempt > 0 && IsLeft(entry.id)) break;
+        // Once the player has walked away from it, or another player has signed in, nothing more is sent for it.
+        if (attempt > 0 && (IsLeft(entry.id) || entry.user != UserData::I().UserHref())) break;
         result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }

@@ -44,10 +44,12 @@ struct PaidResult {
     bool IsDone() const { return outcome == PaidOutcome::Done; }
 };
 
-/// A cloud event's reply as an outcome: done with its script data, refused with the backend's details, or no answer.
+/// A cloud event's reply as an outcome: done with its script data, refused with the backend's details, or no answer
+/// (whatever did not come in the backend's own form).
 PaidResult AsPaidResult(const GSDataResponse& reply);
-/// A REST call's reply as an outcome: done with its record, refused (a 4xx but 408 and 429) with the body's "error"
-/// or else the status, or no answer (none, a 408, a 429, a 5xx, or a success whose body is no JSON object).
+/// A REST call's reply as an outcome: done with its record, refused by a 4xx but 408 and 429 whose body is the API's
+/// own error (its "error", which is the reason when it is a text), or no answer (none, a 408, a 429, a 5xx, a 4xx
+/// without that error, such as a gateway's page, or a success whose body is no JSON object).
 PaidResult AsPaidResult(const HTTPReply& reply);
 
 /// One kind of paid action: how it is sent, and what proves that it was carried out. A road states only that.

@@ -188,18 +188,32 @@ TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
 }
 
-/// A server error, or a success whose body is not the changed record, proves nothing: the score waits for the next try.
-class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Fault::Kind> {};
+/// A reply that proves nothing: the score waits for the next try.
+struct Unproven {
+    const char* name;
+    Fault fault;
+    bool isMade = false;  ///< The server made the change before the reply was spoilt.
+};
+
+void PrintTo(const Unproven& unproven, std::ostream* out) {
+    *out << unproven.name;
+}
+
+/// A server error, a success whose body is not the changed record, or a gateway's page in place of the answer.
+class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Unproven> {};
 
 TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
-    server.Inject({.pattern = kScoreUpdate, .kind = GetParam(), .times = 3});  // Each of the quick tries in a row.
+    Fault fault = GetParam().fault;
+    fault.pattern = kScoreUpdate;
+    fault.times = 3;  // Each of the quick tries in a row.
+    server.Inject(fault);
     OpenPlayScene(PlayTypes::Official, kGame);
     PlayRun();
     WaitForWindow("GameScoreScreen");
     Settle();
     EXPECT_TRUE(ui.Shows(kWaitingNote));
     EXPECT_EQ(KeptScores(), 1);
-    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    EXPECT_THAT(StoredScores(), ElementsAre(GetParam().isMade ? kScore : -1));
 
     Relaunch();
     WaitForLobby();
@@ -209,10 +223,14 @@ TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
     EXPECT_EQ(server.Count(kScoreUpdate), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnprovenScoreTest, testing::Values(Fault::Kind::Fail, Fault::Kind::Rubbish),
-                         [](const testing::TestParamInfo<Fault::Kind>& run) {
-                             return run.param == Fault::Kind::Fail ? "ServerError" : "Rubbish";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , UnprovenScoreTest,
+    testing::Values(Unproven{"ServerError", {.kind = Fault::Kind::Fail}},
+                    Unproven{"Rubbish", {.kind = Fault::Kind::Rubbish}},
+                    Unproven{"GatewaysPage",
+                             {.kind = Fault::Kind::Replace, .status = 403, .body = "<html>403 Forbidden</html>"},
+                             true}),
+    [](const testing::TestParamInfo<Unproven>& run) { return std::string(run.param.name); });
 
 TEST_F(OfflineScoresTest, AScoreAnsweredWithATimeOutOrALimitOrAServerErrorWaitsWithItsId) {
     for (const int status : {408, 429, 503}) {

@@ -263,6 +263,49 @@ TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughO
     }
 }
 
+TEST_F(PaidRetriesTest, APurchaseAnsweredByAGatewaysPageIsNotKnownAndTryAgainPaysNothingMore) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* body;
+    };
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    for (const Case& page : {Case{"plain text", 403, "Forbidden"},
+                             Case{"an HTML page", 403, "<html><head><title>403 Forbidden</title></head></html>"},
+                             Case{"an empty body", 502, ""}}) {
+        SCOPED_TRACE(page.what);
+        server.ForgetRequests();
+        const int gems = Balance(kGemCode), lives = Balance(kExtraLifeCode);
+        // The server makes every try of the purchase, and the gateway before it answers each.
+        server.Inject({.pattern = kPurchase,
+                       .kind = Fault::Kind::Replace,
+                       .times = Fault::kAlways,
+                       .status = page.status,
+                       .body = page.body});
+        Buy("1 LIFE");
+        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        WaitForText("Your purchase may have gone through.");
+        EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon"));
+        EXPECT_EQ(ui.Text("FailedPaymentPanel/costSummary"), Format("Costs 4 · you have {0}", gems - 4));
+        for (const char* words : {"403", "502", "Forbidden", "Bad Gateway"})
+            EXPECT_FALSE(ui.ShowsPart(words)) << "nothing of the gateway's words: " << words;
+        Snapshot(std::string("FailedPaymentPanel-behind-a-gateway-") + std::to_string(page.status));
+
+        server.ClearFaults();
+        ui.Tap("btn_payment_try_again");
+        WaitForText("Your earlier purchase went through");
+        ui.Tap("MessagePanel/btn_ok");
+        Settle();
+        EXPECT_EQ(Balance(kGemCode), gems - 4) << "paid once";
+        EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+        ExpectOneRequest(kPurchase);
+        ExpectWalletOfServer("once the purchase is known");
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
+        EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kGemCode), Balance(kGemCode));
+    }
+}
+
 TEST_F(PaidRetriesTest, TwoActionsWithoutAnAnswerHaveAMessageEachThatAnswersForItsOwn) {
     server.Patch("players", player.id, R"({"userInfos": {"xpInfos": {"level": 2}}})");  // The time bonus is open.
     const sandbox::Account inviter = server.CreateUser("inviter");

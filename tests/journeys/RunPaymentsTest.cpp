@@ -226,6 +226,61 @@ TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
 INSTANTIATE_TEST_SUITE_P(, EntryToldOfTest, testing::Values(kTournamentRun, kStageRun),
                          [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
 
+/// A gateway before the server answers a page of its own after the server made the entry.
+class EntryBehindAGatewayTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {
+protected:
+    /// The request ids that the entry went with, each once.
+    std::set<std::string> EntryIds() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(GetParam().entry))
+            ids.insert(request.eventKey.empty() ? request.Field("request_id")
+                                                : Json::Parse(request.body)["requestId"].AsString());
+        return ids;
+    }
+};
+
+TEST_P(EntryBehindAGatewayTest, IsNotKnownUntilTheNextPlayTakesTheEntryMade) {
+    const PaidRun& run = GetParam();
+    if (run.type == PlayTypes::Official) PlayFreeOfficialRun();
+    const int before = server.Balance(player.id, run.currency);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    server.ForgetRequests();
+    server.Inject({.pattern = run.entry,
+                   .kind = Fault::Kind::Replace,
+                   .times = Fault::kAlways,
+                   .status = 403,
+                   .body = "<html><body><h1>403 Forbidden</h1></body></html>"});
+    ui.Tap("playButton");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "its outcome is not known";
+    EXPECT_FALSE(ui.ShowsPart("403") || ui.ShowsPart("Forbidden")) << "nothing of the gateway's words";
+    Snapshot(std::string("MessagePanel-entry-behind-a-gateway-") + run.name);
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_EQ(PendingActions(), 1u);
+    server.ClearFaults();
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    StartRunOnEarlierEntry();
+    FinishRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(EntryIds().size(), 1u) << "every try under the same id";
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
+    if (run.type == PlayTypes::Official) {
+        EXPECT_EQ(Lives(), before - run.cost);
+        EXPECT_THAT(StoredScores(), ElementsAre(kScore, kScore));
+        return;
+    }
+    EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryBehindAGatewayTest, testing::Values(kOfficialRun, kTournamentRun, kStageRun),
+                         [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
+
 /// What becomes of the device when the reply of an entry lands: the disk is full, of bytes or of inodes, and freed a
 /// moment later, before the app is killed; or the app is killed at one of the two writes that keep the entry.
 enum class Disk { NoRoom, NoInodes, KilledAtEntries, KilledAtPending };

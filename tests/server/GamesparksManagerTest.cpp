@@ -201,6 +201,22 @@ TEST_F(GamesparksManagerTest, EventsThatFindTheSignInExpiredSignInAgainOnceAndGo
     EXPECT_EQ(server.Balance(account.id, "hard_currency_1"), 20);
 }
 
+TEST_F(GamesparksManagerTest, APollThatFindsTheSignInExpiredSignsInAgainAndPollsOn) {
+    const sandbox::Account account = SignIn();
+    RunFor(BackendClient::kPollSeconds + 1);
+    const int unread = UserData::I().NewMessages(), signIns = server.Count("/backend/authenticate");
+    server.Inject({.pattern = "/backend/messages", .kind = sandbox::Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .status = 503});  // The first sign-in again fails.
+    RunFor(2 * BackendClient::kPollSeconds + 1);
+    EXPECT_EQ(server.Count("/backend/authenticate"), signIns + 2);
+    EXPECT_TRUE(Service<BackendClient>().IsSignedIn());
+
+    server.PushMessage(account.id, "Zelto", "after the lapse");
+    RunFor(BackendClient::kPollSeconds + 1);
+    EXPECT_EQ(UserData::I().NewMessages(), unread + 1);
+    EXPECT_EQ(server.Count("/backend/authenticate"), signIns + 2);
+}
+
 TEST_F(GamesparksManagerTest, WithoutABackendAnEventFailsInALaterFrame) {
     ExpectError(kErrorLine);
     Service<Settings>().Set("backendPreviewUrl", "");

@@ -119,7 +119,13 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
         {"a server error", {.status = 503}},
         {"a request time-out", {.status = 408}},
         {"too many requests", {.status = 429}},
+        // Pages that a gateway or a proxy answers after the purchase was made: none is the backend's own answer.
+        {"a gateway's page", {.kind = Fault::Kind::Replace, .status = 403, .body = "<html>403 Forbidden</html>"}},
+        {"a proxy's text", {.kind = Fault::Kind::Replace, .status = 502, .body = "Bad Gateway"}},
+        {"an empty 4xx", {.kind = Fault::Kind::Replace, .status = 403}},
+        {"a stranger's JSON", {.kind = Fault::Kind::Replace, .status = 400, .body = R"({"error": "blocked"})"}},
     };
+    server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 5 * std::size(cases));
     int gems = Gems();
     std::set<std::string> earlierIds;
     for (Case each : cases) {
@@ -139,6 +145,44 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
         EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
     }
     EXPECT_EQ(settled, std::vector<std::string>(std::size(cases), std::string(kTokens) + " done"));
+}
+
+TEST_F(PaidActionsTest, AnActionWhoseSignInLapsedGoesOnlyUnderItsOwnPlayersSession) {
+    const int gems = Gems();
+    // The sign-in has lapsed when the purchase arrives, and signing in again takes a while.
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .kind = Fault::Kind::Hang});
+    const Task<PaidResult> bought = PaidActions::I().Carry("purchase", Json::Object({{"itemRef", kTokens}}));
+    Settle();
+    ASSERT_EQ(server.Held().count, 1) << "the sign-in again";
+    // Meanwhile the player signs out and another signs in on this device.
+    UserData::I().ResetUser();
+    const sandbox::Account bob = SignIn("bob");
+    server.ClearFaults();
+    EXPECT_EQ(OutcomeName(Await(bought)), "no answer");
+    Settle();
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30)
+        << "nothing bought on the other's session";
+    EXPECT_EQ(Gems(), gems);
+
+    UserData::I().ResetUser();  // The first player is back, and the purchase goes under its own id.
+    UserData::I().SetUserToken(account.token);
+    Settle();
+    Await(GamesparksManager::I().AuthenticateUser(
+        account.id, account.handle, "", account.token, [] {}, [] {}));
+    Settle();
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30);
+    EXPECT_EQ(PurchaseIds().size(), 1u);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+    std::set<std::string> bobsSessions;
+    for (const sandbox::Request& signIn : server.Requests("/backend/authenticate")) {
+        const Json body = Json::Parse(signIn.body);
+        if (body["userName"].AsString() == bob.id) bobsSessions.insert(body["session"].AsString());
+    }
+    ASSERT_FALSE(bobsSessions.empty());
+    for (const sandbox::Request& purchase : server.Requests(kPurchase))
+        EXPECT_FALSE(bobsSessions.contains(Json::Parse(purchase.body)["session"].AsString()));
 }
 
 TEST_F(PaidActionsTest, ARefusalIsToldWithItsReasonAndNotTriedAgain) {

@@ -48,6 +48,21 @@ Json NamingEntry(Json attributes, const std::string& entryRequestId) {
 
 void GamesparksManager::DoAwake() {
     Backend().onScriptMessage.Subscribe(this, &GamesparksManager::MessageReceiveCallback);
+    Backend().onSignInLapsed.Subscribe(this, [this](const std::string& player) {
+        if (!signingInAfterLapse.IsRunning()) signingInAfterLapse = SignInAfterLapse(player);
+    });
+}
+
+// As an event that finds the sign-in expired does, but only for the player whose sign-in it was, and again at the pace
+// of the polls until it passes: the messages wait for it.
+Task<> GamesparksManager::SignInAfterLapse(std::string player) {
+    const auto isStillSignedIn = [&] { return !player.empty() && UserData::I().UserID() == player; };
+    if (!isStillSignedIn()) co_return;
+    while (!co_await SignInAgain()) {
+        co_await RealSeconds(BackendClient::kPollSeconds);
+        // Another sign-in may have passed meanwhile, or the player has signed out.
+        if (!isStillSignedIn() || Backend().IsSignedIn()) co_return;
+    }
 }
 
 void GamesparksManager::MessageReceiveCallback(const Json& message) {
@@ -98,14 +113,20 @@ void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& respon
         GamesparksConfigUpdater::I().TakePlayerState(Json::Object({{"userInfos", userInfos}}).Dump(), order);
 }
 
+// An event goes again only under its own player's session: should another player have signed in meanwhile, its
+// outcome stays unknown, and the paid actions send it again once its player is back.
 Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes, std::string requestId) {
+    const std::string player = UserData::I().UserID();
     int order = ++eventsSent;
     BackendReply reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
     if (reply.isSignedOut) {
         Log::Info("[GamesparksManager]: the sign-in has expired; {} goes again once signed in", eventKey);
-        if (co_await SignInAgain()) {
+        const auto isStillSignedIn = [&] { return UserData::I().UserID() == player; };
+        if (isStillSignedIn() && co_await SignInAgain() && isStillSignedIn() && Backend().SignedInAs() == player) {
             order = ++eventsSent;
             reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+        } else {
+            Log::Info("[GamesparksManager]: {} is not sent again, as its player is not signed in", eventKey);
         }
     }
     GSDataResponse response = HandleDataResponse(reply);
