@@ -7,11 +7,6 @@
 #include "platform/core/Services.h"
 #include "platform/scene/Time.h"
 
-/// Fontconfig links its caches by offsets, which the leak check cannot follow.
-extern "C" [[gnu::used, gnu::retain]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace zelto {
 namespace {
 

@@ -7,6 +7,12 @@
 
 #include "platform/core/Services.h"
 
+/// Fontconfig links its caches by offsets, which the leak check cannot follow. Inert in a build without it; every
+/// program that shapes text has it, the tests and the tools alike.
+extern "C" [[gnu::used, gnu::retain]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace zelto {
 namespace {
 
