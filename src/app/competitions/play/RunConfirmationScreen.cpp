@@ -46,7 +46,10 @@ void RunConfirmationScreen::OnDisable() {
 void RunConfirmationScreen::ShowPrice() {
     const auto [kind, action] = Entry();
     const bool isPaid = EntryRoads::HasUnused(kind, action);
-    noteText->SetText(isPaid ? Localization::GetString("dsc_next_run_paid") : Note());
+    const bool isFree = isPaid && EntryRoads::IsFree(kind, action);  // The first entry of a competition.
+    noteText->SetText(isFree   ? Localization::GetString("dsc_official_run_free")
+                      : isPaid ? Localization::GetString("dsc_next_run_paid")
+                               : Note());
     if (costSummary) costSummary->Show(isPaid ? std::vector<CostSummary::Price>{} : Prices());
 }
 
