@@ -4,6 +4,8 @@
 #include <functional>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/KeptRecords.h"
@@ -28,12 +30,20 @@ std::string RandomBytes(std::size_t size) {
     return bytes;
 }
 
+std::string Repeated(std::string_view unit, std::size_t size) {
+    std::string text;
+    text.reserve(size + unit.size());
+    while (text.size() < size) text += unit;
+    return text;
+}
+
 const KeptRecords::Shape kActions = {.list = "actions", .key = "id", .isKeyLast = true};
 const KeptRecords::Shape kScores = {.list = "scores", .key = "id"};
 
 const Damage kRandom = {"pending.json", [] { return RandomBytes(50 << 20); }, kActions};
 const Damage kBraces = {"outbox.json", [] { return std::string(5 << 20, '{'); }, kScores};
 const Damage kFewBraces = {"pending.json", [] { return std::string(256 << 10, '{'); }, kActions};
+const Damage kQuotedBraces = {"pending.json", [] { return Repeated(R"({"\"{)", 1 << 20); }, kActions};
 
 /// Reading a damaged file for the records still whole in it.
 void Salvage(benchmark::State& state, const Damage& damage) {
@@ -74,15 +84,52 @@ void Start(benchmark::State& state, const Damage* damage) {
     }
 }
 
+/// Damage in short units that repeat, which reads as text from some braces and as structure from others. Each is named
+/// by its characters: o and c for an opening and a closing brace, l for a bracket, q for a quote, e for a backslash.
+const std::pair<const char*, const char*> kUnits[] = {
+    {"oqeqo", R"({"\"{)"},     {"oqeqc", R"({"\"})"},   {"qoeq", R"("{\")"},
+    {"oeqo", R"({\"{)"},       {"loqeqo", R"([{"\"{)"}, {"ooqeq", R"({{"\")"},
+    {"oqoeeqc", R"({"{\\"})"}, {"eqoqo", R"(\"{"{)"},   {"eqoq", R"(\"{")"},
+};
+
+/// The salvage of a text, which grows with its length alone: compare each at 4 MB with itself at 1 MB.
+void SalvageGrowth(benchmark::State& state, const std::string& text) {
+    std::size_t records = 0;
+    for (auto _ : state) records = KeptRecords::Salvage(text, kActions).size();
+    state.counters["records"] = static_cast<double>(records);
+}
+
+void RegisterGrowth() {
+    std::vector<std::pair<std::string, std::function<std::string(std::size_t)>>> texts = {
+        {"random", [](std::size_t size) { return RandomBytes(size); }},
+        {"braces", [](std::size_t size) { return std::string(size, '{'); }},
+    };
+    for (const auto& [name, unit] : kUnits) {
+        texts.emplace_back(name, [unit](std::size_t size) { return Repeated(unit, size); });
+    }
+    for (const auto& [name, make] : texts) {
+        for (const std::size_t megabytes : {1, 4}) {
+            benchmark::RegisterBenchmark(
+                fmt::format("kept/growth/{}/{}MB", name, megabytes).c_str(),
+                [text = make(megabytes << 20)](benchmark::State& state) { SalvageGrowth(state, text); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
 void Register() {
-    const std::pair<const char*, const Damage*> damages[] = {
-        {"pending_50MB_random", &kRandom}, {"outbox_5MB_braces", &kBraces}, {"pending_256KB_braces", &kFewBraces}};
+    RegisterGrowth();
+    const std::pair<const char*, const Damage*> damages[] = {{"pending_50MB_random", &kRandom},
+                                                             {"outbox_5MB_braces", &kBraces},
+                                                             {"pending_256KB_braces", &kFewBraces},
+                                                             {"pending_1MB_quoted_braces", &kQuotedBraces}};
     for (const auto& [name, damage] : damages) {
         benchmark::RegisterBenchmark(("kept/salvage/" + std::string(name)).c_str(), [damage](benchmark::State& state) {
             Salvage(state, *damage);
         })->Unit(benchmark::kMillisecond);
     }
-    const std::pair<const char*, const Damage*> starts[] = {{"none", nullptr}, damages[0], damages[1], damages[2]};
+    const std::pair<const char*, const Damage*> starts[] = {
+        {"none", nullptr}, damages[0], damages[1], damages[2], damages[3]};
     for (const auto& [name, damage] : starts) {
         benchmark::RegisterBenchmark(("kept/start/" + std::string(name)).c_str(),
                                      [damage](benchmark::State& state) { Start(state, damage); })

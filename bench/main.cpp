@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,6 +20,8 @@ constexpr Comparison kComparisons[] = {
     {"physics/ours", "physics/box2d"},    {"rules/10000", "rules/1000"},
     {"load/10000", "load/1000"},          {"scene/still/10000", "scene/still/0"},
 };
+
+constexpr std::string_view kSmaller = "1MB", kLarger = "4MB";
 
 /// Hands everything to the reporter that `--benchmark_format` asks for. Under the console's table it adds each
 /// benchmark's CPU time as a multiple of its peer's: with `--benchmark_repetitions`, the median of one over the median
@@ -49,7 +52,15 @@ public:
         if (!dynamic_cast<benchmark::ConsoleReporter*>(display.get())) return;
         auto& out = display->GetOutputStream();
         for (const auto& [name, median] : medians) seconds.try_emplace(name, std::vector{median});
-        for (const auto& [ours, peer] : kComparisons) {
+        std::vector<std::pair<std::string, std::string>> comparisons;
+        for (const auto& [ours, peer] : kComparisons) comparisons.emplace_back(ours, peer);
+        // Whatever is measured at two sizes, such as "kept/growth/random/1MB" and ".../4MB", the larger beside the
+        // smaller: how it grows.
+        for (const auto& [name, times] : seconds) {
+            if (!name.ends_with(kLarger)) continue;
+            comparisons.emplace_back(name, name.substr(0, name.size() - kLarger.size()) + std::string(kSmaller));
+        }
+        for (const auto& [ours, peer] : comparisons) {
             if (!seconds.contains(ours) || !seconds.contains(peer)) continue;
             auto &mine = seconds[ours], &theirs = seconds[peer];
             out << fmt::format("{} takes {:.2f} times {}", ours, Median(mine) / Median(theirs), peer);

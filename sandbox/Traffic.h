@@ -33,9 +33,13 @@ struct Fault {
         Hang,       ///< Holds the request until `Sandbox::ClearFaults`, then answers it as usual.
         Late,       ///< Holds the request until `Sandbox::ClearFaults`, then applies it and cuts the connection, as a
                     ///< reply would come after the client had given up waiting.
+        Delay,      ///< Applies the request at once and holds its reply until `Sandbox::ClearFaults`, as a network
+                    ///< would that delays one reply behind those of later requests.
         Rubbish,    ///< Answers 200 with `body` (by default bytes that are neither JSON nor a picture).
         Trickle,    ///< Applies the request and sends the head of its reply, then one byte of its body at each
                     ///< `Sandbox::Trickle`, as a stalled network would, until `Sandbox::ClearFaults` cuts it off.
+        Replace,    ///< Applies the request, then answers `status` and `body` in its place, as a page of a gateway or a
+                    ///< proxy before the server would: its own HTML, plain text or nothing.
         Expire,     ///< Ends the sign-in of the backend session that sent the request, as a backend whose sessions
                     ///< lapse: answers 401, and so every later request of that session but a sign-in, until one passes
                     ///< or `Sandbox::ClearFaults`; nothing is applied.
@@ -50,7 +54,7 @@ struct Fault {
     std::string body;
 };
 
-/// The requests that `Hang`, `Late` and `Trickle` faults hold at the moment.
+/// The requests that `Hang`, `Late`, `Delay` and `Trickle` faults hold at the moment.
 struct Holding {
     int round = 0;  ///< Grows whenever the faults are cleared.
     int count = 0;

@@ -36,6 +36,18 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ser
         lock.unlock();
         return Trickled(answer(request));
     }
+    if (fault && fault->kind == Fault::Kind::Delay) {
+        const int round = holding.round;
+        ++holding.unfinished;
+        lock.unlock();
+        const Finish finish{this};
+        Reply reply = answer(request);
+        lock.lock();
+        ++holding.count;  // Once it is carried out, so that what a test does next comes after.
+        cleared.wait(lock, [this, round] { return holding.round != round; });
+        lock.unlock();  // Before `finish` takes it.
+        return reply;
+    }
     const bool isHeld = fault && (fault->kind == Fault::Kind::Hang || fault->kind == Fault::Kind::Late);
     if (isHeld) {
         ++holding.count;
@@ -54,9 +66,13 @@ Reply Interceptor::Handle(const Request& request, const HttpServer::Handler& ser
             return {fault->status, fault->body.empty() ? R"({"error":"injected fault"})" : fault->body};
         case Fault::Kind::Rubbish: return {.body = fault->body.empty() ? "<\x01rubbish\xff{[" : fault->body};
         case Fault::Kind::Hang: return answer(request);
+        case Fault::Kind::Replace:
+            answer(request);
+            return {.status = fault->status, .body = fault->body, .contentType = "text/html; charset=utf-8"};
         case Fault::Kind::LoseReply:
         case Fault::Kind::Late: answer(request); break;
         case Fault::Kind::Drop:
+        case Fault::Kind::Delay:
         case Fault::Kind::Trickle:
         case Fault::Kind::Expire: break;
     }

@@ -28,6 +28,8 @@ constexpr double kUnseenOutcomeSeconds = 300;
 /// The settled outcomes kept for tries that waited for another try of the same action.
 constexpr std::size_t kOutcomesKept = 16;
 constexpr const char* kLeftMarker = ".left-";
+/// Set aside for each pending action while the folder takes writes: its leave renames it to its left marker.
+constexpr const char* kSpareMarker = ".spare-";
 /// How often a change that the device could not keep is written again, while it cannot.
 constexpr double kRewriteSeconds = 2;
 
@@ -67,13 +69,13 @@ std::int64_t UnixSeconds(UtcTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-/// Where the leave of an action is kept while "pending.json" cannot be written: an empty file beside it, which a full
-/// disk still takes. Only for ids that make a plain file name.
-std::filesystem::path LeftMarker(const std::filesystem::path& file, const std::string& id) {
+/// An empty file beside "pending.json" that stands for the action of that id: `kLeftMarker` keeps its leave while the
+/// file cannot be written, `kSpareMarker` is set aside for that. Only for ids that make a plain file name.
+std::filesystem::path Marker(const std::filesystem::path& file, const char* mark, const std::string& id) {
     const bool isPlain = !id.empty() && std::ranges::all_of(id, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
-    return isPlain ? std::filesystem::path(file.string() + kLeftMarker + id) : std::filesystem::path();
+    return isPlain ? std::filesystem::path(file.string() + mark + id) : std::filesystem::path();
 }
 
 /// When a kept action was first carried. One kept by an earlier version, which did not say, counts from now.
@@ -86,7 +88,10 @@ UtcTime CarriedAt(const Json& kept) {
 
 PaidResult AsPaidResult(const GSDataResponse& reply) {
     if (reply.success)
-        return {.outcome = PaidOutcome::Done, .reply = Json::Parse(reply.json), .isEarlier = reply.isRepeat};
+        return {.outcome = PaidOutcome::Done,
+                .reply = Json::Parse(reply.json),
+                .isEarlier = reply.isRepeat,
+                .order = reply.order};
     if (!reply.answered) return {};
     const Json errors = Json::Parse(reply.errorsJson);
     const std::string details = errors["DETAILS"].AsString();
@@ -102,10 +107,11 @@ PaidResult AsPaidResult(const HTTPReply& reply) {
             return {.outcome = PaidOutcome::Done, .reply = record, .isEarlier = reply->IsRepeat()};
         return {};
     }
-    if (!IsRefused(reply)) return {};
-    const std::string error = reply->DataAsJson()["error"].AsString();
+    // Only the API's own error refuses: a gateway's page, a proxy's text or an empty body may come after the work.
+    const Json error = IsRefused(reply) ? reply->DataAsJson()["error"] : Json(nullptr);
+    if (!error.HasValue()) return {};
     return {.outcome = PaidOutcome::Refused,
-            .reason = error.empty() ? ErrorText(reply) : error,
+            .reason = error.IsText() ? error.AsString() : "",
             .isEarlier = reply->IsRepeat()};
 }
 
@@ -182,8 +188,8 @@ Task<PaidResult> PaidActions::Try(Entry entry) {
     const double quickUntil = Service<Clock>().Seconds() + RequestTimeout() * kQuickShare;
     PaidResult result;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        // Once the player has walked away from it, nothing more is sent for it.
-        if (attempt > 0 && IsLeft(entry.id)) break;
+        // Once the player has walked away from it, or another player has signed in, nothing more is sent for it.
+        if (attempt > 0 && (IsLeft(entry.id) || entry.user != UserData::I().UserHref())) break;
         result = co_await TryOnce(entry, road);
         if (result.outcome != PaidOutcome::NoAnswer || Service<Clock>().Seconds() > quickUntil) break;
     }
@@ -293,8 +299,8 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
         return;
     }
     const bool wasUnanswered = kept ? kept->wasUnanswered : entry.wasUnanswered;
+    const Entry concluded = kept ? *kept : entry;
     std::erase_if(entries, [&](const Entry& other) { return other.id == entry.id; });
-    Save();
     KeepOutcome(entry.id, result);
     const PaidRoad& road = RoadOf(entry.kind);
     if (isUnseen && toldUnknown.contains(entry.id) && !road.keepsOutcome) {
@@ -304,6 +310,14 @@ void PaidActions::Conclude(const Entry& entry, const PaidResult& result, bool is
     toldUnknown.erase(entry.id);
     if (!result.IsDone()) Log::Info("[PaidActions]: a {} action was refused: {}", entry.kind, result.reason);
     if (road.settled) road.settled(entry.action, result);
+    // Booked first and dropped after, so that a kill between the two writes leaves it pending, not lost.
+    if (result.IsDone() && road.isBooked && !road.isBooked()) {
+        Log::Warning("[PaidActions]: a {} action stays in {} until what it came to can be kept", entry.kind,
+                     file.string());
+        unbooked.push_back(concluded);
+        if (!rewrite.IsRunning()) rewrite = RewriteWhileUnsaved();
+    }
+    Save();
     onSettled.Raise(entry.kind, entry.action, result);
     if (wasUnanswered || !result.IsDone()) ReadPlayerState();
 }
@@ -361,11 +375,7 @@ bool PaidActions::Leave(std::string_view kind, const Json& action) {
     kept->isLeft = true;
     // It may have landed since its try gave up: what the app shows follows what the server holds now.
     if (kept->wasUnanswered) ReadPlayerState();
-    if (Save()) return true;
-    if (const auto marker = LeftMarker(file, kept->id); !marker.empty() && Files::Keep(marker, "")) {
-        hasLeftMarkers = true;
-        return true;
-    }
+    if (Save() || KeepLeftMarker(kept->id)) return true;
     Log::Warning("[PaidActions]: a {} action is left, but the device cannot keep that: it holds for this run only",
                  kind);
     return false;
@@ -464,11 +474,46 @@ void PaidActions::Load() {
 void PaidActions::TakeLeftMarkers() {
     std::error_code error;
     const std::string prefix = file.filename().string() + std::string(kLeftMarker);
+    const std::string sparePrefix = file.filename().string() + std::string(kSpareMarker);
     for (const auto& each : std::filesystem::directory_iterator(file.parent_path(), error)) {
         const std::string name = each.path().filename().string();
+        if (name.starts_with(sparePrefix)) spareMarkers.insert(name.substr(sparePrefix.size()));
         if (!name.starts_with(prefix)) continue;
         hasLeftMarkers = true;
         if (Entry* entry = FindId(name.substr(prefix.size()))) entry->isLeft = true;
+    }
+}
+
+bool PaidActions::KeepLeftMarker(const std::string& id) {
+    const std::filesystem::path marker = Marker(file, kLeftMarker, id);
+    if (marker.empty()) return false;
+    std::error_code error;
+    bool isKept = std::filesystem::exists(std::filesystem::symlink_status(marker, error));  // By an earlier leave.
+    if (!isKept && spareMarkers.contains(id)) {
+        isKept = Files::Move(Marker(file, kSpareMarker, id), marker);
+        if (isKept) spareMarkers.erase(id);
+    }
+    isKept = isKept || Files::Keep(marker, "");
+    hasLeftMarkers = hasLeftMarkers || isKept;
+    return isKept;
+}
+
+void PaidActions::KeepSpareMarkers() {
+    const auto isPending = [this](const std::string& id) {
+        return FindId(id) || std::ranges::any_of(unbooked, [&](const Entry& entry) { return entry.id == id; });
+    };
+    std::error_code error;
+    for (auto spare = spareMarkers.begin(); spare != spareMarkers.end();) {
+        if (isPending(*spare)) {
+            ++spare;
+            continue;
+        }
+        std::filesystem::remove(Marker(file, kSpareMarker, *spare), error);
+        spare = spareMarkers.erase(spare);
+    }
+    for (const Entry& entry : entries) {
+        const std::filesystem::path spare = Marker(file, kSpareMarker, entry.id);
+        if (!spare.empty() && !spareMarkers.contains(entry.id) && Files::Keep(spare, "")) spareMarkers.insert(entry.id);
     }
 }
 
@@ -484,7 +529,11 @@ void PaidActions::RemoveLeftMarkers() const {
 bool PaidActions::Save() {
     if (file.empty()) return true;
     std::vector<Json> kept;
-    for (const Entry& entry : entries) {
+    std::vector<const Entry*> all;
+    for (const Entry& entry : entries) all.push_back(&entry);
+    for (const Entry& entry : unbooked) all.push_back(&entry);
+    for (const Entry* each : all) {
+        const Entry& entry = *each;
         // The id goes last: a record whose id reached the disk whole holds all the rest.
         kept.push_back(Json::Object({{"kind", entry.kind},
                                      {"user", entry.user},
@@ -497,6 +546,7 @@ bool PaidActions::Save() {
     }
     if (Files::Keep(file, Json::Object({{"actions", Json::ArrayOf(kept)}}).DumpPretty())) {
         if (hasLeftMarkers) RemoveLeftMarkers();  // The file holds their leaves now.
+        KeepSpareMarkers();
         if (isUnsaved)
             Log::Info("[PaidActions]: {} holds again what changed while it could not be written", file.string());
         isUnsaved = false;
@@ -518,10 +568,19 @@ void PaidActions::SaveIfUnsaved() {
 }
 
 Task<> PaidActions::RewriteWhileUnsaved() {
-    while (isUnsaved) {
+    while (isUnsaved || !unbooked.empty()) {
         co_await Seconds(kRewriteSeconds);
+        DropBooked();
         SaveIfUnsaved();
     }
+}
+
+void PaidActions::DropBooked() {
+    const auto booked = std::erase_if(unbooked, [this](const Entry& entry) {
+        const PaidRoad& road = RoadOf(entry.kind);
+        return !road.isBooked || road.isBooked();
+    });
+    if (booked > 0) isUnsaved = true;
 }
 
 }  // namespace zelto

@@ -38,14 +38,18 @@ struct PaidResult {
     /// player is told that an earlier press went through, not that this one did. A reply sets it when the service says
     /// that it answers a repeat of the id; `Carry` keeps it only for an action that was pending before its call.
     bool isEarlier = false;
+    /// Of a cloud event's answer, its `GSDataResponse::order`, by which a player state in `reply` is taken or not.
+    int order = 0;
 
     bool IsDone() const { return outcome == PaidOutcome::Done; }
 };
 
-/// A cloud event's reply as an outcome: done with its script data, refused with the backend's details, or no answer.
+/// A cloud event's reply as an outcome: done with its script data, refused with the backend's details, or no answer
+/// (whatever did not come in the backend's own form).
 PaidResult AsPaidResult(const GSDataResponse& reply);
-/// A REST call's reply as an outcome: done with its record, refused (a 4xx but 408 and 429) with the body's "error"
-/// or else the status, or no answer (none, a 408, a 429, a 5xx, or a success whose body is no JSON object).
+/// A REST call's reply as an outcome: done with its record, refused by a 4xx but 408 and 429 whose body is the API's
+/// own error (its "error", which is the reason when it is a text), or no answer (none, a 408, a 429, a 5xx, a 4xx
+/// without that error, such as a gateway's page, or a success whose body is no JSON object).
 PaidResult AsPaidResult(const HTTPReply& reply);
 
 /// One kind of paid action: how it is sent, and what proves that it was carried out. A road states only that.
@@ -61,6 +65,11 @@ struct PaidRoad {
     /// `settled` keeps what was carried out until the player uses it, as an entry waits for its run: an outcome learnt
     /// in the background is then not also handed to the player's next try, which would use it twice.
     bool keepsOutcome = false;
+    /// Whether what `settled` booked of a done action is on the device, writing it again where it was not. Until it
+    /// is, the action stays in "pending.json" though it is not sent again in this run, so that a kill at any moment
+    /// leaves it in one file or the other: a start after it sends its id again and books what the repeat answers. May
+    /// be empty, where `settled` keeps nothing of its own.
+    std::function<bool()> isBooked;
     /// The values that every try of an action must send alike, such as the A/B values of its event, taken when the
     /// action is first kept and kept with it. `send` and `lookUp` find them as members of the action, which is still
     /// known by what it is without them. May be empty.
@@ -92,8 +101,11 @@ inline constexpr std::chrono::hours kLastSendHorizon{36};
 /// JSON: the item; the stage and its tier; the tournament; the competition) is never sent with another id. Pending
 /// actions of the signed-in player are resolved at start-up, on reconnection and before the same action is carried
 /// again; on reconnection, the player state is read again as well while one that the player walked away from is
-/// unsettled. When that learns the outcome of an action whose player was told in this run that it is not known, the
-/// player's next try of it, within a few minutes, is answered with that outcome rather than carried again.
+/// unsettled. A settled action leaves "pending.json" only once what its road booked of it is on the device. Each
+/// pending action has a spare marker beside the file, which a leave renames where the file cannot be written, so that
+/// a leave holds on a disk without inodes too. When that learns the outcome of an action whose player was told in this
+/// run that it is not known, the player's next try of it, within a few minutes, is answered with that outcome rather
+/// than carried again.
 class PaidActions final : public GlobalSingletonBehaviour<PaidActions> {
 public:
     /// Names the road of a kind of action, such as "purchase" or "stageScore". Each kind is added once, at start-up,
@@ -116,8 +128,10 @@ public:
     /// The player walked away from an action whose outcome is not known, such as a purchase whose "no connection" was
     /// cancelled. Its id is kept, so that a later `Carry` of the same action is the same action, but nothing is sent
     /// for it until then: neither at start-up nor on reconnection, nor by a try still on its way. A later `Carry` of it
-    /// takes it up again. Answers false when the device could not keep that, so that a start before it can would send
-    /// it: the leave then holds for this run, and is written as soon as the device takes writes again.
+    /// takes it up again. Where "pending.json" cannot be written, the action's spare marker keeps the leave, which
+    /// needs neither room nor a new inode. Answers false when the device could not keep it all the same (an action
+    /// without a spare marker, such as one kept by an older version, on a disk without inodes), so that a start before
+    /// it can would send it: the leave then holds for this run, and is written as soon as the device takes writes.
     bool Leave(std::string_view kind, const Json& action);
     /// Settles a pending action of the signed-in player, as an answer to its id would, by an outcome (done or refused)
     /// learnt otherwise, such as from a record that shows it carried out. One on its way is left to its answer.
@@ -200,9 +214,17 @@ private:
     bool Save();
     void SaveIfUnsaved();
     Task<> RewriteWhileUnsaved();
-    /// Marks the actions whose leaves were kept beside "pending.json", when it could not be written.
+    /// Marks the actions whose leaves were kept beside "pending.json", when it could not be written, and notes which
+    /// have a spare marker.
     void TakeLeftMarkers();
     void RemoveLeftMarkers() const;
+    /// Keeps the leave of an action beside "pending.json", which could not be written: by renaming its spare marker,
+    /// which needs no new inode, or else by an empty file, which a disk without room still takes.
+    bool KeepLeftMarker(const std::string& id);
+    /// Gives each pending action a spare marker, made while the folder takes writes, and removes those of the others.
+    void KeepSpareMarkers();
+    /// Drops from "pending.json" the settled actions whose road has now booked what they came to.
+    void DropBooked();
 
     std::map<std::string, PaidRoad, std::less<>> roads;
     std::filesystem::path file;
@@ -227,6 +249,10 @@ private:
     bool isStateReadAgain = false;
     /// Leaves are kept beside "pending.json", until it is written again.
     mutable bool hasLeftMarkers = false;
+    /// Ids of the actions that have a spare marker beside "pending.json".
+    std::set<std::string> spareMarkers;
+    /// Settled actions that stay in "pending.json" until their road's booking is on the device (`PaidRoad::isBooked`).
+    std::vector<Entry> unbooked;
     /// What the entries hold has changed since "pending.json" could last be written.
     bool isUnsaved = false;
     Task<> rewrite;

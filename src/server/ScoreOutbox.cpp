@@ -43,7 +43,8 @@ std::string RunOf(const Json& score) {
 /// An outcome told as the backend's replies are, for the callers that read those.
 GSDataResponse AsResponse(const PaidResult& result) {
     switch (result.outcome) {
-        case PaidOutcome::Done: return {.success = true, .json = result.reply.Dump(), .answered = true};
+        case PaidOutcome::Done:
+            return {.success = true, .json = result.reply.Dump(), .answered = true, .order = result.order};
         case PaidOutcome::Refused: return {.errorsJson = result.reason, .answered = true};
         case PaidOutcome::NoAnswer: break;
         case PaidOutcome::NotKept: return {.errorsJson = ScoreOutbox::kNotKept};
@@ -235,6 +236,7 @@ Task<GSDataResponse> ScoreOutbox::FirstTry(std::string road, Json score) {
 void ScoreOutbox::Settled(const std::string& kind, const Json& score, const PaidResult& result) {
     if (result.outcome == PaidOutcome::Refused) {
         Log::Warning("[ScoreOutbox]: a {} score was refused: {}", kind, result.reason);
+        refused.push_back(result.reason);
         return;
     }
     if (!result.IsDone()) return;
@@ -243,7 +245,7 @@ void ScoreOutbox::Settled(const std::string& kind, const Json& score, const Paid
         user.currentScoreId.clear();  // The next run may have been entered already.
     }
     if (!firstTries.contains(RunOf(score))) {
-        if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(result.reply.Dump());
+        if (kind == kStage) GamesparksManager::I().TryUpdateUserInfosFromResponse(result.reply.Dump(), result.order);
         onLateDelivery.Raise(kind, AsResponse(result));
     }
     Resend();  // The way is open again.
@@ -260,6 +262,10 @@ Task<> ScoreOutbox::SendWaitingScores() {
 
 int ScoreOutbox::TakeGivenUp() {
     return std::exchange(givenUp, 0);
+}
+
+std::vector<std::string> ScoreOutbox::TakeRefused() {
+    return std::exchange(refused, {});
 }
 
 bool ScoreOutbox::IsScoreRoad(std::string_view road) {

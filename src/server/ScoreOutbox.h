@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/GlobalSingletonBehaviour.h"
 #include "platform/core/Event.h"
@@ -62,6 +63,9 @@ public:
     /// How many scores were given up since the last call, which could not be sent within the service's memory of their
     /// ids and named no entry: their runs count for nothing, and the player is to be told.
     int TakeGivenUp();
+    /// The reasons, in the server's words, of the scores that a server refused since the last call, one for each: their
+    /// runs count for nothing, and the player is to be told why.
+    std::vector<std::string> TakeRefused();
     /// Whether that road of paid actions is one of the scores'.
     static bool IsScoreRoad(std::string_view road);
     /// The errors of a reply to a score that no server answered and that the device could not keep either (its data
@@ -90,6 +94,7 @@ private:
     /// The runs whose first try is on its way: an outcome learnt otherwise is a late delivery.
     std::set<std::string> firstTries;
     int givenUp = 0;
+    std::vector<std::string> refused;
 };
 
 }  // namespace zelto

@@ -430,8 +430,8 @@ TEST_F(ArcadeRewardsTest, APurchaseDuringTheAnimationIsNeitherUndoneNorAreReward
     Snapshot("ArcadeScoreScreen-no-tokens-ru");
 
     GamesparksManager& backend = GamesparksManager::I();
-    backend.TryUpdateUserInfosFromResponse(
-        Await(backend.PurchaseInternalM4("shopPurchase_010", 0, 0, NewRequestId())).json);
+    const GSDataResponse purchase = Await(backend.PurchaseInternalM4("shopPurchase_010", 0, 0, NewRequestId()));
+    backend.TryUpdateUserInfosFromResponse(purchase.json, purchase.order);
     EXPECT_TRUE(ui.Shows("playAgainButton"));
     WaitUntil([] { return Windows::IsOpen(kArcadeXPLevelCompletedScreen); }, "the level", 30);
     ClaimLevel();

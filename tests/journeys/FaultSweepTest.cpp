@@ -380,6 +380,12 @@ class PurchaseRoad : public Road {
         tokensBefore = Balance(kTokenCode);
     }
     void Begin() override { ui.Tap("TabBar/btn_tab_store"); }
+    /// A purchase carried out while the app was away is told in the lobby.
+    void Resume() override {
+        WaitForLobby();
+        Settle();
+        if (!ui.CanTap("btn_ok")) Begin();
+    }
     void Step() override {
         if (TryTap("btn_payment_buy") || TryTap("btn_payment_try_again")) return void(++presses);
         if (!TryTap("btn_ok")) TryTap("50 TOKENS");

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/paid/KeptEntries.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
@@ -150,6 +151,87 @@ TEST_F(KeptFilesTest, OfADamagedPendingFileEachWholeActionIsCarriedOutAndTheFile
     }
 }
 
+TEST_F(KeptFilesTest, AnEntryKeptInADamagedEntriesFileIsTheNextRunsAndThePlayerIsTold) {
+    ServeTinyGame(2350);
+    LaunchToLobby();
+    const int tokens = server.Balance(player.id, kTokenCode);
+    // An entry made while the app was away, learnt at the next start and kept for the next run.
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    WaitForPlayButton();
+    server.Inject({.pattern = "PLAY_ARCADE_GAME_4", .kind = Fault::Kind::Late});
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    RestartRuntime();
+    server.ClearFaults();
+    Launch();
+    WaitForText("Your entry to Cloud Hopper went through: the next run is paid.");
+    RestartRuntime();
+    const fs::path file = Data() / "entries.json", aside = Data() / "entries.json.damaged";
+    const std::string text = Files::ReadText(file).value_or("");
+    ASSERT_EQ(Json::Parse(text)["entries"].Size(), 1u);
+    const std::size_t id = text.find("\"id\": \"");
+    ASSERT_NE(id, std::string::npos);
+    const std::size_t afterId = text.find('"', id + 7) + 1;
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool isKept;  ///< Whether the entry is still whole in what is left.
+    };
+    const auto write = [&](const std::string& damaged) { return [&, damaged] { Files::WriteText(file, damaged); }; };
+    const Case cases[] = {
+        {"cut in the entry", write(text.substr(0, id)), false},
+        {"nul bytes over the wrapping", write(std::string(text).replace(0, 8, 8, '\0')), true},
+        {"beside a record that is no entry", write(std::string(text).insert(text.find('[') + 1, R"({"id": 7},)")),
+         true},
+        {"a folder", [&] { fs::create_directory(file); }, false},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }, false},
+        {"cut after the last record", write(text.substr(0, text.rfind(']'))), true},
+        {"cut right after the entry's id", write(text.substr(0, afterId) + std::string("\n\0\0", 3)), true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(file);
+        fs::remove_all(aside);
+        each.damage();
+        Launch();
+        WaitForLobby();
+        Settle();
+        EXPECT_EQ(Service<KeptEntries>().Unused().size(), each.isKept ? 1u : 0u);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "set aside";
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_damaged")) << "and the player is told";
+        if (&each != &std::end(cases)[-1]) RestartRuntime();
+    }
+
+    // The entry that the last damage left whole pays for the next run.
+    ui.Tap("MessagePanel/btn_ok");
+    OpenPlayScene(PlayTypes::Arcade, "1");
+    StartRun();
+    FinishRun();
+    WaitForWindow("ArcadeScoreScreen");
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, kTokenCode), tokens - 5) << "paid once, by the press before the damage";
+    EXPECT_TRUE(Service<KeptEntries>().Unused().empty());
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+TEST_F(KeptFilesTest, AFileFarLargerThanTheAppWritesIsSetAsideUnreadAndToldSo) {
+    std::string text = PendingText("first", "second");
+    text.append(65 << 20, ' ');  // Whole records all the same.
+    Files::WriteText(Pending(), text);
+    Launch();
+    WaitForLobby();
+    Settle();
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_EQ(fs::file_size(Data() / "pending.json.damaged"), text.size()) << "set aside as it was";
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_unread")) << "as unread, not as kept";
+    Snapshot("MessagePanel-files-unread");
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_files_damaged"));
+}
+
 TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyCouldHaveWrittenIsNeverCarriedOut) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     constexpr uid_t kStranger = 4321;
@@ -203,6 +285,24 @@ TEST_F(KeptFilesTest, AFolderThatOthersCanWriteIsClosedAndWhatTheyCouldHaveWritt
     EXPECT_TRUE(SentIds().empty());
     EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "what was set aside is told once";
     EXPECT_FALSE(fs::exists(Data() / "pending.json.foreign-2"));
+}
+
+TEST_F(KeptFilesTest, TwoTroublesAtTheStartAreToldOneAfterTheOther) {
+    const std::string text = PendingText("first", "second");
+    Files::WriteText(Pending(), text.substr(0, text.size() / 4));  // Damaged,
+    fs::permissions(Data(), fs::perms::all);                       // in a folder that others could write to.
+    Launch();
+    WaitForLobby();
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_not_ours"));
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_files_damaged")) << "the second, once the first has gone";
+    Snapshot("MessagePanel-files-damaged-after-not-ours");
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+    EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << ui.Text("MessagePanel");
 }
 
 TEST_F(KeptFilesTest, WhenTheDiskFailsAPurchaseIsNotSentAndThePlayerIsNotAskedToFreeSpace) {

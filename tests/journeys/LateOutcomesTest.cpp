@@ -145,7 +145,10 @@ TEST_P(StoppedServerEntryTest, SaysSoWithinOneTimeOutAndThenThatTheEntryWentThro
 
     EXPECT_LT(SecondsUntilWindow("MessagePanel") + 1, kTimeout * 1.5) << "one time-out, not two";
     EXPECT_TRUE(ui.Shows("dsc_no_connection"));
+    EXPECT_TRUE(ui.Shows(std::string("MessagePanel/Your entry to ") + run.entryName + " is not confirmed"));
     EXPECT_FALSE(PlayManager::I().IsRunned());
+    ui.Settle();
+    Snapshot(std::string("MessagePanel-entry-unknown-") + run.name);
 
     // The held entry is carried out once the server is back, and the app learns it on reconnecting.
     StartServer();
@@ -254,6 +257,10 @@ TEST_P(StoppedServerEntryTest, LeftWhileItWaitsOnADeviceThatCannotKeepThatSaysSo
     WaitForWindow("MessagePanel");
     ui.Tap("MessagePanel/btn_ok");  // That leave is kept.
     ui.Settle();
+    // As an action that an older version kept, it has no spare marker, which would keep the leave without an inode.
+    for (const auto& each : std::filesystem::directory_iterator(Service<Folders>().data)) {
+        if (each.path().filename().string().starts_with("pending.json.spare-")) std::filesystem::remove(each.path());
+    }
     {
         AllowError("Cannot");  // Nothing can be written.
         const FailingFileCreation noInodes;
@@ -286,7 +293,12 @@ TEST_P(StoppedServerEntryTest, LeftAfterNoConnectionTheWalletFollowsTheServerOnc
         WaitForLobby();
         ui.Tap(OpenWayIn() + "/competitionPlayButton");
         WaitForWindow("ArcadeOfficialRunConfirmationScreen");
-        EXPECT_EQ(ui.Text("costSummary/balanceRow"), std::to_string(tokens - run.tokens)) << "what the player holds";
+        ui.Settle();
+        // The price is gone from what the player held: it may have paid the entry walked away from.
+        EXPECT_EQ(ui.Text("ArcadeOfficialRunConfirmationScreen/noteText"),
+                  "Your entry may have gone through.\nPress play to check: you will not pay twice.");
+        EXPECT_FALSE(ui.Shows("ArcadeOfficialRunConfirmationScreen/costSummary")) << "no price beside it";
+        Snapshot("ArcadeOfficialRunConfirmationScreen-may-have-gone-through");
     }
     EXPECT_EQ(EntriesAskedFor(run.type), 1u) << "nothing is sent for the entry walked away from";
 }
@@ -617,28 +629,31 @@ TEST_F(LateOutcomesTest, ACancelledPurchaseIsNotSentAgainUntilItIsPressedAgain) 
         << "the press takes up the same purchase";
 }
 
-TEST_F(LateOutcomesTest, ACancelThatTheDeviceCannotKeepIsWrittenOnceItCanAndHoldsAtTheNextStart) {
+TEST_F(LateOutcomesTest, ACancelOnADiskWithoutInodesHoldsAtEveryLaterStart) {
     ui.Tap("TabBar/btn_tab_store");
     const int gems = server.Balance(player.id, kGemCode);
     server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Drop, .times = 3});
     Buy("1 LIFE");
     WaitForWindow("FailedPaymentPanel");
     {
-        AllowError("Cannot");  // No inodes left, nor room: nothing can be written, the marker of a leave neither.
+        AllowError("Cannot");  // No inode is left: no file can be made, nor a draft of one.
         const FailingFileCreation noInodes;
-        const FullDisk full;
         ui.Tap("FailedPaymentPanel/btn_payment_cancel");
-        WaitForText("This device is too full to note that you cancelled");
-        ui.Tap("MessagePanel/btn_ok");
         ui.Settle();
-    }
-    RunFor(3);  // Space is freed, and nothing else is written.
+        EXPECT_FALSE(ui.Shows("dsc_leave_not_kept")) << "the cancel is kept all the same";
 
+        Relaunch();  // Quit, and started again while the disk is still full.
+        WaitForLobby();
+        Settle();
+        EXPECT_EQ(server.Count(kPurchase), 3) << "nothing is sent for what was left";
+    }
+    RunFor(3);  // Space is freed.
     Relaunch();
     WaitForLobby();
     Settle();
-    EXPECT_EQ(server.Count(kPurchase), 3) << "the cancel was kept once it could be: nothing is sent for it";
+    EXPECT_EQ(server.Count(kPurchase), 3) << "nor at a later start";
     EXPECT_EQ(server.Balance(player.id, kGemCode), gems);
+    ExpectWalletOfServer("after the cancel");
 }
 
 TEST_F(LateOutcomesTest, ATokenTradeLeftAfterNoConnectionIsNotSentAtTheNextStart) {

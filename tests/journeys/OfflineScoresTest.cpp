@@ -10,6 +10,7 @@
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "support/app/JourneyTest.h"
+#include "ui/windows/Windows.h"
 
 // A score that cannot be sent at the end of a run waits in the data folder, and goes out once the server can be
 // reached again: in the same session when the connection comes back, or at the next start.
@@ -187,18 +188,32 @@ TEST_F(OfflineScoresTest, AScoreThatTheServerRefusesIsDropped) {
     EXPECT_THAT(StoredScores(), ElementsAre(-1));
 }
 
-/// A server error, or a success whose body is not the changed record, proves nothing: the score waits for the next try.
-class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Fault::Kind> {};
+/// A reply that proves nothing: the score waits for the next try.
+struct Unproven {
+    const char* name;
+    Fault fault;
+    bool isMade = false;  ///< The server made the change before the reply was spoilt.
+};
+
+void PrintTo(const Unproven& unproven, std::ostream* out) {
+    *out << unproven.name;
+}
+
+/// A server error, a success whose body is not the changed record, or a gateway's page in place of the answer.
+class UnprovenScoreTest : public OfflineScoresTest, public testing::WithParamInterface<Unproven> {};
 
 TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
-    server.Inject({.pattern = kScoreUpdate, .kind = GetParam(), .times = 3});  // Each of the quick tries in a row.
+    Fault fault = GetParam().fault;
+    fault.pattern = kScoreUpdate;
+    fault.times = 3;  // Each of the quick tries in a row.
+    server.Inject(fault);
     OpenPlayScene(PlayTypes::Official, kGame);
     PlayRun();
     WaitForWindow("GameScoreScreen");
     Settle();
     EXPECT_TRUE(ui.Shows(kWaitingNote));
     EXPECT_EQ(KeptScores(), 1);
-    EXPECT_THAT(StoredScores(), ElementsAre(-1));
+    EXPECT_THAT(StoredScores(), ElementsAre(GetParam().isMade ? kScore : -1));
 
     Relaunch();
     WaitForLobby();
@@ -208,10 +223,14 @@ TEST_P(UnprovenScoreTest, IsKeptUntilTheServerTakesIt) {
     EXPECT_EQ(server.Count(kScoreUpdate), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnprovenScoreTest, testing::Values(Fault::Kind::Fail, Fault::Kind::Rubbish),
-                         [](const testing::TestParamInfo<Fault::Kind>& run) {
-                             return run.param == Fault::Kind::Fail ? "ServerError" : "Rubbish";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , UnprovenScoreTest,
+    testing::Values(Unproven{"ServerError", {.kind = Fault::Kind::Fail}},
+                    Unproven{"Rubbish", {.kind = Fault::Kind::Rubbish}},
+                    Unproven{"GatewaysPage",
+                             {.kind = Fault::Kind::Replace, .status = 403, .body = "<html>403 Forbidden</html>"},
+                             true}),
+    [](const testing::TestParamInfo<Unproven>& run) { return std::string(run.param.name); });
 
 TEST_F(OfflineScoresTest, AScoreAnsweredWithATimeOutOrALimitOrAServerErrorWaitsWithItsId) {
     for (const int status : {408, 429, 503}) {
@@ -255,6 +274,43 @@ TEST_F(OfflineScoresTest, AWaitingScoreWhoseTournamentHasClosedIsDroppedAtTheNex
     WaitForLobby();
     Settle();
     EXPECT_EQ(server.Count(kTournamentScore), 1) << "the refused one is not sent again";
+}
+
+TEST_F(OfflineScoresTest, AScoreRefusedForWantOfItsEntryIsToldInTheLobbyOnce) {
+    struct Case {
+        const char* what;
+        const char* window;
+        const char* entries;  ///< Where the server keeps the open entries of that kind of run.
+    };
+    for (const Case& each : {Case{"stage", "ArcadeScoreScreen", "arcadeEntries"},
+                             Case{"tournament", "ArcadeTournamentScoreScreen", "tournamentEntries"}}) {
+        SCOPED_TRACE(each.what);
+        if (each.window == std::string("ArcadeScoreScreen")) {
+            OpenStage("1");
+            ui.Tap("StageViewScreen/playButton");
+        } else {
+            OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");
+        }
+        StartRun();
+        server.Patch("players", player.id, std::string(R"({")") + each.entries + R"(": null})");  // Lost.
+        FinishRun();
+        WaitForWindow(each.window);
+        Settle();
+        EXPECT_EQ(KeptScores(), 0);
+        ui.Tap(std::string(each.window) + "/exitButton");
+        WaitForLobby();
+        WaitForWindow("MessagePanel");
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows("MessagePanel/A score did not count"));
+        EXPECT_TRUE(ui.ShowsPart("so that run does not count."));
+        EXPECT_TRUE(ui.ShowsPart("The server holds no paid entry for it."));
+        Snapshot(std::string("MessagePanel-score-refused-") + each.what);
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
+        Settle();
+        EXPECT_FALSE(Windows::IsOpen("MessagePanel")) << "told once: " << ui.Text("MessagePanel");
+        ExpectWalletOfServer("after the refused score");
+    }
 }
 
 TEST_F(OfflineScoresTest, AScoreThatCannotBeWrittenDownIsSentOnceButNotPromisedAsKept) {

@@ -226,6 +226,20 @@ TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughO
         if (isLife) EXPECT_FALSE(ui.Shows("extraNotification")) << "the lives wait for the panel";
         Snapshot(std::string("FailedPaymentPanel-may-have-gone-through-") + item.currency);
 
+        // Trying again while no reply comes in time: the panel is away for a whole time-out, and then says so again.
+        // The lives wait for it all the while.
+        server.ClearFaults();
+        server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Late, .times = Fault::kAlways});
+        bool isToastShown = false;
+        ui.Tap("btn_payment_try_again");
+        for (int step = 0; step < 12 * kTimeout; ++step) {
+            RunFor(0.25);
+            isToastShown = isToastShown || ui.Shows("extraNotification");
+        }
+        EXPECT_TRUE(ui.ShowsPart("Your purchase may have gone through.")) << "said again";
+        if (isLife) EXPECT_FALSE(isToastShown) << "the lives wait for the panel, through the try as well";
+        if (isLife) Snapshot("FailedPaymentPanel-after-try-again");
+
         server.ClearFaults();
         ui.Tap("btn_payment_try_again");
         if (isLife) {
@@ -246,6 +260,49 @@ TEST_F(PaidRetriesTest, APurchaseWhoseRepliesAreAllLostSaysItMayHaveGoneThroughO
         ExpectWalletOfServer("once the purchase is known");
         EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
         server.ForgetRequests();
+    }
+}
+
+TEST_F(PaidRetriesTest, APurchaseAnsweredByAGatewaysPageIsNotKnownAndTryAgainPaysNothingMore) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* body;
+    };
+    LaunchToLobby();
+    ui.Tap("TabBar/btn_tab_store");
+    for (const Case& page : {Case{"plain text", 403, "Forbidden"},
+                             Case{"an HTML page", 403, "<html><head><title>403 Forbidden</title></head></html>"},
+                             Case{"an empty body", 502, ""}}) {
+        SCOPED_TRACE(page.what);
+        server.ForgetRequests();
+        const int gems = Balance(kGemCode), lives = Balance(kExtraLifeCode);
+        // The server makes every try of the purchase, and the gateway before it answers each.
+        server.Inject({.pattern = kPurchase,
+                       .kind = Fault::Kind::Replace,
+                       .times = Fault::kAlways,
+                       .status = page.status,
+                       .body = page.body});
+        Buy("1 LIFE");
+        WaitForWindow(WindowNames::kFailedPaymentPanel);
+        WaitForText("Your purchase may have gone through.");
+        EXPECT_TRUE(ui.Shows("FailedPaymentPanel/noConnectionIcon"));
+        EXPECT_EQ(ui.Text("FailedPaymentPanel/costSummary"), Format("Costs 4 · you have {0}", gems - 4));
+        for (const char* words : {"403", "502", "Forbidden", "Bad Gateway"})
+            EXPECT_FALSE(ui.ShowsPart(words)) << "nothing of the gateway's words: " << words;
+        Snapshot(std::string("FailedPaymentPanel-behind-a-gateway-") + std::to_string(page.status));
+
+        server.ClearFaults();
+        ui.Tap("btn_payment_try_again");
+        WaitForText("Your earlier purchase went through");
+        ui.Tap("MessagePanel/btn_ok");
+        Settle();
+        EXPECT_EQ(Balance(kGemCode), gems - 4) << "paid once";
+        EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+        ExpectOneRequest(kPurchase);
+        ExpectWalletOfServer("once the purchase is known");
+        EXPECT_EQ(ui.Text("StoreTab/gemsText"), std::to_string(Balance(kGemCode)));
+        EXPECT_EQ(GamesparksConfigUpdater::I().GetCurrencyAmount(kGemCode), Balance(kGemCode));
     }
 }
 
@@ -298,10 +355,14 @@ TEST_F(PaidRetriesTest, TheOkOfEachActionsMessageWalksAwayFromThatActionAlone) {
     ui.Tap("btn_refferal_code_ok");
     WaitForWindow(WindowNames::kMessagePanel);
     RunFor(kTimeout + 1);
-    ui.Tap("MessagePanel/btn_ok");  // For the time bonus.
+    // Each message names its own action.
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your free tokens are not confirmed"));
+    ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
     WaitForWindow(WindowNames::kMessagePanel);
     EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the referral code's own message";
+    EXPECT_TRUE(ui.Shows("MessagePanel/Your referral code is not confirmed"));
+    Snapshot("MessagePanel-no-connection-second");
     EXPECT_TRUE(PaidActions::I().IsPending("referral", [](const Json&) { return true; }));
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();

@@ -227,7 +227,7 @@ TEST_F(ProfileTest, AReferralCodeUsedLateIsDoneAndWithoutAConnectionThePlayerIsT
     server.Inject({.pattern = "meta/referral_code", .times = Fault::kAlways, .status = 503});
     ui.Tap("btn_refferal_code_ok");
     WaitForWindow("MessagePanel");
-    EXPECT_TRUE(ui.Shows("MessagePanel/lbl_oops"));
+    EXPECT_TRUE(ui.Shows("MessagePanel/lbl_unknown_referral_code"));
     EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection"));
     Snapshot("EnterRefferalCodePanel-no-connection");
     ui.Tap("MessagePanel/btn_ok");

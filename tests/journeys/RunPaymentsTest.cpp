@@ -9,8 +9,10 @@
 #include "platform/core/Settings.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "support/FailingFileCreation.h"
 #include "support/FailingFolderSync.h"
 #include "support/FullDisk.h"
+#include "support/KilledAtWrite.h"
 #include "support/app/JourneyTest.h"
 
 // A run is paid once, whatever becomes of the replies to its payment, and across a restart of the app: an entry that
@@ -224,6 +226,127 @@ TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(, EntryToldOfTest, testing::Values(kTournamentRun, kStageRun),
                          [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
+
+/// A gateway before the server answers a page of its own after the server made the entry.
+class EntryBehindAGatewayTest : public RunPaymentsTest, public testing::WithParamInterface<PaidRun> {
+protected:
+    /// The request ids that the entry went with, each once.
+    std::set<std::string> EntryIds() const {
+        std::set<std::string> ids;
+        for (const sandbox::Request& request : server.Requests(GetParam().entry))
+            ids.insert(request.eventKey.empty() ? request.Field("request_id")
+                                                : Json::Parse(request.body)["requestId"].AsString());
+        return ids;
+    }
+};
+
+TEST_P(EntryBehindAGatewayTest, IsNotKnownUntilTheNextPlayTakesTheEntryMade) {
+    const PaidRun& run = GetParam();
+    if (run.type == PlayTypes::Official) PlayFreeOfficialRun();
+    const int before = server.Balance(player.id, run.currency);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    server.ForgetRequests();
+    server.Inject({.pattern = run.entry,
+                   .kind = Fault::Kind::Replace,
+                   .times = Fault::kAlways,
+                   .status = 403,
+                   .body = "<html><body><h1>403 Forbidden</h1></body></html>"});
+    ui.Tap("playButton");
+    WaitForWindow("MessagePanel");
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "its outcome is not known";
+    EXPECT_FALSE(ui.ShowsPart("403") || ui.ShowsPart("Forbidden")) << "nothing of the gateway's words";
+    Snapshot(std::string("MessagePanel-entry-behind-a-gateway-") + run.name);
+    EXPECT_FALSE(PlayManager::I().IsRunned());
+    EXPECT_EQ(PendingActions(), 1u);
+    server.ClearFaults();
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    StartRunOnEarlierEntry();
+    FinishRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(EntryIds().size(), 1u) << "every try under the same id";
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
+    if (run.type == PlayTypes::Official) {
+        EXPECT_EQ(Lives(), before - run.cost);
+        EXPECT_THAT(StoredScores(), ElementsAre(kScore, kScore));
+        return;
+    }
+    EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryBehindAGatewayTest, testing::Values(kOfficialRun, kTournamentRun, kStageRun),
+                         [](const testing::TestParamInfo<PaidRun>& info) { return std::string(info.param.name); });
+
+/// What becomes of the device when the reply of an entry lands: the disk is full, of bytes or of inodes, and freed a
+/// moment later, before the app is killed; or the app is killed at one of the two writes that keep the entry.
+enum class Disk { NoRoom, NoInodes, KilledAtEntries, KilledAtPending };
+
+class EntryOnAFullDiskTest : public RunPaymentsTest, public testing::WithParamInterface<std::tuple<PaidRun, Disk>> {};
+
+TEST_P(EntryOnAFullDiskTest, IsTheNextRunsWhenTheAppIsKilledBeforeTheLobby) {
+    AllowError("Cannot");  // The preferences cannot be written either.
+    const auto& [run, disk] = GetParam();
+    const int before = server.Balance(player.id, run.currency);
+    OpenPlayScene(run.type, run.id);
+    WaitForPlayButton();
+    server.Inject({.pattern = run.entry, .kind = Fault::Kind::Hang});
+    ui.Tap("playButton");
+    WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
+    if (disk == Disk::NoRoom || disk == Disk::NoInodes) {
+        {
+            std::optional<FullDisk> full;
+            std::optional<FailingFileCreation> noInodes;
+            disk == Disk::NoRoom ? (void)full.emplace() : (void)noInodes.emplace();
+            server.ClearFaults();  // The entry is made, and its reply lands.
+            WaitForWindow("MessagePanel");
+            EXPECT_TRUE(ui.Shows("dsc_entry_not_spent")) << "your entry waits for you";
+            EXPECT_FALSE(PlayManager::I().IsRunned());
+        }
+        RunFor(3);  // Space is freed; the lobby is never visited.
+        RestartRuntime();
+    } else {
+        const KilledAtWrite killed(disk == Disk::KilledAtEntries ? "entries.json" : "pending.json");
+        server.ClearFaults();
+        WaitUntil([&] { return killed.HasStruck(); }, "the entry's reply to be written");
+        RestartRuntime();
+    }
+    Launch();
+    WaitForLobby();
+    Settle();
+    // Where only "pending.json" kept it, the start sends its id again, and the repeat is the entry.
+    if (disk == Disk::KilledAtEntries) ExpectMessage("lbl_entry_made");
+    EXPECT_EQ(PendingActions(), 0u);
+    EXPECT_EQ(KeptEntries(), 1u) << "the entry is the next run's";
+    PlayPaidRun(run);
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
+    EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
+    RunFor(3);  // The tickets won fly to the top bar.
+    ExpectWalletOfServer("the run");
+}
+
+const char* NameOf(Disk disk) {
+    constexpr const char* kNames[] = {"WithNoRoom", "WithNoInodes", "KilledAtItsEntry", "KilledAtItsPendingAction"};
+    return kNames[static_cast<int>(disk)];
+}
+
+void PrintTo(Disk disk, std::ostream* out) {
+    *out << NameOf(disk);
+}
+
+std::string NameOfDiskCase(const testing::TestParamInfo<std::tuple<PaidRun, Disk>>& info) {
+    return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryOnAFullDiskTest,
+                         testing::Combine(testing::Values(kTournamentRun, kStageRun),
+                                          testing::Values(Disk::NoRoom, Disk::NoInodes, Disk::KilledAtEntries,
+                                                          Disk::KilledAtPending)),
+                         NameOfDiskCase);
 
 TEST_F(RunPaymentsTest, AKeptEntryWhoseTournamentClosedIsDroppedAndThePlayerIsTold) {
     OpenPlayScene(PlayTypes::ArcadeTournament_Official, "sky-cup-1");

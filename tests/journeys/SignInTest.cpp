@@ -425,14 +425,14 @@ TEST_F(SignInTest, TheFirstFlowTakesAReferralAndAnswersItsCaller) {
     ui.Tap("Finish");
     Dismiss("dsc_no_connection");
     {
-        // The device fills up meanwhile, and cannot keep that the player walked away from the code again.
+        // The device fills up meanwhile: that the player walked away from the code again is kept all the same.
         AllowError("Cannot");
         const FailingFileCreation noInodes;
         const FullDisk full;
         server.Inject({.pattern = "referral_code", .times = 3, .status = 503});
         ui.Tap("Finish");
         ui.WaitFor("dsc_no_connection");
-        EXPECT_TRUE(ui.Shows("dsc_leave_not_kept"));
+        EXPECT_FALSE(ui.Shows("dsc_leave_not_kept"));
         Dismiss("dsc_no_connection");
     }
     ui.Tap("Finish");

@@ -166,6 +166,32 @@ TEST_F(StoreTest, AFailedPurchaseIsGivenUpOrTriedAgain) {
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
 }
 
+TEST_F(StoreTest, ARefusalInTheBackendsOwnFormIsToldInItsWordsWhateverItsStatus) {
+    AllowError("response with errors");
+    LaunchToStore();
+    const int gems = Balance(kGemCode);
+    othersWords = {"the request id was used for another request"};
+    for (const int status : {422, 403}) {
+        SCOPED_TRACE(status);
+        server.Inject({.pattern = kPurchase,
+                       .status = status,
+                       .body = R"({"errors": {"DETAILS": "the request id was used for another request"}})"});
+        Buy("1 LIFE");
+        WaitForWindow(kFailedPaymentPanel);
+        EXPECT_TRUE(ui.Shows("The request id was used for another request."));
+        EXPECT_TRUE(ui.Shows("FailedPaymentPanel/lbl_payment_failed"));
+        EXPECT_FALSE(ui.ShowsPart(std::to_string(status))) << "nothing of the transport's words";
+        EXPECT_EQ(server.Count(kPurchase), 1) << "a refusal is not tried again";
+        ui.Tap("FailedPaymentPanel/btn_payment_cancel");
+        ExpectBalancesOfServer("the refusal");
+        EXPECT_EQ(Balance(kGemCode), gems);
+        server.ForgetRequests();
+    }
+    Buy("1 LIFE");  // Another purchase, under an id of its own.
+    ExpectBalancesOfServer("the next purchase");
+    EXPECT_EQ(Balance(kGemCode), gems - 4);
+}
+
 TEST_F(StoreTest, APurchaseWhoseReplyNeverCameIsPaidAndDeliveredOnce) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);
@@ -270,7 +296,16 @@ TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
         Relaunch();
         server.ClearFaults();
         WaitForLobby();
+        WaitForText("Your earlier purchase went through");  // The player learns what the start carried out.
+        EXPECT_TRUE(ui.Shows("MessagePanel/You got 1 life."));
+        if (bought == 0) {
+            ui.Settle();
+            Snapshot("MessagePanel-purchase-learnt-at-start");
+        }
+        ui.Tap("MessagePanel/btn_ok");
+        ui.Settle();
         Settle();
+        EXPECT_FALSE(Windows::IsOpen(kMessagePanel)) << "told once: " << ui.Text("MessagePanel");
         ui.Tap("TabBar/btn_tab_store");
         ExpectBalancesOfServer("the start");
         ++bought;

@@ -8,6 +8,7 @@
 #include "platform/device/Notifications.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksManager.h"
 #include "support/Reports.h"
 #include "support/app/JourneyTest.h"
 #include "ui/effects/FXCurrency.h"
@@ -154,8 +155,11 @@ TEST_F(TimeBonusTest, TheLobbyAfterARunCountsFromTheTrueTimeAtOnce) {
 
 TEST_F(TimeBonusTest, AConfiguredRewardWithoutARowIsPassedOverAndAnEarlyCloseLosesNothing) {
     LaunchUnlocked();
+    // As the answer to an event sent now.
+    const int order = Await(GamesparksManager::I().GetTournamentsAndBanners()).order;
     ClaimTimeBonusPanel::Show(R"({"userInfos": {"currencyInfos": {"soft_currency_2": 150}}, "rewards": [
-        {"currencyCode": "soft_currency_1", "currencyAmount": 0}, {"currencyCode": "soft_currency_2", "currencyAmount": 50}]})");
+        {"currencyCode": "soft_currency_1", "currencyAmount": 0}, {"currencyCode": "soft_currency_2", "currencyAmount": 50}]})",
+                              order);
     EXPECT_THAT(ui.Texts("winItemContent"), ElementsAre("50"));
     Collect();
     EXPECT_EQ(TopBar::Find()->Tickets(), 150);

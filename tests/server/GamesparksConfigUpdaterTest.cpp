@@ -3,7 +3,9 @@
 #include "foundation/Localization.h"
 #include "server/ServerReports.h"
 #include "server/UserData.h"
+#include "server/backend/BackendClient.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
+#include "server/backend/GamesparksManager.h"
 #include "support/server/BadReplies.h"
 #include "support/server/SandboxTest.h"
 
@@ -189,6 +191,35 @@ TEST_F(GamesparksConfigUpdaterTest, AReadAskedForBeforeAClaimDoesNotBringTheClai
     EXPECT_EQ(elapsed(), 0);
     EXPECT_TRUE(Await(documents.RefreshPlayerState()));
     EXPECT_EQ(elapsed(), 60) << "a read asked for later is the server's word";
+}
+
+TEST_F(GamesparksConfigUpdaterTest, AnOlderReadThatComesLastLeavesTheStateOfNewerAnswers) {
+    const sandbox::Account player = SignIn();
+    GamesparksManager& backend = GamesparksManager::I();
+    const auto gems = [this] { return documents.GetCurrencyAmount("hard_currency_1"); };
+    EXPECT_TRUE(Await(documents.RefreshPlayerState()));
+    const int held = gems();
+
+    // Read by the server before the purchase, its reply held up behind those that follow.
+    server.Inject({.pattern = "GET_CONFIGS_AND_INFOS_4", .kind = sandbox::Fault::Kind::Delay});
+    const Task<bool> older = documents.RefreshPlayerState();
+    for (int frame = 0; frame < 500 && server.Held().count == 0; ++frame) RunFrame();
+    const GSDataResponse purchase = Await(backend.PurchaseInternalM4("shopPurchase_010", 0, 0, NewRequestId()));
+    backend.TryUpdateUserInfosFromResponse(purchase.json, purchase.order);
+    EXPECT_EQ(gems(), held - 5);
+    server.ClearFaults();
+    EXPECT_TRUE(Await(older));
+    EXPECT_EQ(gems(), held - 5) << "the read that the purchase came after";
+
+    // Two reads after the purchase, answered the other way round.
+    server.Inject({.pattern = "GET_CONFIGS_AND_INFOS_4", .kind = sandbox::Fault::Kind::Delay});
+    const Task<bool> first = documents.RefreshPlayerState();
+    for (int frame = 0; frame < 500 && server.Held().count == 0; ++frame) RunFrame();
+    server.SetBalance(player.id, "hard_currency_1", 7);
+    EXPECT_TRUE(Await(documents.RefreshPlayerState()));
+    server.ClearFaults();
+    EXPECT_TRUE(Await(first));
+    EXPECT_EQ(gems(), 7) << "the later read's";
 }
 
 TEST_F(GamesparksConfigUpdaterTest, AMessageAheadOfTheFirstRefreshNeverReplacesTheHistory) {

@@ -156,14 +156,14 @@ TEST_F(GamesparksManagerTest, ARefusedEntryStillPublishesThePlayerState) {
     EXPECT_EQ(response.errorsJson, R"({"DETAILS":"poor"})");
     EXPECT_EQ(documents.UserDataJson(), R"({"userInfos":{"a":2}})");
 
-    backend.TryUpdateUserInfosFromResponse(R"({"userInfos": 5})");
+    backend.TryUpdateUserInfosFromResponse(R"({"userInfos": 5})", backend.EventsSent() + 1);
     EXPECT_EQ(documents.UserDataJson(), R"({"userInfos":{"a":2}})");
 }
 
 TEST_F(GamesparksManagerTest, OnlyASuccessfulPurchaseIsAnnouncedAndItNeedsNoCaller) {
     ExpectError(kErrorLine);
     std::vector<std::string> purchases;
-    backend.onPurchaseSuccess.Subscribe(this, [&](const std::string& json) { purchases.push_back(json); });
+    backend.onPurchaseSuccess.Subscribe(this, [&](const GSDataResponse& reply) { purchases.push_back(reply.json); });
     for (const sandbox::Fault& fault : BadReplies("PURCHASE_INTERNAL_4")) {
         server.Inject(fault);
         EXPECT_FALSE(Await(backend.PurchaseInternalM4("i", 0, 0, NewRequestId())).success) << fault.body;
@@ -199,6 +199,22 @@ TEST_F(GamesparksManagerTest, EventsThatFindTheSignInExpiredSignInAgainOnceAndGo
     EXPECT_FALSE(unknown.success);
     EXPECT_FALSE(unknown.answered);
     EXPECT_EQ(server.Balance(account.id, "hard_currency_1"), 20);
+}
+
+TEST_F(GamesparksManagerTest, APollThatFindsTheSignInExpiredSignsInAgainAndPollsOn) {
+    const sandbox::Account account = SignIn();
+    RunFor(BackendClient::kPollSeconds + 1);
+    const int unread = UserData::I().NewMessages(), signIns = server.Count("/backend/authenticate");
+    server.Inject({.pattern = "/backend/messages", .kind = sandbox::Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .status = 503});  // The first sign-in again fails.
+    RunFor(2 * BackendClient::kPollSeconds + 1);
+    EXPECT_EQ(server.Count("/backend/authenticate"), signIns + 2);
+    EXPECT_TRUE(Service<BackendClient>().IsSignedIn());
+
+    server.PushMessage(account.id, "Zelto", "after the lapse");
+    RunFor(BackendClient::kPollSeconds + 1);
+    EXPECT_EQ(UserData::I().NewMessages(), unread + 1);
+    EXPECT_EQ(server.Count("/backend/authenticate"), signIns + 2);
 }
 
 TEST_F(GamesparksManagerTest, WithoutABackendAnEventFailsInALaterFrame) {

@@ -119,7 +119,13 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
         {"a server error", {.status = 503}},
         {"a request time-out", {.status = 408}},
         {"too many requests", {.status = 429}},
+        // Pages that a gateway or a proxy answers after the purchase was made: none is the backend's own answer.
+        {"a gateway's page", {.kind = Fault::Kind::Replace, .status = 403, .body = "<html>403 Forbidden</html>"}},
+        {"a proxy's text", {.kind = Fault::Kind::Replace, .status = 502, .body = "Bad Gateway"}},
+        {"an empty 4xx", {.kind = Fault::Kind::Replace, .status = 403}},
+        {"a stranger's JSON", {.kind = Fault::Kind::Replace, .status = 400, .body = R"({"error": "blocked"})"}},
     };
+    server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 5 * std::size(cases));
     int gems = Gems();
     std::set<std::string> earlierIds;
     for (Case each : cases) {
@@ -139,6 +145,44 @@ TEST_F(PaidActionsTest, AReplyThatCameToNothingIsTriedAgainAtOnceWithTheSameId) 
         EXPECT_TRUE(PaidActions::I().Pending("purchase").empty());
     }
     EXPECT_EQ(settled, std::vector<std::string>(std::size(cases), std::string(kTokens) + " done"));
+}
+
+TEST_F(PaidActionsTest, AnActionWhoseSignInLapsedGoesOnlyUnderItsOwnPlayersSession) {
+    const int gems = Gems();
+    // The sign-in has lapsed when the purchase arrives, and signing in again takes a while.
+    server.Inject({.pattern = kPurchase, .kind = Fault::Kind::Expire});
+    server.Inject({.pattern = "/backend/authenticate", .kind = Fault::Kind::Hang});
+    const Task<PaidResult> bought = PaidActions::I().Carry("purchase", Json::Object({{"itemRef", kTokens}}));
+    Settle();
+    ASSERT_EQ(server.Held().count, 1) << "the sign-in again";
+    // Meanwhile the player signs out and another signs in on this device.
+    UserData::I().ResetUser();
+    const sandbox::Account bob = SignIn("bob");
+    server.ClearFaults();
+    EXPECT_EQ(OutcomeName(Await(bought)), "no answer");
+    Settle();
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30)
+        << "nothing bought on the other's session";
+    EXPECT_EQ(Gems(), gems);
+
+    UserData::I().ResetUser();  // The first player is back, and the purchase goes under its own id.
+    UserData::I().SetUserToken(account.token);
+    Settle();
+    Await(GamesparksManager::I().AuthenticateUser(
+        account.id, account.handle, "", account.token, [] {}, [] {}));
+    Settle();
+    EXPECT_EQ(Gems(), gems - 5);
+    EXPECT_EQ(server.Balance(bob.id, GamesparksCurrencyHelper::kGemCode), 30);
+    EXPECT_EQ(PurchaseIds().size(), 1u);
+    EXPECT_THAT(settled, ElementsAre(std::string(kTokens) + " done"));
+    std::set<std::string> bobsSessions;
+    for (const sandbox::Request& signIn : server.Requests("/backend/authenticate")) {
+        const Json body = Json::Parse(signIn.body);
+        if (body["userName"].AsString() == bob.id) bobsSessions.insert(body["session"].AsString());
+    }
+    ASSERT_FALSE(bobsSessions.empty());
+    for (const sandbox::Request& purchase : server.Requests(kPurchase))
+        EXPECT_FALSE(bobsSessions.contains(Json::Parse(purchase.body)["session"].AsString()));
 }
 
 TEST_F(PaidActionsTest, ARefusalIsToldWithItsReasonAndNotTriedAgain) {
@@ -311,23 +355,46 @@ TEST_F(PaidActionsTest, ASettlementThatCannotBeWrittenIsWrittenOnceItCanAndNotSe
     EXPECT_EQ(Gems(), gems - 5);
 }
 
-/// A disk without inodes takes no draft, nor the marker beside "pending.json" that a full one still takes.
-TEST_F(PaidActionsTest, ALeaveThatCannotBeKeptIsWrittenOnceTheFolderTakesWritesAndHoldsAtTheNextStart) {
-    for (const bool isFullToo : {false, true}) {
-        SCOPED_TRACE(isFullToo ? "no inodes and no room" : "no inodes");
+/// A disk without inodes takes no draft, nor a new marker beside "pending.json": the spare marker that an action is
+/// given when first kept is renamed to keep its leave, which then holds at a start that finds the disk still full. An
+/// action without one, as an older version kept it, is left for this run, and written once the folder takes writes.
+TEST_F(PaidActionsTest, ALeaveOnADiskWithoutInodesHoldsAtEveryLaterStart) {
+    server.SetBalance(account.id, GamesparksCurrencyHelper::kGemCode, 100);
+    struct Case {
+        const char* itemRef;
+        int price;
+        bool hasSpare;
+        bool isFullToo;
+    };
+    for (const Case& each : {Case{kTokens, 5, true, false}, Case{"shopPurchase_011", 10, true, true},
+                             Case{"shopPurchase_012", 20, false, false}}) {
+        SCOPED_TRACE(each.itemRef);
         Service<Settings>().Set("requestTimeout", 5);
-        const Json action = Json::Object({{"itemRef", isFullToo ? "shopPurchase_011" : kTokens}});
+        const Json action = Json::Object({{"itemRef", each.itemRef}});
         const int gems = Gems();
         server.Inject({.pattern = kPurchase, .kind = Fault::Kind::LoseReply, .times = 3});
         EXPECT_EQ(OutcomeName(Await(PaidActions::I().Carry("purchase", action))), "no answer");
+        if (!each.hasSpare) {
+            for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
+                if (entry.path().filename().string().starts_with("pending.json.spare-"))
+                    std::filesystem::remove(entry.path());
+            }
+        }
         {
             AllowError("Cannot");
             const FailingFileCreation noInodes;
             std::optional<FullDisk> full;
-            if (isFullToo) full.emplace();
-            EXPECT_FALSE(PaidActions::I().Leave("purchase", action));
-            EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("it holds for this run only")));
-            RunFor(5);
+            if (each.isFullToo) full.emplace();
+            EXPECT_EQ(PaidActions::I().Leave("purchase", action), each.hasSpare);
+            if (each.hasSpare) {
+                server.ForgetRequests();
+                Restart();
+                Await(PaidActions::I().ResolvePending());
+                EXPECT_EQ(server.Count(kPurchase), 0) << "nothing that was left goes out while the disk is full";
+            } else {
+                EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("it holds for this run only")));
+                RunFor(5);
+            }
         }
         RunFor(3);  // The folder takes writes again, with nothing else to write.
         server.ForgetRequests();
@@ -336,7 +403,7 @@ TEST_F(PaidActionsTest, ALeaveThatCannotBeKeptIsWrittenOnceTheFolderTakesWritesA
         Await(PaidActions::I().ResolvePending());
         EXPECT_EQ(server.Count(kPurchase), 0) << "nothing that was left goes out";
         EXPECT_EQ(PaidActions::I().Pending("purchase").size(), 1u);
-        EXPECT_EQ(Gems(), gems - (isFullToo ? 10 : 5)) << "the try that landed, once";
+        EXPECT_EQ(Gems(), gems - each.price) << "the try that landed, once";
         PaidActions::I().Drop(
             "purchase", [](const Json&) { return true; }, "the next case");
     }

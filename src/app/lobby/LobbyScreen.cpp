@@ -305,9 +305,9 @@ void LobbyScreen::OnNewMessagesCountChanged(int count) {
     ShowCountBadge(*newMessageCountText, count);
 }
 
-void LobbyScreen::OnGamesparkspurchaseSuccess(const std::string& reply) {
-    GamesparksManager::I().TryUpdateUserInfosFromResponse(reply);
-    const std::string currency = Json::Parse(reply)["purchasedItem"]["output"]["currency"].AsString();
+void LobbyScreen::OnGamesparkspurchaseSuccess(const GSDataResponse& reply) {
+    GamesparksManager::I().TryUpdateUserInfosFromResponse(reply.json, reply.order);
+    const std::string currency = Json::Parse(reply.json)["purchasedItem"]["output"]["currency"].AsString();
     if (Strings::ToLower(currency) == GamesparksCurrencyHelper::kExtraLifeCode) UpdateExtraLives();
     CheckCompetitionPlayButtonsStatus();
 }

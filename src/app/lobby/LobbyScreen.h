@@ -8,6 +8,7 @@
 #include "app/lobby/TabScrolls.h"
 #include "platform/core/DateTime.h"
 #include "platform/layout/Fields.h"
+#include "server/backend/GSDataResponse.h"
 
 namespace zelto {
 
@@ -82,7 +83,7 @@ private:
     void OnTabInited(int index);
     Task<> WaitForInit();
     void OnNewMessagesCountChanged(int count);
-    void OnGamesparkspurchaseSuccess(const std::string& reply);
+    void OnGamesparkspurchaseSuccess(const GSDataResponse& reply);
     void OnButtonCompeteClicked();
 
     // Notices and pop-ups, in LobbyScreenNotices.cpp.

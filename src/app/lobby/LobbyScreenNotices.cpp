@@ -7,6 +7,7 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/lobby/tiles/FeedTab.h"
 #include "app/paid/EntryRoads.h"
+#include "app/paid/PaidNotices.h"
 #include "app/paid/ShopPurchase.h"
 #include "app/rewards/winnings/PaypalConfirmScreen.h"
 #include "app/rewards/winnings/WinNotificationButton.h"
@@ -14,6 +15,7 @@
 #include "content/sound/AudioWrapper.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/Label.h"
 #include "server/PaidActions.h"
@@ -32,6 +34,20 @@ constexpr double kCelebrationSeconds = 2;
 bool TellLostScores() {
     if (ScoreOutbox::I().TakeGivenUp() == 0) return false;
     MessagePanel::Show("lbl_score_lost", "dsc_score_lost");
+    return true;
+}
+
+/// Scores that the server refused, such as one for which it holds no paid entry: their runs count for nothing. Each
+/// reason is said once.
+bool TellRefusedScores() {
+    std::vector<std::string> why;
+    for (const std::string& reason : ScoreOutbox::I().TakeRefused()) {
+        std::string words = PaidNotices::RefusalInWords(reason);
+        if (std::ranges::find(why, words) == why.end()) why.push_back(std::move(words));
+    }
+    if (why.empty()) return false;
+    MessagePanel::Show("lbl_score_refused",
+                       Format(Localization::GetString("dsc_score_refused"), Strings::Join(why, " ")));
     return true;
 }
 
@@ -60,7 +76,8 @@ Task<> LobbyScreen::OfferBonusOrNotice() {
     // The lobby's own messages wait for a pass that opens no other window, and are kept while the lobby is not shown.
     // One at a time: the next waits for the next pass.
     if (!IsActiveAndEnabled() || TellRunEnd() || TellClosedEntries() || EntryRoads::TellLearntLate()) co_return;
-    if (!TellLostScores() && !TellGivenUpActions()) ShopPurchase::TellUnopenedBox(prizeAppearAnimation);
+    if (!TellLostScores() && !TellRefusedScores() && !TellGivenUpActions())
+        ShopPurchase::TellLearntElsewhere(prizeAppearAnimation);
 }
 
 bool LobbyScreen::TellRunEnd() {
@@ -106,9 +123,11 @@ Task<> LobbyScreen::CheckUserExtraLifes(int previous) {
     user.needShowBoomNotification = false;
     if (!user.IsLogin() || !isGain) co_return;
     // One message at a time: a gain learnt while a message is up, such as the "no connection" of the referral code
-    // or of the purchase that brought it, waits until that has gone or given way to the outcome.
+    // or of the purchase that brought it, waits until that has gone or given way to the outcome. A purchase tried
+    // again is still to be told, by its panel or by what went through.
     co_await Until([] {
-        return !Windows::IsOpen(WindowNames::kMessagePanel) && !Windows::IsOpen(WindowNames::kFailedPaymentPanel);
+        return !Windows::IsOpen(WindowNames::kMessagePanel) && !Windows::IsOpen(WindowNames::kFailedPaymentPanel) &&
+               !ShopPurchase::IsUnderWay();
     });
     AudioWrapper::I().PlaySfx("boom");
     extraNotification->SetActive(true);

@@ -1,5 +1,6 @@
 #include "app/paid/EntryRoads.h"
 
+#include <map>
 #include <utility>
 
 #include "app/common/Lobby.h"
@@ -217,9 +218,19 @@ std::map<std::string, std::int64_t> SpentWith(const Json& entry) {
 /// in neither the lobby nor a run are to, which the lobby tells.
 struct AwaitedEntries {
     std::vector<std::pair<std::string, Json>> actions;
+    /// The currencies that the player held at the first press of each action, by `PressedKey`.
+    std::map<std::string, Json, std::less<>> heldAtPress;
     /// Named when told, once the documents that name them are read.
     std::vector<std::pair<std::string, Json>> learntLate;
 };
+
+std::string PressedKey(const std::string& kind, const Json& action) {
+    return UserData::I().UserHref() + " " + kind + " " + action.Dump();
+}
+
+bool IsUnsettled(const std::string& kind, const Json& action) {
+    return PaidActions::I().IsPending(kind, [&](const Json& pending) { return pending == action; });
+}
 
 bool IsAwaited(const std::string& kind, const Json& action) {
     const auto* awaited = FindService<AwaitedEntries>();
@@ -265,6 +276,13 @@ void TellKeptLate(const std::string& kind, const Json& action) {
     MessagePanel::ShowNews("lbl_entry_made", EntryMadeText(kind, action));
 }
 
+/// The text of `key` with what the entry is to, or that of `unnamedKey` for a stage that the documents do not name.
+std::string Named(const std::string& kind, const Json& action, const char* key, const char* unnamedKey) {
+    const std::string name = NameOf(kind, action);
+    if (name.empty()) return Localization::GetString(unnamedKey);
+    return Format(Localization::GetString(key), name);
+}
+
 /// What a run needs of an entry: the record that its score replaces, for a competition, and the request that paid.
 Json WhatNamesIt(const Json& entry) {
     Json named = Json::Object({{kEntryRequestId, entry[kEntryRequestId]}});
@@ -280,6 +298,12 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         return;
     }
     std::vector<Json> entries = UnusedEntries();
+    // A repeat of its id after a start that came before the action left the pending ones: it is kept already.
+    if (std::ranges::any_of(entries, [&](const Json& unused) {
+            return IsOf(unused, kind, action) && !SpentIdOf(result.reply).empty() &&
+                   SpentIdOf(unused["entry"]) == SpentIdOf(result.reply);
+        }))
+        return;
     std::erase_if(entries, [&](const Json& unused) { return IsOf(unused, kind, action); });
     Json kept = Json::Object(
         {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", WhatNamesIt(result.reply)}});
@@ -316,9 +340,15 @@ bool HasClosed(const Json& unused) {
     return false;
 }
 
+/// Whether the kept entries are on the device: until they are, their action stays pending.
+bool IsBooked() {
+    return Service<KeptEntries>().WriteAgain();
+}
+
 }  // namespace
 
 void Add() {
+    Service<KeptEntries>();  // Read with the other kept files, so that damage to it is told with theirs.
     PaidActions& actions = PaidActions::I();
     actions.AddRoad(kCompetitionEntry, {.send = PostEntry,
                                         .settled =
@@ -326,17 +356,20 @@ void Add() {
                                                 KeepUnused(kCompetitionEntry, action, result);
                                                 ReloadLives();
                                             },
-                                        .keepsOutcome = true});
+                                        .keepsOutcome = true,
+                                        .isBooked = IsBooked});
     actions.AddRoad(
         kTournamentEntry,
         {.send = PlayTournament,
          .settled = [](const Json& action, const PaidResult& result) { KeepUnused(kTournamentEntry, action, result); },
          .keepsOutcome = true,
+         .isBooked = IsBooked,
          .fix = FixMissionsVersion});
     actions.AddRoad(kStageEntry, {.send = PlayStage,
                                   .settled = [](const Json& action,
                                                 const PaidResult& result) { KeepUnused(kStageEntry, action, result); },
                                   .keepsOutcome = true,
+                                  .isBooked = IsBooked,
                                   .fix = FixStagesVersion});
     actions.AddRoad(kPracticeSubmission,
                     {.send = PostPracticeScore, .settled = [](const Json&, const PaidResult&) { ReloadLives(); }});
@@ -389,7 +422,12 @@ bool TellLearntLate() {
 }
 
 void Await(const std::string& kind, const Json& action) {
-    Service<AwaitedEntries>().actions.emplace_back(kind, action.Clone());
+    AwaitedEntries& awaited = Service<AwaitedEntries>();
+    awaited.actions.emplace_back(kind, action.Clone());
+    // A press of an action that is still unsettled takes up the first, which may have paid already.
+    if (IsUnsettled(kind, action) && awaited.heldAtPress.contains(PressedKey(kind, action))) return;
+    const Json held = GamesparksConfigUpdater::I().UserInfos()["currencyInfos"];
+    awaited.heldAtPress.insert_or_assign(PressedKey(kind, action), held.IsObject() ? held.Clone() : Json::Object());
 }
 
 void StopAwaiting(const std::string& kind, const Json& action) {
@@ -401,9 +439,7 @@ void StopAwaiting(const std::string& kind, const Json& action) {
 }
 
 std::string EntryMadeText(const std::string& kind, const Json& action) {
-    const std::string name = NameOf(kind, action);
-    if (name.empty()) return Localization::GetString("dsc_entry_made_stage");
-    return Format(Localization::GetString(IsFree(kind, action) ? "dsc_entry_made_free" : "dsc_entry_made"), name);
+    return Named(kind, action, IsFree(kind, action) ? "dsc_entry_made_free" : "dsc_entry_made", "dsc_entry_made_stage");
 }
 
 bool IsFree(const std::string& kind, const Json& action) {
@@ -423,8 +459,25 @@ bool IsFree(const std::string& kind, const Json& action) {
     return isListed;
 }
 
+std::string EntryUnknownTitle(const std::string& kind, const Json& action) {
+    return Named(kind, action, "lbl_unknown_entry", "lbl_unknown_entry_stage");
+}
+
 bool HasUnused(const std::string& kind, const Json& action) {
     return std::ranges::any_of(UnusedEntries(), [&](const Json& unused) { return IsOf(unused, kind, action); });
+}
+
+bool MayHaveBeenPaid(const std::string& kind, const Json& action, const Json& prices) {
+    const auto* awaited = FindService<AwaitedEntries>();
+    if (!awaited || !IsUnsettled(kind, action)) return false;
+    const auto pressed = awaited->heldAtPress.find(PressedKey(kind, action));
+    if (pressed == awaited->heldAtPress.end()) return false;
+    return std::ranges::any_of(prices.Items(), [&](const Json& price) {
+        const std::string currency = price["currency"].AsString();
+        const int amount = price["amount"].AsInt();
+        return amount > 0 && pressed->second.Has(currency) &&
+               GamesparksConfigUpdater::I().GetCurrencyAmount(currency) <= pressed->second[currency].AsInt() - amount;
+    });
 }
 
 void FollowKept(const Tracked* owner, std::function<void()> changed) {

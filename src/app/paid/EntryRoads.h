@@ -23,7 +23,7 @@ inline constexpr const char* kPracticeSubmission = "practiceSubmission";
 /// The member of a tournament's or a stage's entry that holds the id of the request that paid for it.
 inline constexpr const char* kEntryRequestId = "requestId";
 
-/// Adds the four roads. Start-up calls it before pending actions are resolved.
+/// Adds the four roads, and reads the kept entries. Start-up calls it before pending actions are resolved.
 void Add();
 
 // What each action is: the whole of what is paid for, so that another tier or another game is another action.
@@ -51,9 +51,16 @@ bool TellLearntLate();
 std::string EntryMadeText(const std::string& kind, const Json& action);
 /// Whether the entry for the action costs nothing: a competition's first, while the player has no run of it.
 bool IsFree(const std::string& kind, const Json& action);
+/// The title of "no connection" for an entry whose outcome is not known, in the same words: "Your entry to Sky Cup is
+/// not confirmed".
+std::string EntryUnknownTitle(const std::string& kind, const Json& action);
 
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);
+/// Whether an entry of that action whose outcome is not known, such as one that the player walked away from, may have
+/// been paid: the player state shows one of `prices` ({"currency", "amount"} objects, such as a tournament's "cost")
+/// gone from what was held at its first press in this run. The next press takes it up and pays nothing twice.
+bool MayHaveBeenPaid(const std::string& kind, const Json& action, const Json& prices);
 /// Calls `changed` whenever an entry is kept, taken by a run or dropped, in place of what `owner` followed before,
 /// until it stops or is gone: whatever shows the price of a run says instead that the next run is paid while
 /// `HasUnused`.

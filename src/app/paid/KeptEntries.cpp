@@ -1,5 +1,7 @@
 #include "app/paid/KeptEntries.h"
 
+#include <utility>
+
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/KeptRecords.h"
@@ -123,8 +125,10 @@ bool KeptEntries::Write() {
         records.push_back(std::move(record));
     }
     for (const auto& [id, when] : spent) records.push_back(Json::Object({{kSpentAt, when}, {"id", id}}));
-    isWritten = Files::Keep(file, Json::Object({{std::string(kShape.list), Json::ArrayOf(records)}}).DumpPretty());
-    if (!isWritten) Log::Warning("[KeptEntries]: cannot write {}; its changes hold for this run", file.string());
+    const bool wasWritten = std::exchange(
+        isWritten, Files::Keep(file, Json::Object({{std::string(kShape.list), Json::ArrayOf(records)}}).DumpPretty()));
+    if (!isWritten && wasWritten)
+        Log::Warning("[KeptEntries]: cannot write {}; its changes hold for this run", file.string());
     return isWritten;
 }
 

@@ -19,6 +19,7 @@ constexpr std::string_view kNotEnough = "not enough ";
 
 /// An action whose outcome "no connection" says is not known, and what tells it should it be learnt.
 struct Told final : Tracked {
+    std::string title;
     std::string kind;
     Json action;
     OnLearnt onLearnt;
@@ -45,9 +46,10 @@ bool CanShowNotice() {
     return QXL_WindowManager::Inited() && QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
 }
 
+/// The message of the first action: each names its own, as one may follow another.
 void ShowNotice(UnknownNotice& notice) {
     notice.scene = Scene::CurrentName();
-    MessagePanel::ShowFailure(kNoConnection);
+    MessagePanel::Show(notice.told.front()->title, kNoConnection);
 }
 
 /// The player has walked away from the action: nothing is sent for it, at the next start included, until the player
@@ -123,16 +125,18 @@ void StopWaiting(const Tracked& owner) {
     if (PaidActions::Inited()) PaidActions::I().onSettled.Unsubscribe(&owner);
 }
 
-void TellUnknown(std::string kind, Json action, OnLearnt onLearnt) {
+void TellUnknown(std::string title, std::string kind, Json action, OnLearnt onLearnt) {
     // While its message is up or waits, the action is sent again as pending ones are, so that the message can give
     // way to what happened.
     UnknownNotice& notice = Service<UnknownNotice>();
     const auto same = std::ranges::find_if(
         notice.told, [&](const auto& each) { return each->kind == kind && each->action == action; });
     if (same != notice.told.end()) {
+        (*same)->title = std::move(title);
         (*same)->onLearnt = std::move(onLearnt);
     } else {
         Told& told = *notice.told.emplace_back(std::make_unique<Told>());
+        told.title = std::move(title);
         told.kind = kind;
         told.action = action.Clone();
         told.onLearnt = std::move(onLearnt);
@@ -175,6 +179,7 @@ std::string RefusalInWords(const std::string& reason) {
         return Format(Localization::GetString("dsc_refused_not_enough"), what);
     }
     if (reason == "unknown item") return Localization::GetString("dsc_refused_unknown_item");
+    if (reason == "no paid entry") return Localization::GetString("dsc_refused_no_paid_entry");
     return AsSentence(reason);
 }
 

@@ -17,13 +17,14 @@ void WhenSettled(const Tracked& owner, std::string kind, Json action, OnLearnt o
 /// Forgets what `WhenSettled` waits for on behalf of `owner`.
 void StopWaiting(const Tracked& owner);
 
-/// Says that the outcome is not known for want of a connection. While the message is up, the action is sent again as
+/// Says that the outcome is not known for want of a connection, under `title`, which names the action in the player's
+/// words ("Your free tokens are not confirmed"). While the message is up, the action is sent again as
 /// pending ones are; should it be learnt meanwhile, the message gives way to `onLearnt`, which tells what happened
 /// (when that is empty the message just closes). Once the player answers OK, or the message goes with its window, they
 /// have walked away from the action (`PaidActions::Leave`): nothing is sent for it until they press for it again.
 /// Each action has a message of its own: that of a second action waits while the first is up, and tells, once that
 /// has gone, what was learnt of the second meanwhile.
-void TellUnknown(std::string kind, Json action, OnLearnt onLearnt = {});
+void TellUnknown(std::string title, std::string kind, Json action, OnLearnt onLearnt = {});
 /// Whether "no connection" is up, which gives way to what is learnt meanwhile.
 bool IsTellingUnknown();
 /// Says that the device could not keep the action, so nothing was sent and nothing was paid: for want of room, which

@@ -37,7 +37,8 @@ PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action)
 void TellFailure(const std::string& kind, const Json& action, const PaidResult& result,
                  PaidNotices::OnLearnt onLearnt = {}) {
     if (result.outcome == PaidOutcome::NoAnswer)
-        return PaidNotices::TellUnknown(kind, action, onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action));
+        return PaidNotices::TellUnknown(EntryRoads::EntryUnknownTitle(kind, action), kind, action,
+                                        onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action));
     if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
     if (const std::string shortfall = PaidNotices::ShortCurrency(result.reason); !shortfall.empty()) {
         Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(shortfall);

@@ -52,13 +52,24 @@ Json ActionOf(const Json& product) {
 }
 
 /// The items whose purchase a press waits for, and those whose player was told in this run that its outcome is not
-/// known: either learns how it went by itself. A box learnt otherwise, as at the start after the app was ended while it
-/// waited, is the player's to open: the lobby says so.
+/// known: either learns how it went by itself. A purchase learnt otherwise, as at the start after the app was ended
+/// while it waited, is told by the lobby, which opens a box as well.
 struct Purchases {
     std::multiset<std::string> awaited;
     std::set<std::string> toldUnknown;
-    std::vector<Json> unopenedBoxes;
+    std::vector<Json> learntElsewhere;
 };
+
+bool IsBox(const Json& item) {
+    return GetCurrencyTypeFromCode(item["output"]["currency"].AsString()) == GamesparksCurrencyType::Box;
+}
+
+/// "You got 1 life."
+std::string GotText(const Json& item) {
+    const Json output = item["output"];
+    return Format(Localization::GetString("dsc_purchase_got"),
+                  AmountText(output["amount"].AsInt(), output["currency"].AsString()));
+}
 
 bool IsFollowed(const Json& action) {
     const Purchases& purchases = Service<Purchases>();
@@ -85,10 +96,7 @@ void Deliver(const Order& order, const Json& item, bool isEarlier) {
     if (!isEarlier || !QXL_WindowManager::Inited()) return deliver();
     if (order.isBox) return MessagePanel::ShowNews("lbl_earlier_purchase", "dsc_box_held", deliver);
     deliver();
-    const Json output = item["output"];
-    MessagePanel::ShowNews("lbl_earlier_purchase",
-                           Format(Localization::GetString("dsc_purchase_got"),
-                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+    MessagePanel::ShowNews("lbl_earlier_purchase", GotText(item));
 }
 
 /// The purchase, unknown a moment ago, has been learnt: the "no connection" panel that is still up gives way to it.
@@ -240,15 +248,13 @@ Task<PaidResult> SendPurchase(Json action, std::string requestId) {
 void Book(const Json& action, const PaidResult& result) {
     if (!result.IsDone()) return;
     const Json item = result.reply["purchasedItem"];
-    if (GetCurrencyTypeFromCode(item["output"]["currency"].AsString()) != GamesparksCurrencyType::Box)
-        return BookItem(item);
-    BookBox(item);
+    IsBox(item) ? BookBox(item) : BookItem(item);
     if (IsFollowed(action)) return;
-    Service<Purchases>().unopenedBoxes.push_back(item);
+    Service<Purchases>().learntElsewhere.push_back(item);
     // In the lobby it is told at once; otherwise when the lobby opens.
     const Ref<Lobby> lobby = Lobby::Find();
     if (lobby && lobby->IsActiveAndEnabled() && !lobby->IsLoading() && !Windows::IsOpen(WindowNames::kMessagePanel))
-        TellUnopenedBox(lobby->GetPrizeAppearAnimation());
+        TellLearntElsewhere(lobby->GetPrizeAppearAnimation());
 }
 
 }  // namespace
@@ -265,24 +271,29 @@ void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt
     PaidNotices::WhenSettled(owner, kPurchaseRoad, ActionOf(product), std::move(onLearnt));
 }
 
+bool IsUnderWay() {
+    return !Service<Purchases>().awaited.empty();
+}
+
 void WalkAway(const Json& product) {
     if (!PaidActions::I().Leave(kPurchaseRoad, ActionOf(product))) PaidNotices::TellLeaveNotKept();
 }
 
-bool TellUnopenedBox(const Ref<PrizeAppearAnimation>& animation) {
-    std::vector<Json>& boxes = Service<Purchases>().unopenedBoxes;
-    if (boxes.empty() || !animation) return false;
-    const Json item = boxes.front();
-    boxes.erase(boxes.begin());
-    MessagePanel::ShowNews("lbl_earlier_purchase", "dsc_box_held", [item, animation] { ShowBox(item, animation); });
+bool TellLearntElsewhere(const Ref<PrizeAppearAnimation>& animation) {
+    std::vector<Json>& learnt = Service<Purchases>().learntElsewhere;
+    if (learnt.empty() || !animation) return false;
+    const Json item = learnt.front();
+    learnt.erase(learnt.begin());
+    if (!IsBox(item)) {
+        MessagePanel::ShowNews("lbl_earlier_purchase", GotText(item));
+    } else {
+        MessagePanel::ShowNews("lbl_earlier_purchase", "dsc_box_held", [item, animation] { ShowBox(item, animation); });
+    }
     return true;
 }
 
 void TellMade(const Json& item) {
-    const Json output = item["output"];
-    MessagePanel::ShowNews("lbl_purchase_made",
-                           Format(Localization::GetString("dsc_purchase_got"),
-                                  AmountText(output["amount"].AsInt(), output["currency"].AsString())));
+    MessagePanel::ShowNews("lbl_purchase_made", GotText(item));
 }
 
 std::optional<Json> FindProduct(const Json& shop, const std::string& itemRef) {

@@ -28,12 +28,15 @@ void AddRoads();
 Task<PaidResult> Purchase(Json product);
 /// Calls `onLearnt` once with the outcome of the purchase of `product`, should it be learnt while `owner` lives.
 void WhenLearnt(const Tracked& owner, const Json& product, PaidNotices::OnLearnt onLearnt);
+/// Whether a press waits for the outcome of its purchase, which its panel is to tell, as after Try again.
+bool IsUnderWay();
 /// The player walked away from the purchase of `product`, whose outcome is not known: nothing is sent for it unless it
 /// is bought again, which is then the same purchase.
 void WalkAway(const Json& product);
-/// Says of a box bought in the background, which nobody has opened, that it went through, and opens it with
-/// `animation` once the player has read that. Answers whether there was one.
-bool TellUnopenedBox(const Ref<PrizeAppearAnimation>& animation);
+/// Says of a purchase learnt in the background, such as one that the start sent again, that it went through, one at a
+/// time; a box, which nobody has opened, is opened with `animation` once the player has read that. Answers whether
+/// there was one.
+bool TellLearntElsewhere(const Ref<PrizeAppearAnimation>& animation);
 /// Says that a purchase whose outcome was not known went through, with `item`, a reply's "purchasedItem".
 void TellMade(const Json& item);
 /// The first of the shop document's "shopItems" with that reference.

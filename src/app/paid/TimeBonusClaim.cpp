@@ -63,12 +63,12 @@ void AddRoad() {
     PaidActions::I().AddRoad(kClaimRoad, {.send = SendClaim, .settled = BookClaim, .fix = FixVersions});
 }
 
-Task<> Claim(void (*show)(const std::string& reply)) {
+Task<> Claim(void (*show)(const std::string& reply, int order)) {
     const PaidResult result = co_await PaidActions::I().Carry(kClaimRoad, Json::Object());
-    if (result.IsDone()) show(result.reply.Dump());
+    if (result.IsDone()) show(result.reply.Dump(), result.order);
     if (result.outcome == PaidOutcome::NoAnswer) {
-        PaidNotices::TellUnknown(kClaimRoad, Json::Object(), [show](const PaidResult& late) {
-            if (late.IsDone()) show(late.reply.Dump());
+        PaidNotices::TellUnknown("lbl_unknown_free_tokens", kClaimRoad, Json::Object(), [show](const PaidResult& late) {
+            if (late.IsDone()) show(late.reply.Dump(), late.order);
         });
     }
     if (result.outcome == PaidOutcome::NotKept) PaidNotices::TellNotKept();

@@ -12,6 +12,6 @@ void AddRoad();
 
 /// A refusal shows nothing; without an answer the player is told so, and the next tap is the same claim. `show` gets
 /// the reply of a claim that was made, also of one learnt of late.
-Task<> Claim(void (*show)(const std::string& reply));
+Task<> Claim(void (*show)(const std::string& reply, int order));
 
 }  // namespace zelto::TimeBonusClaim

@@ -102,7 +102,7 @@ Task<> ArcadeMoreTokenPanel::OnPurchaseClick(int row) {
 }
 
 void ArcadeMoreTokenPanel::Traded(const PaidResult& result) {
-    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().SetUserDataJson(result.reply.Dump());
+    if (result.reply.Has("userInfos")) GamesparksConfigUpdater::I().TakePlayerState(result.reply.Dump(), result.order);
 }
 
 void ArcadeMoreTokenPanel::TellLearnt(const Ref<FailedPaymentPanel>& failure, const std::string& item,

@@ -10,15 +10,16 @@
 
 namespace zelto {
 
-/// What the start found wrong with the player's files, which the app tells the player once: `Service<FileTrouble>()`.
+/// What the start found wrong with the player's files, which the app tells the player: `Service<FileTrouble>()`.
 struct FileTrouble {
     /// Files that could not be read whole, each set aside.
     std::vector<std::filesystem::path> damaged;
+    /// Files far larger than any that the app writes, each set aside unread.
+    std::vector<std::filesystem::path> unread;
     /// Files that another user put among the player's, each set aside unread.
     std::vector<std::filesystem::path> foreign;
     /// Whether other users could write to the data folder until the start closed it to them.
     bool wasOpen = false;
-    bool isTold = false;
 };
 
 namespace DataFolder {

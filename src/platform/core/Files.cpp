@@ -128,6 +128,16 @@ bool Keep(const std::filesystem::path& file, std::string_view content) {
     return Replace(file, content, true);
 }
 
+bool Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Failed();
+    if (!SyncFolder(FolderOf(to))) {
+        const int error = errno;
+        Log::Warning("{} is moved, but its folder cannot be synced ({}): a power cut may yet undo it", to.string(),
+                     std::strerror(error));
+    }
+    return true;
+}
+
 void RemoveDrafts(const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

@@ -11,7 +11,8 @@ namespace zelto {
 class FileDescriptor;
 }
 
-/// Whole-file input and output. Nothing here throws, and only `Keep` logs; what it creates, only the owner can read.
+/// Whole-file input and output. Nothing here throws, and only `Keep` and `Move` log; what it creates, only the owner
+/// can read.
 namespace zelto::Files {
 
 /// Nothing unless `file` is a regular file that can be read.
@@ -28,6 +29,9 @@ bool WriteText(const std::filesystem::path& file, std::string_view content);
 /// after, so that a power cut too leaves the old content or the new one, whole. Once the draft has taken the file's
 /// place the file holds the new content, and this answers so even if the folder cannot be synced, which it logs.
 bool Keep(const std::filesystem::path& file, std::string_view content);
+/// Renames `from` to `to` in one step and syncs the folder after, so that a power cut too leaves the one name or the
+/// other. Needs no room and no new inode, which a full disk does not give. Both must be in the same folder.
+bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Removes the drafts that writes of the files in `folder` left when the process died before they were done. Call it
 /// before anything there is written.
 void RemoveDrafts(const std::filesystem::path& folder);

@@ -1,5 +1,7 @@
 #include "platform/core/KeptRecords.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -15,6 +17,14 @@ namespace {
 /// Beyond this a file is no list that the app wrote, and is not read: reading it would only hold up the start.
 constexpr std::uintmax_t kLargest = 64 << 20;
 
+/// Whether `file` is too large to be read, and is set aside unread.
+bool IsTooLarge(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return false;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > kLargest;
+}
+
 /// Whether the brace at `at` may begin an object: past blanks, a name or the closing brace follows it. Most braces of
 /// damage fail here, for less than it costs the JSON reader to say so.
 bool MayBeginObject(std::string_view text, std::size_t at) {
@@ -27,11 +37,15 @@ bool IsRecord(const std::optional<Json>& value, std::string_view key) {
 }
 
 /// The object that `text` begins, cut off right after the member `key`, which its writer puts last: so it lacks
-/// nothing. One whose writer put another member last is not taken.
-std::optional<Json> ClosedAfter(std::string_view text, std::string_view key) {
+/// nothing. One whose writer put another member last is not taken. Where it fails before the end of `text`, `errorAt`
+/// is where, as `Json::TryParse` answers it; and it costs no more than the stretch up to there.
+std::optional<Json> ClosedAfter(std::string_view text, std::string_view key, std::size_t& errorAt) {
     while (!text.empty() && std::string_view(" \t\r\n\0", 5).find(text.back()) != std::string_view::npos) {
         text.remove_suffix(1);  // A power cut may leave zeros after what reached the disk.
     }
+    // Only an object that the end of the text cuts short may be whole with its brace.
+    if (Json::TryParse(text, nullptr, &errorAt) || errorAt <= text.size()) return std::nullopt;
+    errorAt = 0;
     std::optional<Json> record = Json::TryParse(std::string(text) + "}");
     const bool isWhole = IsRecord(record, key) && record->Members().back().first == key;
     return isWhole ? record : std::nullopt;
@@ -87,6 +101,12 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
     const ObjectEnds objects(text);
     std::vector<bool> isFailing(objects.Count());
     std::size_t lostUntil = kNone;  // The earliest end of an object that failed since the last record.
+    // A record that a cut ends holds its key last, after its brace: before the last key of the text, found once needed.
+    std::optional<std::size_t> lastKey;
+    const auto isBeforeLastKey = [&](std::size_t at) {
+        if (!lastKey) lastKey = text.rfind(fmt::format("\"{}\"", shape.key));
+        return *lastKey != kNone && at < *lastKey;
+    };
     const auto take = [&](std::vector<std::optional<Json>> found, std::size_t at) {
         if (found.empty()) return;
         if (lostUntil <= at) records.emplace_back();
@@ -99,15 +119,17 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
         std::optional<Json> found;
         if (isFailing[number] || objects.IsTooDeep(number) || !MayBeginObject(text, at)) {
             // It would fail as it did in the object around it, for its depth, or at once.
-        } else if (end != kNone) {
+        } else {
             std::size_t errorAt = 0;
-            found = Json::TryParse(text.substr(at, end - at), nullptr, &errorAt);
+            if (end != kNone) {
+                found = Json::TryParse(text.substr(at, end - at), nullptr, &errorAt);
+            } else if (shape.isKeyLast && objects.IsOpenByOne(number) && isBeforeLastKey(at)) {
+                found = ClosedAfter(text.substr(at), shape.key, errorAt);
+            }
             if (!found && errorAt > 0) {
                 for (const std::size_t open : ObjectEnds::OpenAt(text, at, number, at + errorAt - 1))
                     isFailing[open] = true;
             }
-        } else if (shape.isKeyLast && objects.IsOpenByOne(number)) {
-            found = ClosedAfter(text.substr(at), shape.key);
         }
         const std::size_t after = end == kNone ? text.size() : end;
         if (!found) {
@@ -132,8 +154,9 @@ std::vector<std::optional<Json>> KeptRecords::Salvage(std::string_view text, con
 }
 
 std::optional<std::filesystem::path> KeptRecords::SetAside(const std::filesystem::path& file, std::string_view damage) {
+    FileTrouble& trouble = Service<FileTrouble>();
+    (IsTooLarge(file) ? trouble.unread : trouble.damaged).push_back(file);
     const std::optional<std::filesystem::path> aside = Files::SetAside(file);
-    Service<FileTrouble>().damaged.push_back(file);
     if (aside) {
         Log::Warning("{} cannot be read whole ({}); it was set aside as {}", file.string(), damage, aside->string());
     } else {

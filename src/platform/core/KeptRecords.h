@@ -35,7 +35,8 @@ struct KeptRecords {
     static std::vector<std::optional<Json>> Salvage(std::string_view text, const Shape& shape);
 
     /// Moves a damaged file aside beside itself (`Files::SetAside`) with a warning that names both and the damage,
-    /// notes it for the player (`FileTrouble`), and answers where it went.
+    /// notes it for the player (`FileTrouble`: as unread, where it was too large to be read), and answers where it
+    /// went.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view damage);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 #include "platform/core/Json.h"
@@ -97,54 +98,81 @@ void ObjectEnds::Push(Stack& stack, Number brace) {
     stack.push_back({.first = brace});
     // What opens here is the first that the reader of the object this far below does not take.
     constexpr auto kDepth = static_cast<std::size_t>(Json::kMaxDepth);
-    if (stack.size() > kDepth) stack[stack.size() - kDepth - 1].isTooDeep = true;
+    if (stack.size() <= kDepth) return;
+    Entry& below = stack[stack.size() - kDepth - 1];
+    if (!below.isTooDeep && below.first != kBracket) below = EntryOf(kBracket, Splice(DeepOf(below), below.first));
 }
 
 void ObjectEnds::Close(Stack& stack, std::size_t end) {
     if (stack.empty()) return;
     const Entry entry = stack.back();
     stack.pop_back();
-    ForEach(entry, [this, end, &entry](Number brace) {
+    ForEach(ShallowOf(entry), [this, end](Number brace) { ends[brace] = static_cast<Number>(end); });
+    ForEach(DeepOf(entry), [this, end](Number brace) {
         ends[brace] = static_cast<Number>(end);
-        if (entry.isTooDeep) tooDeep[brace] = true;
+        tooDeep[brace] = true;
     });
 }
 
 void ObjectEnds::Join(Stack& into, Stack& from) {
     if (into.size() < from.size()) std::swap(into, from);
-    // Costs the shorter, whose entries it then drops: all joins together cost no more than the pushes.
+    // Costs the shorter, whose entries it then drops: all joins together cost no more than the pushes. Two entries
+    // join in a step, their rings spliced, the deep with the deep: no chain is walked before its objects close.
     for (std::size_t depth = 1; depth <= from.size(); ++depth) {
         Entry& kept = into[into.size() - depth];
         const Entry& joined = from[from.size() - depth];
-        if (kept.isTooDeep != joined.isTooDeep) {
-            // Their depths came apart before they joined: the deep ones are marked now, and the rest go on alike.
-            ForEach(kept.isTooDeep ? kept : joined, [this](Number brace) { tooDeep[brace] = true; });
-            kept.isTooDeep = false;
-        }
         if (joined.first == kBracket) continue;
-        if (kept.first == kBracket) {
-            kept.first = joined.first;
-        } else {
-            if (sharers.empty()) sharers.assign(ends.size(), kBracket);
-            Number last = joined.first;
-            while (sharers[last] != kBracket) last = sharers[last];
-            sharers[last] = sharers[kept.first];
-            sharers[kept.first] = joined.first;
-        }
+        const Number deep = Splice(DeepOf(kept), DeepOf(joined));
+        kept = EntryOf(Splice(ShallowOf(kept), ShallowOf(joined)), deep);
     }
     from.clear();
 }
 
 void ObjectEnds::Leave(const Stack& stack) {
-    for (const Entry& entry : stack) {
-        if (entry.isTooDeep) ForEach(entry, [this](Number brace) { tooDeep[brace] = true; });
+    for (const Entry& entry : stack) ForEach(DeepOf(entry), [this](Number brace) { tooDeep[brace] = true; });
+}
+
+ObjectEnds::Number ObjectEnds::DeepOf(const Entry& entry) const {
+    if (entry.isTooDeep) return entry.first;
+    return entry.first == kBracket || deeper.empty() ? kBracket : deeper[entry.first];
+}
+
+ObjectEnds::Number ObjectEnds::ShallowOf(const Entry& entry) const {
+    return entry.isTooDeep ? kBracket : entry.first;
+}
+
+ObjectEnds::Entry ObjectEnds::EntryOf(Number shallow, Number deep) {
+    if (shallow == kBracket) return {.first = deep, .isTooDeep = deep != kBracket};
+    if (deep != kBracket && deeper.empty()) deeper.assign(ends.size(), kBracket);
+    if (!deeper.empty()) deeper[shallow] = deep;
+    return {.first = shallow};
+}
+
+ObjectEnds::Number ObjectEnds::Splice(Number one, Number other) {
+    if (one == kBracket) return other;
+    if (other == kBracket) return one;
+    if (sharers.empty()) {
+        sharers.resize(ends.size());
+        std::iota(sharers.begin(), sharers.end(), Number(0));  // Each a ring of its own.
     }
+    std::swap(sharers[one], sharers[other]);  // Two rings become one.
+    return one;
+}
+
+template <class Each>
+void ObjectEnds::ForEach(Number chain, Each each) const {
+    if (chain == kBracket) return;
+    Number brace = chain;
+    do {
+        each(brace);
+        brace = sharers.empty() ? chain : sharers[brace];
+    } while (brace != chain);
 }
 
 template <class Each>
 void ObjectEnds::ForEach(const Entry& entry, Each each) const {
-    for (Number brace = entry.first; brace != kBracket; brace = sharers.empty() ? kBracket : sharers[brace])
-        each(brace);
+    ForEach(ShallowOf(entry), each);
+    ForEach(DeepOf(entry), each);
 }
 
 }  // namespace zelto

@@ -36,12 +36,15 @@ public:
 
 private:
     using Number = std::uint32_t;
-    /// A list on a stack of open objects; the end of a chain.
+    /// A list on a stack of open objects; no chain.
     static constexpr Number kBracket = (Number(1) << 31) - 1;
-    /// The objects that close together, which several readings that came together began: `sharers` chains them on
-    /// from `first`. Small, for a text of braces stacks millions of them.
+    /// The objects that close together, which several readings that came together began. Each chain is a ring in
+    /// `sharers`, so that two join by swapping one link each. Small, for a text of braces stacks millions of them.
     struct Entry {
+        /// One of the chain, or `kBracket` for none.
         Number first : 31 = kBracket;
+        /// Whether all of the chain nests too deep. Where only some do, `first` is of those that do not, and
+        /// `deeper` holds one of the others.
         Number isTooDeep : 1 = false;
     };
     /// Objects left open by the readings that share one state, innermost last.
@@ -54,14 +57,26 @@ private:
     void Join(Stack& into, Stack& from);
     /// Notes the depth of the objects that the text leaves open.
     void Leave(const Stack& stack);
+
+    /// The chains of an entry: of the objects that nest too deep, and of the others; `kBracket` for none.
+    Number DeepOf(const Entry& entry) const;
+    Number ShallowOf(const Entry& entry) const;
+    Entry EntryOf(Number shallow, Number deep);
+    /// One chain of the two, either of which may be none.
+    Number Splice(Number one, Number other);
+    template <class Each>
+    void ForEach(Number chain, Each each) const;
     template <class Each>
     void ForEach(const Entry& entry, Each each) const;
 
     std::vector<Number> ends;
     std::vector<bool> tooDeep;
     std::vector<bool> openByOne;
-    /// For each brace, the next that closes with it, or `kBracket`; made when readings first join.
+    /// For each brace, the next of its ring; made when readings first join.
     std::vector<Number> sharers;
+    /// For a brace that is `first` of an entry that is not too deep as a whole, one of its chain's objects that
+    /// are, or `kBracket`; made when they first come together.
+    std::vector<Number> deeper;
 };
 
 }  // namespace zelto

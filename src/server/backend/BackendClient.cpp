@@ -1,6 +1,7 @@
 #include "server/backend/BackendClient.h"
 
 #include "platform/core/Digest.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "server/rest/BestHTTPAsyncAdapter.h"
@@ -10,29 +11,33 @@ namespace {
 
 constexpr std::size_t kSessionBytes = 24;
 constexpr int kUnauthorized = 401;
+constexpr int kTimeOut = 408;
+constexpr int kTooMany = 429;
 
 BackendReply TransportFailure(const std::string& details) {
     return {.errors = Json::Object({{"DETAILS", details}})};
 }
 
+/// The backend's own answer: its script data, or its errors with their "DETAILS".
+bool IsBackendsOwn(const Json& body) {
+    const Json errors = body["errors"];
+    return body["scriptData"].IsObject() || (errors.IsObject() && errors["DETAILS"].HasValue());
+}
+
+/// Only an answer in the backend's own form settles a request, whatever its status: a gateway's or a proxy's page,
+/// plain text or an empty body may come after the backend carried the request out. A 408 or a 429 asks the client to
+/// wait, whatever its body.
 BackendReply Unwrap(const HTTPReply& response) {
     if (!response) return TransportFailure("no response");
-    if (response->StatusCode() == kUnauthorized)
-        return {.errors = Json::Object({{"DETAILS", "signed out"}}), .isSignedOut = true};
-    if (const int status = response->StatusCode(); status != 200) {
-        BackendReply failure = TransportFailure(ErrorText(response));
-        failure.answered = IsRefused(response);  // A 408 or a 429 asks to wait, as a 5xx does: no answer.
-        return failure;
-    }
-
+    const int status = response->StatusCode();
+    if (status == kUnauthorized) return {.errors = Json::Object({{"DETAILS", "signed out"}}), .isSignedOut = true};
     const Json body = Json::TryParse(AsText(response->Data())).value_or(nullptr);
-    const Json scriptData = body["scriptData"];
-    const Json errors = body["errors"];
-    if (!scriptData.IsObject() && !errors.HasValue()) return TransportFailure("unreadable response");
+    if (!IsBackendsOwn(body) || status == kTimeOut || status == kTooMany)
+        return TransportFailure(status == 200 ? "unreadable response" : ErrorText(response));
 
     BackendReply reply{.answered = true, .isRepeat = response->IsRepeat()};
-    if (scriptData.IsObject()) reply.scriptData = scriptData;
-    if (errors.HasValue()) reply.errors = errors;
+    if (body["scriptData"].IsObject()) reply.scriptData = body["scriptData"];
+    if (body["errors"].HasValue()) reply.errors = body["errors"];
     return reply;
 }
 
@@ -54,6 +59,7 @@ void BackendClient::Start(bool preview) {
 void BackendClient::SignOut() {
     polling.Stop();
     session = Digest::RandomHex(kSessionBytes);
+    signedInAs.clear();
 }
 
 Task<BackendReply> BackendClient::Authenticate(std::string userName, std::string password, Json scriptData) {
@@ -79,7 +85,9 @@ Task<BackendReply> BackendClient::LogEvent(std::string eventKey, Json attributes
 Task<BackendReply> BackendClient::SignIn(std::string word, Json body) {
     const std::string signingIn = session;
     const BackendReply reply = co_await Post(word, body);
-    if (!reply.errors && signingIn == session && !polling.IsRunning()) {
+    if (reply.errors || signingIn != session) co_return reply;
+    signedInAs = body["userName"].AsString();
+    if (!polling.IsRunning()) {
         polling = PollMessages();
         onSignedIn.Raise();
     }
@@ -97,6 +105,11 @@ Task<> BackendClient::PollMessages() {
     for (;;) {
         co_await RealSeconds(kPollSeconds);
         const BackendReply reply = co_await Post("messages", Json());
+        if (reply.isSignedOut) {
+            Log::Info("[BackendClient]: the backend no longer takes the session's sign-in");
+            onSignInLapsed.Raise(signedInAs);
+            co_return;
+        }
         for (const Json& message : reply.scriptData.value_or(Json())["messages"].Items()) {
             if (message.IsObject()) onScriptMessage.Raise(message);
         }

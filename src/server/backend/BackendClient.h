@@ -17,8 +17,9 @@ std::string NewRequestId();
 struct BackendReply {
     std::optional<Json> scriptData;
     std::optional<Json> errors;
-    /// False when the transport failed, whatever the backend may have done. A 4xx is the backend's refusal, but a 408
-    /// or a 429, which ask the client to wait, are no answer.
+    /// Whether the backend answered in its own form (script data, or errors with their "DETAILS"), whatever the status:
+    /// only such an answer, a refusal too, settles the request. Without it (no response, a gateway's page, plain text,
+    /// an empty body, or a 408 or a 429, which ask the client to wait) the backend may have carried the request out.
     bool answered = false;
     /// The first answer to an earlier request with the same request id, given again.
     bool isRepeat = false;
@@ -46,13 +47,18 @@ public:
     /// A non-empty `requestId` makes the event safe to send again: the backend carries it out once and answers every
     /// repeat with its first reply.
     Task<BackendReply> LogEvent(std::string eventKey, Json attributes, std::string requestId = {});
-    /// Whether the session has signed in as a player, and not signed out since.
+    /// Whether the session has signed in as a player, and neither signed out nor lost that sign-in since.
     bool IsSignedIn() const { return polling.IsRunning(); }
+    /// The user name that the session last signed in with; empty for a guest's session.
+    const std::string& SignedInAs() const { return signedInAs; }
 
     /// Gets each message pushed to the signed-in player, oldest first.
     Event<const Json&> onScriptMessage;
     /// Raised when a session has signed in.
     Event<> onSignedIn;
+    /// Raised with the user name when the backend no longer takes the session's sign-in, as a poll for messages
+    /// learnt: nothing is polled until a sign-in passes again.
+    Event<const std::string&> onSignInLapsed;
 
 private:
     Task<BackendReply> Post(std::string word, Json body);
@@ -60,6 +66,7 @@ private:
     Task<> PollMessages();
 
     std::string session;
+    std::string signedInAs;
     bool isPreview = false;
     Task<> polling;
 };

@@ -14,6 +14,9 @@ struct GSDataResponse {
     bool answered = false;
     /// The backend answered an earlier event with the same request id, and gave that answer again.
     bool isRepeat = false;
+    /// Which of this run's events it answers, counted as they leave (`GamesparksManager::EventsSent`); a resend under a
+    /// new sign-in counts as it leaves. 0 for a reply that no event of this run had.
+    int order = 0;
 };
 
 }  // namespace zelto

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Strings.h"
 #include "server/ServerReports.h"
@@ -90,8 +91,9 @@ GamesparksConfigUpdater::Refresh GamesparksConfigUpdater::TakeRefresh() {
 Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate) {
     // The three requests go out side by side, and their replies are taken in this order.
     Refresh refresh = TakeRefresh();
-    const Json configuration = DataOf(co_await *refresh.configuration);
-    if (!configuration.IsEmpty()) TakeConfiguration(configuration, refresh.sentAt);
+    const GSDataResponse reply = co_await *refresh.configuration;
+    const Json configuration = DataOf(reply);
+    if (!configuration.IsEmpty()) TakeConfiguration(configuration, reply.order);
     co_await RefreshMessageHistory(std::move(refresh.history));
 
     const Json tournaments = DataOf(co_await *refresh.tournamentsAndBanners);
@@ -101,21 +103,26 @@ Task<> GamesparksConfigUpdater::ForceUpdateConfig(std::function<void()> onUpdate
 }
 
 Task<bool> GamesparksConfigUpdater::RefreshPlayerState() {
-    const double sentAt = Service<Clock>().Seconds();
-    const Json configuration = DataOf(co_await AskConfiguration());
+    const GSDataResponse reply = co_await AskConfiguration();
+    const Json configuration = DataOf(reply);
     if (configuration.IsEmpty()) co_return false;
-    TakeConfiguration(configuration, sentAt);
+    TakeConfiguration(configuration, reply.order);
     co_return true;
 }
 
-void GamesparksConfigUpdater::TakeConfiguration(const Json& reply, double sentAt) {
+void GamesparksConfigUpdater::TakeConfiguration(const Json& reply, int order) {
+    bool isStateTaken = false;
     for (const auto& [member, kind] : kSources) {
         const Json document = reply.Has(member) ? reply[member] : Json::Object();
         if (!document.IsObject()) continue;
-        if (kind == Kind::BonusTimer && sentAt <= bonusTimerSetAt) continue;
-        if (kind == Kind::PlayerState) ++playerStateRevision;
-        Write(kind, (kind == Kind::PlayerState ? Json::Object({{member, document}}) : document).Dump());
+        if (kind == Kind::BonusTimer && order <= bonusTimerSetAt) continue;
+        if (kind == Kind::PlayerState) {
+            isStateTaken = TakePlayerState(Json::Object({{member, document}}).Dump(), order);
+            continue;
+        }
+        Write(kind, document.Dump());
     }
+    if (!isStateTaken) return;
     for (const auto& [code, value] : reply["userInfos"]["currencyInfos"].Members()) {
         const auto amount = Strings::ParseInt(value.AsString());
         if (!amount) continue;
@@ -145,6 +152,18 @@ void GamesparksConfigUpdater::Write(Kind kind, std::string json) {
 void GamesparksConfigUpdater::SetUserDataJson(std::string json) {
     ++playerStateRevision;
     Write(Kind::PlayerState, std::move(json));
+}
+
+bool GamesparksConfigUpdater::TakePlayerState(std::string json, int order) {
+    if (order <= playerStateOrder) {
+        if (order < playerStateOrder)
+            Log::Info("[GamesparksConfigUpdater]: the player state of event {} came after that of event {}: not taken",
+                      order, playerStateOrder);
+        return false;
+    }
+    playerStateOrder = order;
+    SetUserDataJson(std::move(json));
+    return true;
 }
 
 void GamesparksConfigUpdater::SetMissionConfigJson(std::string json) {
@@ -193,7 +212,7 @@ void GamesparksConfigUpdater::AddPrizeToInvetory(const Json& item) {
 }
 
 void GamesparksConfigUpdater::UpdateBonusTimerElapsed(float value) {
-    bonusTimerSetAt = Service<Clock>().Seconds();
+    if (const auto* backend = GamesparksManager::IfInited()) bonusTimerSetAt = backend->EventsSent();
     const std::string json = Document(Kind::BonusTimer).Clone().Set("bonusTimerElapsed", value).Dump();
     At(Kind::BonusTimer).Store(json);
     onBonusTimerUpdate.Raise(json);

@@ -78,6 +78,10 @@ public:
 
     /// Stores the player state, with "UserInfos" respelled "userInfos", and raises `onUserDataUpdate` with `json`.
     void SetUserDataJson(std::string json);
+    /// Stores the player state that the answer to the event `order` (`GSDataResponse::order`) carries, unless that of
+    /// an event sent after it is stored: answers come in any order, and an older one would undo what a newer one shows,
+    /// such as a purchase's price. Every player state of the backend comes this way. Answers whether it was stored.
+    bool TakePlayerState(std::string json, int order);
     void SetMissionConfigJson(std::string json);
     void SetMessageHistoryJson(std::string json);
     void SetTournamentsAndBannersJson(std::string json);
@@ -133,8 +137,8 @@ private:
     ConfigDocument& At(Kind kind) { return documents[static_cast<std::size_t>(kind)]; }
     /// Stores a document and raises its event, if it has one.
     void Write(Kind kind, std::string json);
-    /// Of a request sent at `sentAt` of the clock.
-    void TakeConfiguration(const Json& reply, double sentAt);
+    /// Of the event `order`.
+    void TakeConfiguration(const Json& reply, int order);
 
     /// The three requests of a refresh, side by side.
     struct Refresh {
@@ -152,9 +156,11 @@ private:
 
     std::array<ConfigDocument, kDocumentCount> documents;
     int playerStateRevision = 0;
-    /// When a claim's reply last set the bonus timer: a configuration asked for before that may have been read before
-    /// the claim was carried out, and would bring the claimed bonus back.
-    double bonusTimerSetAt = -1;
+    /// The event whose answer gave the player state held.
+    int playerStateOrder = 0;
+    /// How many events had been sent when a claim's reply last set the bonus timer: a configuration asked for before
+    /// that may have been read before the claim was carried out, and would bring the claimed bonus back.
+    int bonusTimerSetAt = 0;
     std::optional<Refresh> ahead;
 };
 

@@ -48,6 +48,21 @@ Json NamingEntry(Json attributes, const std::string& entryRequestId) {
 
 void GamesparksManager::DoAwake() {
     Backend().onScriptMessage.Subscribe(this, &GamesparksManager::MessageReceiveCallback);
+    Backend().onSignInLapsed.Subscribe(this, [this](const std::string& player) {
+        if (!signingInAfterLapse.IsRunning()) signingInAfterLapse = SignInAfterLapse(player);
+    });
+}
+
+// As an event that finds the sign-in expired does, but only for the player whose sign-in it was, and again at the pace
+// of the polls until it passes: the messages wait for it.
+Task<> GamesparksManager::SignInAfterLapse(std::string player) {
+    const auto isStillSignedIn = [&] { return !player.empty() && UserData::I().UserID() == player; };
+    if (!isStillSignedIn()) co_return;
+    while (!co_await SignInAgain()) {
+        co_await RealSeconds(BackendClient::kPollSeconds);
+        // Another sign-in may have passed meanwhile, or the player has signed out.
+        if (!isStillSignedIn() || Backend().IsSignedIn()) co_return;
+    }
 }
 
 void GamesparksManager::MessageReceiveCallback(const Json& message) {
@@ -92,24 +107,36 @@ Task<bool> GamesparksManager::RegisterUser(std::string userID, std::string userN
     co_return true;
 }
 
-void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& responseJson) {
+void GamesparksManager::TryUpdateUserInfosFromResponse(const std::string& responseJson, int order) {
     const Json userInfos = Json::Parse(responseJson)["userInfos"];
     if (userInfos.IsObject())
-        GamesparksConfigUpdater::I().SetUserDataJson(Json::Object({{"userInfos", userInfos}}).Dump());
+        GamesparksConfigUpdater::I().TakePlayerState(Json::Object({{"userInfos", userInfos}}).Dump(), order);
 }
 
+// An event goes again only under its own player's session: should another player have signed in meanwhile, its
+// outcome stays unknown, and the paid actions send it again once its player is back.
 Task<GSDataResponse> GamesparksManager::SendEvent(std::string eventKey, Json attributes, std::string requestId) {
+    const std::string player = UserData::I().UserID();
+    int order = ++eventsSent;
     BackendReply reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
     if (reply.isSignedOut) {
         Log::Info("[GamesparksManager]: the sign-in has expired; {} goes again once signed in", eventKey);
-        if (co_await SignInAgain()) reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+        const auto isStillSignedIn = [&] { return UserData::I().UserID() == player; };
+        if (isStillSignedIn() && co_await SignInAgain() && isStillSignedIn() && Backend().SignedInAs() == player) {
+            order = ++eventsSent;
+            reply = co_await Backend().LogEvent(eventKey, attributes, requestId);
+        } else {
+            Log::Info("[GamesparksManager]: {} is not sent again, as its player is not signed in", eventKey);
+        }
     }
-    co_return HandleDataResponse(reply);
+    GSDataResponse response = HandleDataResponse(reply);
+    response.order = order;
+    co_return response;
 }
 
 Task<GSDataResponse> GamesparksManager::SendEntry(std::string eventKey, Json attributes, std::string requestId) {
     const GSDataResponse response = co_await SendEvent(eventKey, attributes, requestId);
-    TryUpdateUserInfosFromResponse(response.json);
+    TryUpdateUserInfosFromResponse(response.json, response.order);
     co_return response;
 }
 
@@ -182,7 +209,7 @@ Task<GSDataResponse> GamesparksManager::PurchaseInternalM4(std::string itemRef, 
         {"ITEM_REF", itemRef},
     });
     const GSDataResponse response = co_await SendEvent("PURCHASE_INTERNAL_4", attributes, requestId);
-    if (response.success) onPurchaseSuccess.Raise(response.json);
+    if (response.success) onPurchaseSuccess.Raise(response);
     co_return response;
 }
 

@@ -18,7 +18,8 @@ namespace zelto {
 /// events leave that to `PaidActions`, which does not keep the player waiting for it.
 /// An event that spends or grants takes the request id of the player's action (`NewRequestId`): its retries pass the
 /// same id, so that the backend carries it out once. An event that finds the sign-in expired signs the stored user in
-/// again and goes once more, with the same id; when that cannot be done its outcome is not known.
+/// again and goes once more, with the same id, only while that is still the player who sent it; when that cannot be
+/// done its outcome is not known. A poll for messages that finds the sign-in expired signs the same player in again.
 /// What an event does with its reply is done even when its caller is gone by then.
 class GamesparksManager final : public GlobalSingletonBehaviour<GamesparksManager> {
 public:
@@ -61,13 +62,16 @@ public:
                                            std::string requestId);
     Task<GSDataResponse> SendTestMessageToSelf(std::string bodyText);
 
-    /// Publishes the "userInfos" of a reply, if it has any, as the player state.
-    void TryUpdateUserInfosFromResponse(const std::string& responseJson);
+    /// Publishes the "userInfos" of a reply to the event `order`, if it has any, as the player state, unless the state
+    /// of a later event is held (`GamesparksConfigUpdater::TakePlayerState`).
+    void TryUpdateUserInfosFromResponse(const std::string& responseJson, int order);
+    /// How many events this run has sent, each counted as it leaves.
+    int EventsSent() const { return eventsSent; }
 
     /// Developer switch: the profile tab offers the backend test panel.
     bool testMode = false;
-    /// Carries the reply's script data.
-    Event<const std::string&> onPurchaseSuccess;
+    /// Carries the reply, whose script data holds the player state.
+    Event<const GSDataResponse&> onPurchaseSuccess;
 
 protected:
     void DoAwake() override;
@@ -81,8 +85,12 @@ private:
     /// never came is read by `PaidActions`, in the background, so that the player waits for one time-out only.
     Task<GSDataResponse> SendEntry(std::string eventKey, Json attributes, std::string requestId);
     void MessageReceiveCallback(const Json& message);
+    /// For the polls for messages, which stop while the backend does not take the session's sign-in.
+    Task<> SignInAfterLapse(std::string player);
 
     Task<bool> signingInAgain;
+    Task<> signingInAfterLapse;
+    int eventsSent = 0;
 };
 
 }  // namespace zelto

@@ -44,7 +44,8 @@ Task<> EnterRefferalCodePanel::OnButtonOkClicked() {
         ShowTexts("dsc_refferal_code", "btn_refferal_code_error");
         PaidNotices::WhenSettled(*this, ReferralCode::kRoad, ReferralCode::ActionOf(code),
                                  [this](const PaidResult& late) { TellOutcome(late); });
-        co_return PaidNotices::TellUnknown(ReferralCode::kRoad, ReferralCode::ActionOf(code));
+        co_return PaidNotices::TellUnknown("lbl_unknown_referral_code", ReferralCode::kRoad,
+                                           ReferralCode::ActionOf(code));
     }
     TellOutcome(result);
 }

@@ -20,6 +20,7 @@ Task<ArcadeRunResult> ArcadeRunResult::Send(Run run) {
     });
     ArcadeRunResult result;
     result.reply = Json::Parse(response.json);
+    result.order = response.order;
     result.isWaiting = ScoreOutbox::IsLeftWaiting(response);
     result.isUnknown = !response.answered;
     result.stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
@@ -33,7 +34,7 @@ bool ArcadeRunResult::IsSuperseded() const {
 
 void ArcadeRunResult::ApplyPlayerState() {
     if (std::exchange(isApplied, true) || IsSuperseded() || !GamesparksManager::Inited()) return;
-    GamesparksManager::I().TryUpdateUserInfosFromResponse(reply.Dump());
+    GamesparksManager::I().TryUpdateUserInfosFromResponse(reply.Dump(), order);
     stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     Json reply;
+    int order = 0;  ///< `GSDataResponse::order`.
     int stateRevision = 0;
     bool isApplied = false;
     bool isWaiting = false;

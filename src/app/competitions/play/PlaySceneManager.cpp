@@ -75,8 +75,9 @@ void PlaySceneManager::Start() {
 }
 
 void PlaySceneManager::OnEnable() {
-    GamesparksManager::I().onPurchaseSuccess.Subscribe(
-        this, [](const std::string& reply) { GamesparksManager::I().TryUpdateUserInfosFromResponse(reply); });
+    GamesparksManager::I().onPurchaseSuccess.Subscribe(this, [](const GSDataResponse& reply) {
+        GamesparksManager::I().TryUpdateUserInfosFromResponse(reply.json, reply.order);
+    });
 }
 
 void PlaySceneManager::OnDisable() {

@@ -47,10 +47,16 @@ void RunConfirmationScreen::ShowPrice() {
     const auto [kind, action] = Entry();
     const bool isPaid = EntryRoads::HasUnused(kind, action);
     const bool isFree = isPaid && EntryRoads::IsFree(kind, action);  // The first entry of a competition.
-    noteText->SetText(isFree   ? Localization::GetString("dsc_official_run_free")
-                      : isPaid ? Localization::GetString("dsc_next_run_paid")
-                               : Note());
-    if (costSummary) costSummary->Show(isPaid ? std::vector<CostSummary::Price>{} : Prices());
+    const bool mayBePaid = !isPaid && EntryRoads::MayHaveBeenPaid(kind, action, Cost());
+    if (isFree) {
+        noteText->SetText(Localization::GetString("dsc_official_run_free"));
+    } else if (isPaid || mayBePaid) {
+        noteText->SetText(Localization::GetString(isPaid ? "dsc_next_run_paid" : "dsc_entry_may_have_landed"));
+    } else {
+        noteText->SetText(Note());
+    }
+    if (costSummary)
+        costSummary->Show(isPaid || mayBePaid ? std::vector<CostSummary::Price>{} : CostSummary::PricesOf(Cost()));
 }
 
 void RunConfirmationScreen::OnButtonCompleteNowClicked() {

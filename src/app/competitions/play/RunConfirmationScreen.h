@@ -23,8 +23,8 @@ protected:
     virtual std::string Title() const = 0;
     /// What the official run will cost.
     virtual std::string Note() const = 0;
-    /// What the official run will cost in currencies, if the note does not say it.
-    virtual std::vector<CostSummary::Price> Prices() const { return {}; }
+    /// What the official run will cost in currencies, if the note does not say it: {"currency", "amount"} objects.
+    virtual Json Cost() const { return Json::Array(); }
     /// Tells `TransitionManager` what is played, and how.
     virtual void Choose(bool isOfficial) const = 0;
     /// The entry that the official run takes, as `EntryRoads` knows it.
@@ -34,8 +34,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The note and the price, which say so when an entry paid earlier waits for the run. They follow an entry learnt
-    /// late, and the balances.
+    /// The note and the price, which say so when an entry paid earlier waits for the run, or when the balances show
+    /// that an entry whose outcome is not known may have been paid. They follow an entry learnt late, and the balances.
     void ShowPrice();
     void OnButtonCompleteNowClicked();
     void OnButtonPlayPracticeInsteadClicked() { LoadPlayScene(false); }
@@ -75,7 +75,7 @@ public:
 private:
     std::string Title() const override { return tournament["title"].AsString(); }
     std::string Note() const override;
-    std::vector<CostSummary::Price> Prices() const override { return CostSummary::PricesOf(tournament["cost"]); }
+    Json Cost() const override { return tournament["cost"]; }
     void Choose(bool isOfficial) const override;
     std::pair<std::string, Json> Entry() const override;
 

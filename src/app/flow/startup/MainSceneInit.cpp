@@ -24,20 +24,39 @@ constexpr int kFrameRate = 60;
 /// What the player is told once in a run of the device's storage: one message at a time, each once the one before has
 /// gone.
 struct StorageNotice final : Tracked {
+    bool toldForeign = false;
+    bool toldDamaged = false;
     bool toldNotSaved = false;
     bool toldLost = false;
+    bool toldUnread = false;
     Task<> telling;
 };
 
 /// Each of these shows its message if it has one to tell, and answers the message's key, or nothing.
 
-/// What the start set aside of the player's files, because they were damaged or another user put them there.
-const char* TellOfFileTrouble() {
-    FileTrouble& trouble = Service<FileTrouble>();
-    const bool isForeign = trouble.wasOpen || !trouble.foreign.empty();
-    if (trouble.isTold || (!isForeign && trouble.damaged.empty())) return nullptr;
-    trouble.isTold = true;
-    return isForeign ? "dsc_files_not_ours" : "dsc_files_damaged";
+/// What the start set aside of the player's files because another user put them there, or could have.
+const char* TellOfForeignFiles() {
+    const FileTrouble& trouble = Service<FileTrouble>();
+    bool& told = Service<StorageNotice>().toldForeign;
+    if (told || (!trouble.wasOpen && trouble.foreign.empty())) return nullptr;
+    told = true;
+    return "dsc_files_not_ours";
+}
+
+/// What the start set aside of the player's files because they were damaged.
+const char* TellOfDamagedFiles() {
+    bool& told = Service<StorageNotice>().toldDamaged;
+    if (told || Service<FileTrouble>().damaged.empty()) return nullptr;
+    told = true;
+    return "dsc_files_damaged";
+}
+
+/// What the start set aside unread, as far too large to be a file of the app's: nothing of it was taken.
+const char* TellOfUnreadFiles() {
+    bool& told = Service<StorageNotice>().toldUnread;
+    if (told || Service<FileTrouble>().unread.empty()) return nullptr;
+    told = true;
+    return "dsc_files_unread";
 }
 
 /// A damaged preferences file was set aside at the start, and the sign-in that it held with it: the player learns why
@@ -57,7 +76,8 @@ const char* TellIfSettingsAreNotSaved() {
 }
 
 Task<> TellOfStorage(StorageNotice&) {
-    for (const auto tell : {&TellOfFileTrouble, &TellIfSettingsWereLost, &TellIfSettingsAreNotSaved}) {
+    for (const auto tell : {&TellOfForeignFiles, &TellOfDamagedFiles, &TellOfUnreadFiles, &TellIfSettingsWereLost,
+                            &TellIfSettingsAreNotSaved}) {
         const char* key = tell();
         if (!key) continue;
         const std::string message = key;

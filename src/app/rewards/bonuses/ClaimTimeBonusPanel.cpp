@@ -19,16 +19,16 @@ void ClaimTimeBonusPanel::Describe(Fields<ClaimTimeBonusPanel>& layout) {
     layout.Handler("OnButtonOKClick", &ClaimTimeBonusPanel::OnButtonOKClick);
 }
 
-void ClaimTimeBonusPanel::Show(const std::string& json) {
+void ClaimTimeBonusPanel::Show(const std::string& json, int order) {
     const auto panel = Windows::Get<ClaimTimeBonusPanel>(WindowNames::kClaimTimeBonusPanel);
     if (!panel) return;
-    panel->Init(json);
+    panel->Init(json, order);
     Windows::OpenModal(WindowNames::kClaimTimeBonusPanel);
 }
 
-void ClaimTimeBonusPanel::Init(std::string json) {
+void ClaimTimeBonusPanel::Init(std::string json, int order) {
     userInfosJson = std::move(json);
-    stateRevision = GamesparksConfigUpdater::I().PlayerStateRevision();
+    stateOrder = order;
 }
 
 void ClaimTimeBonusPanel::OnEnable() {
@@ -78,7 +78,7 @@ Node* ClaimTimeBonusPanel::GetWinItem(const std::string& currency) const {
 
 void ClaimTimeBonusPanel::TakePlayerState() {
     auto* config = GamesparksConfigUpdater::IfInited();
-    if (config && config->PlayerStateRevision() == stateRevision) config->SetUserDataJson(userInfosJson);
+    if (config) config->TakePlayerState(userInfosJson, stateOrder);
 }
 
 }  // namespace zelto

@@ -13,10 +13,10 @@ class Button;
 class ClaimTimeBonusPanel final : public Component {
 public:
     static void Describe(Fields<ClaimTimeBonusPanel>& layout);
-    /// Opens the scene's window, if it has one, with the data of the claim's reply.
-    static void Show(const std::string& json);
+    /// Opens the scene's window, if it has one, with the data of the claim's reply to the event `order`.
+    static void Show(const std::string& json, int order);
 
-    void Init(std::string json);
+    void Init(std::string json, int order);
 
 private:
     void OnEnable() override;
@@ -35,8 +35,8 @@ private:
     Template winItemTemplate, fxCurrencyPrefab;
     Ref<Button> buttonClaim;
     std::string userInfosJson;
-    /// Of the player state that lacks the rewards.
-    int stateRevision = -1;
+    /// That of the claim's reply, which `GamesparksConfigUpdater::TakePlayerState` takes.
+    int stateOrder = 0;
 };
 
 }  // namespace zelto
