@@ -71,6 +71,10 @@ std::string Localization::GetPercentString(double percent) {
     return Format(GetString("lbl_percent"), Strings::DecimalText(I().CurrentCulture(), percent, 0));
 }
 
+std::string Localization::GetMoneyString(double dollars, int decimals) {
+    return Format(GetString("lbl_money"), Strings::DecimalText(I().CurrentCulture(), dollars, decimals));
+}
+
 std::string Localization::Pluralised(std::string_view id, std::string_view category, std::string_view shown) const {
     auto entry = localization.find(Format("{0}_{1}", id, category));
     if (entry == localization.end()) entry = localization.find(Format("{0}_other", id));

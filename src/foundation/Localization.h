@@ -36,6 +36,9 @@ public:
     /// A share in whole percent in the form of the current language: 60 gives "60%" in English and "60 %" in French
     /// ("lbl_percent"). Every text that shows a share takes it from here.
     static std::string GetPercentString(double percent);
+    /// An amount of dollars in the form of the current language: 12.5 gives "$12.50" in English and "12,50 $" in
+    /// Spanish ("lbl_money"). Every text that shows money takes it from here.
+    static std::string GetMoneyString(double dollars, int decimals = 2);
 
     /// "en", "fr", "ru", "sp" or "pt".
     const std::string& CurrentLanguage() const { return currLang; }

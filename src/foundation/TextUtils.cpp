@@ -88,7 +88,11 @@ std::string TryGetMixpanelLink(std::string_view text) {
 }
 
 std::string MoneyToSpecialFormat(float value) {
-    return Strings::Replace(Format("<size=60%>$<size=100%>{0:F2}", value), ".", "<size=60%>.");
+    // The cents and their mark, in the form of "lbl_money", are the last three characters.
+    const std::string number = Strings::DecimalText(Localization::I().CurrentCulture(), value, 2);
+    const std::size_t cents = number.size() - 3;
+    const std::string amount = Format("<size=100%>{0}<size=60%>{1}", number.substr(0, cents), number.substr(cents));
+    return "<size=60%>" + Format(Localization::GetString("lbl_money"), amount);
 }
 
 std::string NumberToShortText(int number) {
@@ -103,9 +107,10 @@ std::string ToBigNumberText(int origin) {
     if (origin < kThousand) return ToText(origin);
     const int unit = origin < kMillion ? kThousand : kMillion;
     const int whole = origin / unit;
-    const std::string_view style = whole < 10 ? "0.00" : whole < 100 ? "0.0" : "0";
+    const int decimals = whole < 10 ? 2 : whole < 100 ? 1 : 0;
     return Format(Localization::GetString(unit == kThousand ? "lbl_number_thousands" : "lbl_number_millions"),
-                  ToText(static_cast<float>(origin) / static_cast<float>(unit), style));
+                  Strings::DecimalText(Localization::I().CurrentCulture(),
+                                       static_cast<float>(origin) / static_cast<float>(unit), decimals));
 }
 
 std::string ToClockText(TimeSpan span, std::string_view pattern) {

@@ -14,11 +14,11 @@ std::string TryGetLink(std::string_view text);
 /// The first in-app link in `text`, such as "mixpanelzelto://screen-shop"; empty when there is none.
 std::string TryGetMixpanelLink(std::string_view text);
 
-/// Rich text for a dollar amount, with a small dollar sign and small cents.
+/// Rich text for a dollar amount in the form of the current language, with a small dollar sign and small cents.
 std::string MoneyToSpecialFormat(float value);
 /// Rounds down: 150 is "100+", 1,500 is "1.5k+".
 std::string NumberToShortText(int number);
-/// Rounds to about three digits: 1,234 is "1.23k".
+/// Rounds to about three digits, with the decimal mark of the current language: 1,234 is "1.23k" in English.
 std::string ToBigNumberText(int origin);
 /// A time left, as every countdown shows it: whole hours with the days folded in, minutes and seconds, put into
 /// `pattern` as {0}, {1} and {2}. The default reads "26:00:04"; a negative span shows zeros.

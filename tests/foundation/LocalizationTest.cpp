@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "foundation/TextUtils.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
@@ -91,23 +92,34 @@ TEST_F(LocalizationTest, CountsAndPlacesTakeTheFormsOfTheLanguage) {
     EXPECT_EQ(Localization::GetPluralString("lbl_no_such_key", 2), "lbl_no_such_key");
 }
 
-TEST_F(LocalizationTest, MultipliersAndSharesTakeTheFormsOfTheLanguage) {
+/// Money and every number with decimals have one form in a language: "1,5x" never stands beside "$0.00".
+TEST_F(LocalizationTest, MultipliersSharesAndMoneyTakeTheFormsOfTheLanguage) {
     const struct {
         const char* language;
         double multiplier;
         const char* multiplierText;
         double percent;
         const char* percentText;
+        const char* moneyText;  ///< Of 12.5 dollars.
+        const char* wonText;    ///< Of 1,500 tickets.
     } cases[] = {
-        {"en", 1.5, "1.5x", 60, "60%"},     {"en", 2, "2.0x", 12.5, "13%"},
-        {"ru", 1, "×1,0", 60, "60\u00a0%"}, {"fr", 1.25, "×1,3", 99.6, "100\u00a0%"},
-        {"sp", 1.5, "1,5x", 0, "0\u00a0%"}, {"pt", 1.5, "1,5x", 30, "30%"},
+        {"en", 1.5, "1.5x", 60, "60%", "$12.50", "1.50k"},
+        {"en", 2, "2.0x", 12.5, "13%", "$12.50", "1.50k"},
+        {"ru", 1, "×1,0", 60, "60\u00a0%", "12,50\u00a0$", "1,50K"},
+        {"fr", 1.25, "×1,3", 99.6, "100\u00a0%", "12,50\u00a0$", "1,50k"},
+        {"sp", 1.5, "1,5x", 0, "0\u00a0%", "12,50\u00a0$", "1,50k"},
+        {"pt", 1.5, "1,5x", 30, "30%", "US$\u00a012,50", "1,50k"},
     };
-    for (const auto& [language, multiplier, multiplierText, percent, percentText] : cases) {
+    for (const auto& [language, multiplier, multiplierText, percent, percentText, moneyText, wonText] : cases) {
         Localization::I().LoadLocalization(language);
         EXPECT_EQ(Localization::GetMultiplierString(multiplier), multiplierText) << language;
         EXPECT_EQ(Localization::GetPercentString(percent), percentText) << language;
+        EXPECT_EQ(Localization::GetMoneyString(12.5), moneyText) << language;
+        EXPECT_EQ(TextUtils::ToBigNumberText(1'500), wonText) << language;
     }
+    Localization::I().LoadLocalization("sp");
+    EXPECT_EQ(TextUtils::MoneyToSpecialFormat(0), "<size=60%><size=100%>0<size=60%>,00\u00a0$");
+    EXPECT_EQ(Localization::GetMoneyString(250, 0), "250\u00a0$");
 }
 
 /// A share written into a text keeps to the form of "lbl_percent", so that "60 %" and "30%" never meet.
@@ -155,6 +167,36 @@ TEST_F(LocalizationTest, TheAppAddressesThePlayerInOneVoice) {
             if (key == "lbl_share_text") continue;
             for (const std::string& word : WordsOf(text)) {
                 EXPECT_FALSE(pronouns.contains(word)) << code << " " << key << ": " << text;
+            }
+        }
+    }
+}
+
+/// A thing has one name in each language: none of the words that once stood for it beside that name comes back.
+TEST_F(LocalizationTest, EachLanguageHasOneWordForEachThing) {
+    const struct {
+        const char* language;
+        const char* name;
+        std::set<std::string> others;
+    } cases[] = {
+        {"sp", "boletos", {"ticket", "tickets", "tique", "tiques"}},
+        {"sp", "cajas misteriosas", {"sorpresa"}},
+        {"sp", "etapa", {"fase", "fases"}},
+        {"pt", "bilhetes", {"ticket", "tickets", "tíquete", "tíquetes"}},
+        {"pt", "caixas misteriosas", {"surpresa"}},
+        {"pt", "ranking", {"classificação", "classificações"}},
+        {"pt", "dispositivo", {"aparelho"}},
+        {"pt", "app", {"aplicativo"}},
+        {"fr", "inscription", {"entrée", "entrées"}},
+        {"fr", "photo", {"image"}},
+        {"ru", "взнос", {"вход", "входа", "входе", "входы", "входов"}},
+        {"ru", "попытка", {"партия", "партию", "партии"}},
+        {"ru", "рейтинг", {"таблица", "таблице", "таблицы", "таблиц"}},
+    };
+    for (const auto& [language, name, others] : cases) {
+        for (const auto& [key, text] : BuiltInTable(language)) {
+            for (const std::string& word : WordsOf(text)) {
+                EXPECT_FALSE(others.contains(word)) << language << " " << key << ": " << text << " (" << name << ")";
             }
         }
     }

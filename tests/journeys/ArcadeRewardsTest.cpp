@@ -139,8 +139,8 @@ void ArcadeRewardsTest::PlayFirstStage() {
     PlayStage("1");
     EXPECT_EQ(ui.Text("scoreText"), "1840");
     EXPECT_EQ(ui.Text("ticketsValue"), "40");
-    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("Collect 3 Stars 0/3"));
-    EXPECT_THAT(ui.Text("SideQuest/questItem"), HasSubstr("Collect 5 Stars in one run Unachieved 0/5"));
+    EXPECT_THAT(ui.Text("MainQuest/questItem"), HasSubstr("Collect 3 stars 0/3"));
+    EXPECT_THAT(ui.Text("SideQuest/questItem"), HasSubstr("Collect 5 stars in one run Unachieved 0/5"));
     EXPECT_EQ(TopBar::Find()->Tickets(), 100);
     EXPECT_FALSE(ui.CanTap("BetUp"));
     RunFor(1);
@@ -267,7 +267,7 @@ TEST_F(ArcadeRewardsTest, ANewPlayerWinsEveryRewardOfTheFirstMission) {
     EXPECT_EQ(ui.Text("allTicketBonusText"), "+10 tickets on every run");
     EXPECT_TRUE(ui.Shows("BackpackScreen/NEW"));
     EXPECT_TRUE(ui.Shows("BackpackScreen/Mission 2"));
-    EXPECT_FALSE(ui.ShowsPart("More Sets Unlock"));
+    EXPECT_FALSE(ui.ShowsPart("More sets unlock"));
 }
 
 TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsAfterwards) {
@@ -288,7 +288,7 @@ TEST_F(ArcadeRewardsTest, ABetChosenInTheStageViewIsPaidAndTheRunsProgressShowsA
     Dismiss(kUnlockTokenCollectorPopOver, "btn_got_it");
     OpenStage("1");
     ExpectTopBarOfServer("the run");
-    EXPECT_THAT(ui.Text("mainQuestItem"), HasSubstr("Collect 3 Stars 2/3"));
+    EXPECT_THAT(ui.Text("mainQuestItem"), HasSubstr("Collect 3 stars 2/3"));
     EXPECT_EQ(ui.Text("BetCost"), "5");
 }
 

@@ -342,7 +342,7 @@ TEST_F(ArcadeTest, TheBackpackAddsUpCompletedSetsAndMarksANewPrizeUntilOpened) {
     Snapshot(kBackpackScreen);
     EXPECT_EQ(ui.Text("allTicketBonusText"), "+10 tickets on every run");
     for (const char* text : {"Mission 1", "lbl_set_completed", "2/3", "Complete the set for +15 tickets a run", "NEW",
-                             "More Sets Unlock at Mission 2", "getPrizesBtn"}) {
+                             "More sets unlock at Mission 2", "getPrizesBtn"}) {
         EXPECT_TRUE(ui.Shows(std::string("BackpackScreen/") + text)) << text;
     }
     EXPECT_FALSE(ui.Shows("BackpackScreen/Mission 2"));

@@ -79,7 +79,7 @@ TEST_F(FeedTest, ShowsEachCompetitionOnceAsATileOfItsKind) {
 
     Pick("brick-storm-1");
     EXPECT_THAT(ui.Text("Tile"),
-                testing::MatchesRegex("Brick Storm 26:5. Left \\$100 in prizes Practice Compete First run is free"));
+                testing::MatchesRegex("Brick Storm 26:5. left \\$100 in prizes Practice Compete First run is free"));
     Pick("promo-1");
     EXPECT_THAT(ui.Text("Tile"),
                 testing::MatchesRegex("29:5.:.. Tournament time Climb the tiers for gems and tickets. *"));
@@ -109,7 +109,7 @@ TEST_F(FeedTest, AnEndedCompetitionOffersOnlyARefreshUntilItsNextRoundTakesItsPl
     EXPECT_THAT(Names(), ElementsAreArray(kSeededFeed));
     Pick("cloud-hopper-2");
     EXPECT_THAT(ui.Text("Tile"),
-                testing::MatchesRegex("Cloud Hopper 11:5. Left .* Practice Compete First run is free"));
+                testing::MatchesRegex("Cloud Hopper 11:5. left .* Practice Compete First run is free"));
 }
 
 TEST_F(FeedTest, ARefreshStartsTheAppAfreshAndAPracticeRunTakesItsTilesKindAndCover) {

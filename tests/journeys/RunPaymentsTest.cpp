@@ -109,14 +109,15 @@ protected:
     }
 
     /// An entry made while the app was away, learnt at the next start and kept for the next run.
-    void KeepEntryLearntAtTheStart(const PaidRun& run) {
+    /// Ends with the player told of the entry, in words such as `told`.
+    void KeepEntryLearntAtTheStart(const PaidRun& run, const std::string& told = "lbl_entry_made") {
         OpenPlayScene(run.type, run.id);
         WaitForPlayButton();
         server.Inject({.pattern = run.entry, .kind = Fault::Kind::Late});
         ui.Tap("playButton");
         WaitUntil([this] { return server.Held().count > 0; }, "the entry on its way");
         RestartWithServerBack();
-        ExpectMessage("lbl_entry_made");
+        ExpectMessage(told);
     }
 
     void PlayPaidRun(const PaidRun& run) {
@@ -403,6 +404,19 @@ TEST_F(RunPaymentsTest, AKeptEntryIsToldWhenLearntAndShownAsPaidWhereItsPriceWou
     ui.Tap("Love it");
     WaitForLobby();
     EXPECT_EQ(ui.Text("competitionPlayButton"), "Try again Costs 1 life");
+}
+
+TEST_F(RunPaymentsTest, AKeptFirstEntryIsToldAsFreeWhereverItShows) {
+    const int before = Lives();
+    KeepEntryLearntAtTheStart(kOfficialRun, "Your entry to Cloud Hopper went through: your first run is free.");
+    EXPECT_EQ(Lives(), before);
+
+    ui.Tap("TabBar/Compete");
+    EXPECT_EQ(ui.Text("competitionPlayButton"), "Compete First run is free");
+    ui.Tap("competitionPlayButton");
+    WaitForWindow("OfficialRunConfirmationScreen");
+    EXPECT_EQ(ui.Text("OfficialRunConfirmationScreen/noteText"),
+              "This score goes on the leaderboard.\nYour first run is free.");
 }
 
 TEST_F(RunPaymentsTest, AStageEntryLearntAtTheStartIsToldByTheStagesName) {

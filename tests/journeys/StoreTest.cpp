@@ -106,6 +106,10 @@ TEST_F(StoreTest, SellsTokensAndLivesDownToTheLastGem) {
     Snapshot("ConfirmPaymentPanel");
     ui.Tap("btn_payment_cancel");
     EXPECT_FALSE(ui.Shows("StoreTab/spinner"));
+    ui.Tap("1 LIFE");
+    WaitForWindow(kConfirmPaymentPanel);
+    EXPECT_THAT(ui.Text(kConfirmPaymentPanel), HasSubstr("+1 life")) << "counted as the language counts";
+    ui.Tap("btn_payment_cancel");
 
     ui.Tap("50 TOKENS");
     WaitForWindow(kConfirmPaymentPanel);

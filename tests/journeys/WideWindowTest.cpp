@@ -56,20 +56,11 @@ protected:
     /// Expects each window of the scene to keep to the column: those showing as they are, and each other one opened
     /// at once over them, and closed again.
     void ExpectEveryWindowInTheColumn(std::string_view scene) {
-        std::vector<std::string> names;
-        for (const auto& window : QXL_WindowManager::I().Windows()) {
-            if (window && !window->NameWindow().empty()) names.push_back(window->NameWindow());
-        }
-        ASSERT_GT(names.size(), 10) << scene;
-        for (const std::string& name : names) {
-            const bool showing = QXL_WindowManager::I().IsOpen(name);
-            if (!showing) QXL_WindowManager::I().OpenWindow({}, {}, name, true, true);
-            RunFrame();
+        ForEachWindow(scene, [&](const std::string& name) {
             EXPECT_THAT(Overflows(*QXL_WindowManager::I().GetWindow(name)), testing::IsEmpty())
                 << scene << ": " << name;
             Snapshot(std::string(scene) + "-" + name + "-1200x400");
-            if (!showing) QXL_WindowManager::I().CloseWindow({}, {}, name, true);
-        }
+        });
     }
 };
 

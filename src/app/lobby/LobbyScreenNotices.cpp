@@ -147,8 +147,9 @@ Task<> LobbyScreen::CheckUserWins() {
     const std::string lastPrize = Format("{0:F2}", score["prize"].AsFloat());
     const std::string lastPrizeWexorName = score["wexor"]["text"].AsString();
     Windows::Get<PaypalConfirmScreen>(WindowNames::kPaypalConfirmScreen)->Init(score, user.CurrentUser().payment_email);
-    winText->SetText(
-        Format(Localization::GetString("dsc_win_notice"), lastPrize, NameTags::DisplayName(lastPrizeWexorName)));
+    winText->SetText(Format(Localization::GetString("dsc_win_notice"),
+                            Localization::GetMoneyString(score["prize"].AsFloat()),
+                            NameTags::DisplayName(lastPrizeWexorName)));
     SetActiveWinButton(true, id);
     MixpanelWrapper::I().OnOpenWinBanner(lastPrize, lastPrizeWexorName, score["wexor"]["href"].AsString());
 }

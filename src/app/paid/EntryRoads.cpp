@@ -309,9 +309,9 @@ void KeepUnused(const std::string& kind, const Json& action, const PaidResult& r
         {{"user", UserData::I().UserHref()}, {"kind", kind}, {"action", action}, {"entry", WhatNamesIt(result.reply)}});
     if (kind == kCompetitionEntry) kept.Set("closesAt", CompetitionEnd(action));
     Log::Info("[EntryRoads]: a {} for {} is kept for the next run", kind, action.Dump());
-    TellKeptLate(kind, action);
     entries.push_back(kept);
     SaveUnused(entries);
+    TellKeptLate(kind, action);  // Once kept, so that the news can say whether it is free.
 }
 
 /// Whether no run can use the kept entry any more, as far as the documents and lists in hand tell.
@@ -439,7 +439,24 @@ void StopAwaiting(const std::string& kind, const Json& action) {
 }
 
 std::string EntryMadeText(const std::string& kind, const Json& action) {
-    return Named(kind, action, "dsc_entry_made", "dsc_entry_made_stage");
+    return Named(kind, action, IsFree(kind, action) ? "dsc_entry_made_free" : "dsc_entry_made", "dsc_entry_made_stage");
+}
+
+bool IsFree(const std::string& kind, const Json& action) {
+    if (kind != kCompetitionEntry) return false;
+    const std::string game = action["game"].AsString();
+    if (!UserData::I().HasUserScores(game)) return true;
+    // The scores read at the start count a kept entry as a run: it is free if it is the only one.
+    const std::optional<Json> kept = KeptFor(kind, action);
+    const std::string keptId = kept ? (*kept)["_id"].AsString() : "";
+    if (keptId.empty()) return false;
+    bool isListed = false;
+    for (const Json& score : Json::Parse(UserData::I().gameHistoryJson)["objects"].Items()) {
+        if (score["is_from_practice"].AsBool() || score["wexor"]["href"].AsString() != game) continue;
+        if (score["_id"].AsString() != keptId) return false;
+        isListed = true;
+    }
+    return isListed;
 }
 
 std::string EntryUnknownTitle(const std::string& kind, const Json& action) {

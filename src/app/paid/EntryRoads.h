@@ -47,8 +47,10 @@ void StopAwaiting(const std::string& kind, const Json& action);
 /// one. The lobby calls it when it opens.
 bool TellLearntLate();
 /// That an entry for the action went through, in the player's words: "Your entry to Sky Cup went through: the next run
-/// is paid". A stage that the documents in hand do not name is "the stage".
+/// is paid", or that it is free (`IsFree`). A stage that the documents in hand do not name is "the stage".
 std::string EntryMadeText(const std::string& kind, const Json& action);
+/// Whether the entry for the action costs nothing: a competition's first, while the player has no run of it.
+bool IsFree(const std::string& kind, const Json& action);
 /// The title of "no connection" for an entry whose outcome is not known, in the same words: "Your entry to Sky Cup is
 /// not confirmed".
 std::string EntryUnknownTitle(const std::string& kind, const Json& action);

@@ -49,9 +49,10 @@ void TellFailure(const std::string& kind, const Json& action, const PaidResult& 
 
 /// Says that the entry was made by an earlier press, which the player was told had no answer, and completes once the
 /// player has read it.
-Task<> TellEarlierEntry() {
+Task<> TellEarlierEntry(bool isFree) {
     const auto isRead = std::make_shared<bool>(false);
-    MessagePanel::ShowNews("lbl_entry_made", "dsc_entry_earlier", [isRead] { *isRead = true; });
+    MessagePanel::ShowNews("lbl_entry_made", isFree ? "dsc_entry_earlier_free" : "dsc_entry_earlier",
+                           [isRead] { *isRead = true; });
     co_await Until([isRead] { return *isRead || !Windows::IsOpen(WindowNames::kMessagePanel); });
 }
 
@@ -88,7 +89,7 @@ Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action) {
     // Its settlement kept it, so that it stays the next run's should this one not start, as when the app ends while
     // the player reads of it.
     const Json record = EntryRoads::KeptFor(kind, action).value_or(result.reply);
-    if (result.isEarlier) co_await TellEarlierEntry();
+    if (result.isEarlier) co_await TellEarlierEntry(EntryRoads::IsFree(kind, action));
     co_return Entry{record, !result.isEarlier};
 }
 

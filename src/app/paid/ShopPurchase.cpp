@@ -324,7 +324,8 @@ void BuyItem(const Json& product, const Ref<Node>& spinner) {
     const std::string name = GetCurrencyDisplayNameFromCode(output["currency"].AsString(), false);
     const auto panel = Windows::Get<ConfirmPaymentPanel>(WindowNames::kConfirmPaymentPanel);
     panel->SetContentText(Format(Localization::GetString("lbl_get_more_something"), name),
-                          Format(Localization::GetString("lbl_please_confirm"), output["amount"].AsInt(), name));
+                          Format(Localization::GetString("lbl_please_confirm"),
+                                 AmountText(output["amount"].AsInt(), output["currency"].AsString())));
     Ask(panel, {.product = product, .spinner = spinner});
 }
 

@@ -7,6 +7,9 @@ namespace zelto {
 namespace {
 
 constexpr float kLeastShrunkSize = 0.55f;
+/// In units of the reference canvas: three quarters of a caption, below which a text no longer reads on a phone. Text
+/// that shrinks stops there, and wraps or is cut short instead.
+constexpr float kLeastLegibleSize = 25;
 /// In ems, with a little to spare.
 constexpr float kLineHeight = 1.25f;
 constexpr float kCaretWidth = 0.08f;
@@ -41,7 +44,8 @@ void Label::SetMaxLines(int lines) {
 }
 
 void Label::SetShrinks(bool shrinks) {
-    const float floor = minFontSize ? std::min(*minFontSize, FontSize()) : FontSize() * kLeastShrunkSize;
+    const float share = std::max(FontSize() * kLeastShrunkSize, kLeastLegibleSize);
+    const float floor = std::min(minFontSize.value_or(share), FontSize());
     Restyle(&TextStyle::minSize, shrinks ? floor : 0);
 }
 

@@ -38,7 +38,7 @@ public:
     void SetMarkup(bool markup) { Restyle(&TextStyle::markup, markup); }
     /// Longer text ends in an ellipsis; 0 is no limit.
     void SetMaxLines(int lines);
-    /// Lets text that does not fit get smaller, down to about half its size.
+    /// Lets text that does not fit get smaller, down to about half its size, and never below a legible size.
     void SetShrinks(bool shrinks);
     /// Lets it shrink down to this size and no further, where it is cut short instead if it has a limit of lines.
     void SetMinFontSize(float size);

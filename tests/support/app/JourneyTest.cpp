@@ -144,4 +144,19 @@ int JourneyTest::Lives() const {
     return lives;
 }
 
+void JourneyTest::ForEachWindow(std::string_view scene, const std::function<void(const std::string& name)>& look) {
+    std::vector<std::string> names;
+    for (const auto& window : QXL_WindowManager::I().Windows()) {
+        if (window && !window->NameWindow().empty()) names.push_back(window->NameWindow());
+    }
+    ASSERT_GT(names.size(), 10) << scene;
+    for (const std::string& name : names) {
+        const bool showing = QXL_WindowManager::I().IsOpen(name);
+        if (!showing) QXL_WindowManager::I().OpenWindow({}, {}, name, true, true);
+        RunFrame();
+        look(name);
+        if (!showing) QXL_WindowManager::I().CloseWindow({}, {}, name, true);
+    }
+}
+
 }  // namespace zelto

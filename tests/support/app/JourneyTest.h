@@ -62,6 +62,9 @@ protected:
     void OpenStage(const std::string& stageRef);
     /// Until the pre-play window offers to play.
     void WaitForPlayButton();
+    /// Shows `look` each window of the scene: those showing as they are, and each other one opened at once over them,
+    /// and closed again after.
+    void ForEachWindow(std::string_view scene, const std::function<void(const std::string& name)>& look);
     /// Waits for the play button, taps it, and runs until the game is in view.
     void StartRun();
     /// `StartRun` for a press that takes up an entry whose earlier press was told that it had no answer, and which

@@ -3,12 +3,15 @@
 #include <regex>
 
 #include "foundation/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/layout/ComponentRegistry.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollView.h"
 #include "support/TestRuntime.h"
 #include "ui/UiComponents.h"
@@ -154,6 +157,22 @@ std::vector<std::string> Ui::TextsOfTheApp() const {
         }
     });
     return texts;
+}
+
+std::vector<std::string> Ui::TextsDrawnBelow(Node& scope, float least) {
+    const Node& canvas = QXL_WindowManager::I().GetNode();
+    std::vector<std::string> small;
+    VisitShown(scope, [&](Node& node) {
+        auto* label = ShownLabel(node) ? node.GetComponent<Label>() : nullptr;
+        const auto* rect = node.GetComponent<RectTransform>();
+        if (!label || !rect || rect->LocalRect().height <= 0 || label->Style().font.family == Font::Icons().family)
+            return;
+        // One scaled to nothing, as at the start of its pop, is not drawn at all.
+        const float size = label->Block().FittedSize() * rect->BoundsIn(canvas).height / rect->LocalRect().height;
+        if (size > 0 && size < least)
+            small.push_back(Format("{0}: {1} ({2:0.0})", node.Name(), label->PlainText(), size));
+    });
+    return small;
 }
 
 std::string Ui::Text(std::string_view target) const {

@@ -46,6 +46,9 @@ public:
     /// The texts of the whole screen that the app writes itself, without those of labels that take what players wrote
     /// as it stands (without markup).
     std::vector<std::string> TextsOfTheApp() const;
+    /// The texts shown inside `scope` that are drawn smaller than `least` units of the windows' canvas, once shrunk to
+    /// fit, each as "name: text (size)".
+    static std::vector<std::string> TextsDrawnBelow(Node& scope, float least);
     /// Whether it is shown, and a tap on it would now reach a control that is interactable.
     bool CanTap(std::string_view target) const;
 

@@ -116,8 +116,10 @@ void GameScoreScreen::Update() {
 void GameScoreScreen::UpdateExtraLivesText() {
     shownLives = ExtraLives();
     const Json entry = EntryRoads::CompetitionEntry(CurrentRun::Game().header.url);
-    if (EntryRoads::HasUnused(EntryRoads::kCompetitionEntry, entry))
-        return extraLifeText->SetText(Localization::GetString("lbl_next_run_paid"));
+    if (EntryRoads::HasUnused(EntryRoads::kCompetitionEntry, entry)) {
+        const bool isFree = EntryRoads::IsFree(EntryRoads::kCompetitionEntry, entry);
+        return extraLifeText->SetText(Localization::GetString(isFree ? "dsc_btn_compete_now" : "lbl_next_run_paid"));
+    }
     extraLifeText->SetText(
         shownLives > 0 ? Format(Localization::GetString("lbl_play_again_lives_left"), shownLives)
                        : Format(Localization::GetString("btn_use_my_practice_score2_not_enough"), 1, shownLives));

@@ -46,8 +46,11 @@ void RunConfirmationScreen::OnDisable() {
 void RunConfirmationScreen::ShowPrice() {
     const auto [kind, action] = Entry();
     const bool isPaid = EntryRoads::HasUnused(kind, action);
+    const bool isFree = isPaid && EntryRoads::IsFree(kind, action);  // The first entry of a competition.
     const bool mayBePaid = !isPaid && EntryRoads::MayHaveBeenPaid(kind, action, Cost());
-    if (isPaid || mayBePaid) {
+    if (isFree) {
+        noteText->SetText(Localization::GetString("dsc_official_run_free"));
+    } else if (isPaid || mayBePaid) {
         noteText->SetText(Localization::GetString(isPaid ? "dsc_next_run_paid" : "dsc_entry_may_have_landed"));
     } else {
         noteText->SetText(Note());

@@ -7,7 +7,7 @@
 #include "app/lobby/LobbyScreen.h"
 #include "app/paid/EntryRoads.h"
 #include "content/sound/AudioWrapper.h"
-#include "platform/core/Format.h"
+#include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
 #include "server/UserData.h"
 #include "ui/windows/MessagePanel.h"
@@ -26,7 +26,7 @@ void LobbyNormalTileItem::Describe(Fields<LobbyNormalTileItem>& layout) {
 
 void LobbyNormalTileItem::Fill() {
     const auto& header = Wexor()->header;
-    gamePrizeText->SetText(Format("${0}", header.competitionPrize));
+    gamePrizeText->SetText(Localization::GetMoneyString(header.competitionPrize, 0));
     gameNameText->SetText(NameTags::DisplayName(header.name));
     StartCountdown(header.competitionStartOn, header.competitionEndOn);
 }
@@ -38,6 +38,11 @@ bool LobbyNormalTileItem::HasPlayed() const {
 bool LobbyNormalTileItem::IsNextRunPaid() const {
     return Wexor() &&
            EntryRoads::HasUnused(EntryRoads::kCompetitionEntry, EntryRoads::CompetitionEntry(Wexor()->header.url));
+}
+
+bool LobbyNormalTileItem::IsNextRunFree() const {
+    return IsNextRunPaid() &&
+           EntryRoads::IsFree(EntryRoads::kCompetitionEntry, EntryRoads::CompetitionEntry(Wexor()->header.url));
 }
 
 bool LobbyNormalTileItem::CanCompete() const {

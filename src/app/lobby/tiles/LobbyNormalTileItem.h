@@ -15,6 +15,8 @@ protected:
     bool HasPlayed() const;
     /// Whether an entry that the player paid for earlier waits for the next official run.
     bool IsNextRunPaid() const;
+    /// The entry that waits is the free first one.
+    bool IsNextRunFree() const;
 
 private:
     void Fill() override;

@@ -30,6 +30,8 @@ void LobbySubOnlyTileItem::SetInteractableComptitionPlayButton(bool value) {
 
     if (!value) {
         Dress(competitionPlayButtonDis, "btn_compete_dis", "dsc_btn_compete_now_extra");
+    } else if (IsNextRunFree()) {
+        Dress(competitionPlayButtonOn, "btn_compete_now", "dsc_btn_compete_now");
     } else if (IsNextRunPaid()) {
         Dress(competitionPlayButtonOn, HasPlayed() ? "btn_compete_now_extra" : "btn_compete_now", "lbl_next_run_paid");
     } else if (HasPlayed() && CanCompete()) {

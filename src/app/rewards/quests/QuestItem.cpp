@@ -2,11 +2,13 @@
 
 #include "app/rewards/items/ArcadeItemUtils.h"
 #include "app/rewards/quests/QuestItemReward.h"
+#include "content/library/ResourceManager.h"
 #include "foundation/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/effects/Tween.h"
 
 namespace zelto {
@@ -17,10 +19,17 @@ std::string HexOf(Color color) {
     return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-std::string NameOf(const std::string& item, const Json& collectibles) {
-    if (!Strings::Contains(item, "col")) return Localization::GetString("lbl_currency_" + item);
-    return ArcadeItemUtils::GetLocalizedName(
-        collectibles[ArcadeItemUtils::Currency2CollectbilesIndex(item)].AsString());
+/// So many of the item, in the form that the count takes in the language ("3 stars", "3 звезды"): a collectible named
+/// "lbl_pickup_common" is counted by "lbl_amount_pickup_common", and a currency by its own amount text. A collectible
+/// that the table has no count for is its name after the number.
+std::string AmountOf(const std::string& item, int amount, const Json& collectibles) {
+    if (!Strings::Contains(item, "col")) return GamesparksCurrencyHelper::GetCurrencyAmountText(item, amount);
+    const std::string collectible = collectibles[ArcadeItemUtils::Currency2CollectbilesIndex(item)].AsString();
+    const std::string nameKey = ResourceManager::GetArcadeItemNameID(collectible);
+    const std::string amountKey = Strings::Replace(nameKey, "lbl_", "lbl_amount_");
+    const std::string counted = Localization::GetPluralString(amountKey, amount);
+    if (!nameKey.empty() && counted != amountKey) return counted;
+    return Format("{0} {1}", amount, ArcadeItemUtils::GetLocalizedName(collectible));
 }
 
 }  // namespace
@@ -77,9 +86,9 @@ void QuestItem::Init(const Json& collectibles, const Json& questJSON, int amount
 }
 
 std::string QuestItem::Description(const Json& collectibles, const Json& requirement, bool cumulative) const {
-    const std::string name = NameOf(requirement["item"].AsString(), collectibles);
     return Format(Localization::GetString(cumulative ? "lbl_collect_cumulative" : "lbl_collect_singlerun"),
-                  HexOf(textColor), Format("{0} {1}", requirement["amount"].AsInt(), name));
+                  HexOf(textColor),
+                  AmountOf(requirement["item"].AsString(), requirement["amount"].AsInt(), collectibles));
 }
 
 void QuestItem::ShowAmount(int amount, int needAmount) {

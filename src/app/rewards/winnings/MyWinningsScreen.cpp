@@ -4,7 +4,7 @@
 #include "app/common/catalogue/CompetitonWexors.h"
 #include "app/common/tiles/NameTags.h"
 #include "content/sound/AudioWrapper.h"
-#include "platform/core/Format.h"
+#include "foundation/Localization.h"
 #include "platform/widgets/Label.h"
 #include "server/records/Collection.h"
 #include "ui/windows/CyclingDots.h"
@@ -30,7 +30,7 @@ void WinningItem::Describe(Fields<WinningItem>& layout) {
 void WinningItem::Init(const std::string& projectTitle, std::optional<DateTime> date, float prize) {
     projectTitleText->SetText(NameTags::DisplayName(projectTitle));
     dateText->SetText(date ? date->ToString("dd.MM.yy") : "");
-    prizeText->SetText(Format("${0:F2}", prize));
+    prizeText->SetText(Localization::GetMoneyString(prize));
 }
 
 void MyWinningsScreen::Describe(Fields<MyWinningsScreen>& layout) {

@@ -40,7 +40,7 @@ void PaypalConfirmScreen::Describe(Fields<PaypalConfirmScreen>& layout) {
 }
 
 void PaypalConfirmScreen::Init(const Json& score, const std::string& email) {
-    winScoreText->SetText(Format("${0:F2}", score["prize"].AsFloat()));
+    winScoreText->SetText(Localization::GetMoneyString(score["prize"].AsFloat()));
     titleText->SetText(
         Format(Localization::GetString("lbl_paypal_win"), NameTags::DisplayName(score["wexor"]["text"].AsString())));
     paypalEmailInput->SetText(email);
