@@ -1,5 +1,7 @@
 #include "server/UserData.h"
 
+#include <algorithm>
+
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "platform/core/Strings.h"
@@ -130,13 +132,23 @@ void UserData::TakeGameHistory(const HTTPAsyncResponse& response) {
 }
 
 void UserData::OnDownoadUserData(const HTTPReply& reply, int read) {
+    // A read that began before the record held was loaded says nothing of the user now, whatever its answer: the later
+    // one has told of the user already.
+    if (read <= wholeReadHeld) return;
     if (!IsUserRecord(reply)) {
         Reports().userDownloadFailed.Raise(userID, ErrorText(reply));
         onUserAuthenticationStatusChanged.Raise(false);
         return;
     }
-    currentUser.Init(reply->DataAsText());
-    recordReadHeld = read;
+    Json record = reply->DataAsJson();
+    // A read of the extra lives that began after this one holds newer lives and a newer referral mark.
+    if (read <= recordReadHeld) {
+        record.Set("extra_lives", currentUser.extraLives);
+        record.Set("referral_used", currentUser.referralUsed);
+    }
+    currentUser.Init(record.Dump());
+    wholeReadHeld = read;
+    recordReadHeld = std::max(recordReadHeld, read);
     lastUserName = currentUser.handle;
     if (LastEL() == -1) SetLastEL(currentUser.extraLives);
     LoadLeaderboardMonthScores();
@@ -175,11 +187,14 @@ void UserData::SaveUserData() {
 
 Task<> UserData::LoadExtraLives(std::function<void(bool)> onFinish) {
     std::optional<int> lives;
+    bool isOlder = false;
     if (IsLogin() && IsUserLoggedIn()) {
         const std::string token = userToken;
         const int read = BeginRecordRead();
         const HTTPReply reply = co_await ApiRequest::WexorUser(userHref).SendAsync();
-        if (token == userToken && IsUserRecord(reply)) {
+        // Lives held from a read that began after this one are newer than its answer, good or bad, and stay.
+        isOlder = token == userToken && read <= recordReadHeld;
+        if (token == userToken && !isOlder && IsUserRecord(reply)) {
             const Json record = reply->DataAsJson();
             lives = record["extra_lives"].AsInt();
             currentUser.referralUsed = record["referral_used"].AsBool();
@@ -190,7 +205,7 @@ Task<> UserData::LoadExtraLives(std::function<void(bool)> onFinish) {
         currentUser.SetLives(*lives);
         onRecordRead.Raise();
     }
-    if (onFinish) onFinish(lives.has_value());
+    if (onFinish) onFinish(lives.has_value() || isOlder);
 }
 
 Task<> UserData::LoadLeaderboardMonthScores(std::function<void()> callback) {

@@ -68,7 +68,8 @@ public:
     void SendReloadAhead() const;
     /// Sends the record's free-form user data, then reloads the user.
     void SaveUserData();
-    /// Refreshes the record's extra lives and tells whether that worked; at once, when nobody is signed in.
+    /// Refreshes the record's extra lives and tells whether that worked, which it did, too, when a read that began
+    /// later has brought them already; at once, when nobody is signed in.
     Task<> LoadExtraLives(std::function<void(bool)> onFinish = {});
     /// Refreshes `leaderboardMonthJson`, then calls back whatever the outcome.
     Task<> LoadLeaderboardMonthScores(std::function<void()> callback = {});
@@ -163,8 +164,10 @@ public:
     /// current user holds what it says.
     Event<> onRecordRead;
     /// How many reads of the record have begun, each counted when its request left; and which of them the current
-    /// user holds, by that count. A read that takes the answer of a request sent ahead began when that left. So a
-    /// read shows what happened before a moment only if `RecordReadHeld` is above the `RecordReadsBegun` of then.
+    /// user's extra lives and referral mark come from, by that count. A read that takes the answer of a request sent
+    /// ahead began when that left. So a read shows what happened before a moment only if `RecordReadHeld` is above the
+    /// `RecordReadsBegun` of then. Replies come in any order: an answer is taken only from a read that began after the
+    /// one held, so an older read that comes last never brings back what a newer one replaced.
     int RecordReadsBegun() const { return recordReadsBegun; }
     int RecordReadHeld() const { return recordReadHeld; }
 
@@ -195,6 +198,8 @@ private:
     int newMessages = 0;
     mutable int recordReadsBegun = 0;
     int recordReadHeld = 0;
+    /// The read that the rest of the record comes from; a read of the extra lives alone may be later.
+    int wholeReadHeld = 0;
     /// The count of the oldest request for the record sent ahead that no read has taken yet.
     mutable std::optional<int> aheadRead;
 };

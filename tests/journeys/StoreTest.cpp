@@ -276,6 +276,23 @@ TEST_F(StoreTest, APurchaseWhoseReplyTricklesIsToldAsNoConnectionWithinTwoTimeOu
     EXPECT_EQ(Balance(kGemCode), gems - 4) << "carried out once, though its reply never came whole";
 }
 
+TEST_F(StoreTest, AReadOfTheLivesAnsweredAfterAPurchaseOfALifeLeavesTheLifeBought) {
+    LaunchToStore();
+    const int lives = Balance(kExtraLifeCode);
+    // Read by the server before the purchase, its reply held up behind those of the reads that the purchase makes.
+    server.Inject({.pattern = "GET /api/users/" + player.id, .kind = Fault::Kind::Delay});
+    LobbyScreen::Find()->UpdateExtraLives();
+    WaitUntil([this] { return server.Held().count == 1; }, "the read held");
+    Buy("1 LIFE");
+    WaitUntil([&] { return Balance(kExtraLifeCode) == lives + 1; }, "the purchase");
+    Settle();
+    EXPECT_EQ(ui.Text("StoreTab/extraLivesText"), std::to_string(lives + 1));
+    server.ClearFaults();
+    ExpectBalancesOfServer("the older read answered last");
+    EXPECT_EQ(Balance(kExtraLifeCode), lives + 1);
+    EXPECT_EQ(UserData::I().CurrentUser().extraLives, lives + 1);
+}
+
 TEST_F(StoreTest, APurchaseLeftOpenWhenTheAppWasEndedIsSettledAtTheNextStart) {
     AllowError("response with errors");
     Service<Settings>().Set("requestTimeout", 5);

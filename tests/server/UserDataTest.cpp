@@ -147,6 +147,42 @@ TEST_F(UserDataTest, ADownloadUnderWayDoesNotUndoASignOut) {
     EXPECT_EQ(User().CurrentUser().handle, "");
 }
 
+TEST_F(UserDataTest, AnOlderReadOfTheRecordThatComesLastUndoesNothingOfANewerOne) {
+    const sandbox::Account account = SignIn();
+    const auto whole = [] { return User().DownoadUserData(); };
+    const auto lives = [] { return User().LoadExtraLives([](bool loaded) { EXPECT_TRUE(loaded); }); };
+    const struct {
+        const char* name;
+        std::function<Task<>()> older, newer;
+        bool isNewerWhole;
+    } cases[] = {{"whole after whole", whole, whole, true},
+                 {"whole after lives", whole, lives, false},
+                 {"lives after whole", lives, whole, true},
+                 {"lives after lives", lives, lives, false}};
+    int round = 0;
+    for (const auto& [name, older, newer, isNewerWhole] : cases) {
+        SCOPED_TRACE(name);
+        statuses.clear();
+        const std::string before = User().CurrentUser().description;
+        // Carried out at once, its reply held up behind that of the newer read.
+        server.Inject({.pattern = "GET /api/users/" + account.id, .kind = sandbox::Fault::Kind::Delay});
+        const Task<> first = older();
+        ASSERT_TRUE(RunUntil([this] { return server.Held().count == 1; }));
+        const int livesNow = 20 + ++round;
+        server.SetBalance(account.id, "hard_currency_2", livesNow);
+        server.Patch("users", account.id, Json::Object({{"description", name}}).Dump());
+        Await(newer());
+        server.ClearFaults();
+        Await(first);
+        Settle();
+        EXPECT_EQ(User().CurrentUser().extraLives, livesNow);
+        // The rest of the record comes from the latest whole read, which may be the older one.
+        EXPECT_EQ(User().CurrentUser().description, isNewerWhole ? name : before);
+        EXPECT_THAT(failures, ElementsAre());
+        EXPECT_THAT(statuses, testing::Each(true));
+    }
+}
+
 TEST_F(UserDataTest, FlagsLiveUnderTheirKeys) {
     User().SetBonusAlreadyShowed(BonusType::last_referrred, "today");
     EXPECT_EQ(Stored().GetString("bonus_last_referrred"), R"({"Date":"today"})");
