@@ -7,6 +7,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
+#include "server/PaidActions.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "support/FailingFileCreation.h"
@@ -202,7 +203,8 @@ TEST_P(EntryToldOfTest, StaysKeptUntilARunStartsOnIt) {
     Service<Settings>().Set("requestTimeout", 4);
     server.Inject({.pattern = run.entry, .kind = Fault::Kind::Trickle});
     ui.Tap("playButton");
-    ExpectMessage("dsc_no_connection");
+    ui.WaitFor("MessagePanel/dsc_entry_may_have_landed");  // The read after it shows the price taken.
+    ExpectMessage("dsc_entry_may_have_landed");
     server.ClearFaults();
     ui.Tap("playButton");
     WaitForText("Your entry went through earlier: this run is paid.");
@@ -238,27 +240,51 @@ protected:
                                                 : Json::Parse(request.body)["requestId"].AsString());
         return ids;
     }
+
+    /// Presses play while a gateway answers the entry with its own 403 page, `kind` telling whether the server made
+    /// the entry before it. The reads that follow, of the player's record, which counts the lives, and of the player
+    /// state, are held until the message is up, and then run to their end.
+    void PressPlayBehindAGateway(Fault::Kind kind) {
+        const PaidRun& run = GetParam();
+        OpenPlayScene(run.type, run.id);
+        WaitForPlayButton();
+        server.ForgetRequests();
+        const Fault gateway{.pattern = run.entry,
+                            .kind = kind,
+                            .times = Fault::kAlways,
+                            .status = 403,
+                            .body = "<html><body><h1>403 Forbidden</h1></body></html>"};
+        server.Inject(gateway);
+        for (const char* read : {"GET_CONFIGS_AND_INFOS_4", "GET /api/users/"})
+            server.Inject({.pattern = read, .kind = Fault::Kind::Hang, .times = Fault::kAlways});
+        struct Reads final : Tracked {
+        } reads;
+        bool isStateRead = false;
+        bool isRecordRead = run.type != PlayTypes::Official;
+        PaidActions::I().onPlayerStateRead.Subscribe(&reads, [&] { isStateRead = true; });
+        UserData::I().onRecordRead.Subscribe(&reads, [&] { isRecordRead = true; });
+        ui.Tap("playButton");
+        WaitForWindow("MessagePanel");
+        EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "its outcome is not known";
+        EXPECT_FALSE(PlayManager::I().IsRunned());
+        EXPECT_EQ(PendingActions(), 1u);
+        server.ClearFaults();
+        server.Inject(gateway);
+        WaitUntil([&] { return isStateRead && isRecordRead; }, "the reads after the entry");
+        ui.Settle();
+        EXPECT_TRUE(ui.Shows("MessagePanel/noConnectionIcon"));
+        EXPECT_FALSE(ui.ShowsPart("403") || ui.ShowsPart("Forbidden")) << "nothing of the gateway's words";
+    }
 };
 
 TEST_P(EntryBehindAGatewayTest, IsNotKnownUntilTheNextPlayTakesTheEntryMade) {
     const PaidRun& run = GetParam();
     if (run.type == PlayTypes::Official) PlayFreeOfficialRun();
     const int before = server.Balance(player.id, run.currency);
-    OpenPlayScene(run.type, run.id);
-    WaitForPlayButton();
-    server.ForgetRequests();
-    server.Inject({.pattern = run.entry,
-                   .kind = Fault::Kind::Replace,
-                   .times = Fault::kAlways,
-                   .status = 403,
-                   .body = "<html><body><h1>403 Forbidden</h1></body></html>"});
-    ui.Tap("playButton");
-    WaitForWindow("MessagePanel");
-    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "its outcome is not known";
-    EXPECT_FALSE(ui.ShowsPart("403") || ui.ShowsPart("Forbidden")) << "nothing of the gateway's words";
+    PressPlayBehindAGateway(Fault::Kind::Replace);
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_entry_may_have_landed")) << "the read shows the price taken";
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_no_connection"));
     Snapshot(std::string("MessagePanel-entry-behind-a-gateway-") + run.name);
-    EXPECT_FALSE(PlayManager::I().IsRunned());
-    EXPECT_EQ(PendingActions(), 1u);
     server.ClearFaults();
     ui.Tap("MessagePanel/btn_ok");
     ui.Settle();
@@ -277,6 +303,24 @@ TEST_P(EntryBehindAGatewayTest, IsNotKnownUntilTheNextPlayTakesTheEntryMade) {
     EXPECT_EQ(OpenEntries(run), 0u) << "the run took the entry that was made";
     RunFor(3);  // The tickets won fly to the top bar.
     ExpectWalletOfServer("the run");
+}
+
+TEST_P(EntryBehindAGatewayTest, ThatWasNotMadeSaysThereIsNoConnection) {
+    const PaidRun& run = GetParam();
+    if (run.type == PlayTypes::Official) PlayFreeOfficialRun();
+    const int before = server.Balance(player.id, run.currency);
+    PressPlayBehindAGateway(Fault::Kind::Fail);
+    EXPECT_TRUE(ui.Shows("MessagePanel/dsc_no_connection")) << "the read shows the price still held";
+    EXPECT_FALSE(ui.Shows("MessagePanel/dsc_entry_may_have_landed"));
+    server.ClearFaults();
+    ui.Tap("MessagePanel/btn_ok");
+    ui.Settle();
+
+    StartRun();
+    FinishRun();
+    WaitForWindow(run.window);
+    Settle();
+    EXPECT_EQ(server.Balance(player.id, run.currency), before - run.cost) << "paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EntryBehindAGatewayTest, testing::Values(kOfficialRun, kTournamentRun, kStageRun),

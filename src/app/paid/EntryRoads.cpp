@@ -19,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "server/UserData.h"
 #include "server/backend/GamesparksConfigUpdater.h"
+#include "server/backend/GamesparksCurrencyHelper.h"
 #include "server/backend/GamesparksManager.h"
 #include "server/rest/ApiRequest.h"
 #include "ui/windows/MessagePanel.h"
@@ -67,16 +68,6 @@ PaidResult Judge(const HTTPReply& reply) {
     PaidResult result = AsPaidResult(reply);
     if (result.IsDone() && result.reply["_id"].AsString().empty()) return {};
     return result;
-}
-
-/// What the backend takes for a run of the stage at that bet tier.
-Json StageCost(const std::string& stageRef, int betTier) {
-    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
-    const Json tiers = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
-    const Json tierCost = tiers[static_cast<std::size_t>(std::max(betTier - 1, 0))]["costType"];
-    if (tierCost.IsObject()) return tierCost;
-    const auto stage = config.GetStageWithStageRef(stageRef);
-    return stage ? (*stage)["costType"] : Json();
 }
 
 /// A stage entry also says in its data whether it was made. The backend gives no reason when it was not, but the
@@ -155,6 +146,15 @@ Task<PaidResult> PlayStage(Json action, std::string requestId) {
 }
 
 // What is booked
+
+/// What the player holds of each currency, as last read: the extra lives from the player's record, which the REST
+/// service counts, and the others from the player state.
+Json Held() {
+    const Json state = GamesparksConfigUpdater::I().UserInfos()["currencyInfos"];
+    Json held = state.IsObject() ? state.Clone() : Json::Object();
+    held.Set(GamesparksCurrencyHelper::kExtraLifeCode, UserData::I().CurrentUser().extraLives);
+    return held;
+}
 
 /// Those who show what the kept entries pay for.
 struct KeptFollowers {
@@ -347,6 +347,15 @@ bool IsBooked() {
 
 }  // namespace
 
+Json StageCost(const std::string& stageRef, int betTier) {
+    const GamesparksConfigUpdater& config = GamesparksConfigUpdater::I();
+    const Json tiers = config.Document(GamesparksConfigUpdater::Kind::BetScaling)["betTiers"];
+    const Json tierCost = tiers[static_cast<std::size_t>(std::max(betTier - 1, 0))]["costType"];
+    if (tierCost.IsObject()) return tierCost;
+    const auto stage = config.GetStageWithStageRef(stageRef);
+    return stage ? (*stage)["costType"] : Json();
+}
+
 void Add() {
     Service<KeptEntries>();  // Read with the other kept files, so that damage to it is told with theirs.
     PaidActions& actions = PaidActions::I();
@@ -426,8 +435,7 @@ void Await(const std::string& kind, const Json& action) {
     awaited.actions.emplace_back(kind, action.Clone());
     // A press of an action that is still unsettled takes up the first, which may have paid already.
     if (IsUnsettled(kind, action) && awaited.heldAtPress.contains(PressedKey(kind, action))) return;
-    const Json held = GamesparksConfigUpdater::I().UserInfos()["currencyInfos"];
-    awaited.heldAtPress.insert_or_assign(PressedKey(kind, action), held.IsObject() ? held.Clone() : Json::Object());
+    awaited.heldAtPress.insert_or_assign(PressedKey(kind, action), Held());
 }
 
 void StopAwaiting(const std::string& kind, const Json& action) {
@@ -472,11 +480,12 @@ bool MayHaveBeenPaid(const std::string& kind, const Json& action, const Json& pr
     if (!awaited || !IsUnsettled(kind, action)) return false;
     const auto pressed = awaited->heldAtPress.find(PressedKey(kind, action));
     if (pressed == awaited->heldAtPress.end()) return false;
+    const Json held = Held();
     return std::ranges::any_of(prices.Items(), [&](const Json& price) {
         const std::string currency = price["currency"].AsString();
         const int amount = price["amount"].AsInt();
-        return amount > 0 && pressed->second.Has(currency) &&
-               GamesparksConfigUpdater::I().GetCurrencyAmount(currency) <= pressed->second[currency].AsInt() - amount;
+        return amount > 0 && pressed->second.Has(currency) && held.Has(currency) &&
+               held[currency].AsInt() <= pressed->second[currency].AsInt() - amount;
     });
 }
 

@@ -55,11 +55,15 @@ bool IsFree(const std::string& kind, const Json& action);
 /// not confirmed".
 std::string EntryUnknownTitle(const std::string& kind, const Json& action);
 
+/// What the backend takes for a run of the stage at that bet tier: a {"currency", "amount"} object.
+Json StageCost(const std::string& stageRef, int betTier);
+
 /// Whether an entry that no run has used waits for the next run of that action, which is then paid.
 bool HasUnused(const std::string& kind, const Json& action);
 /// Whether an entry of that action whose outcome is not known, such as one that the player walked away from, may have
 /// been paid: the player state shows one of `prices` ({"currency", "amount"} objects, such as a tournament's "cost")
-/// gone from what was held at its first press in this run. The next press takes it up and pays nothing twice.
+/// gone from what was held at its first press in this run (extra lives as the player's record counts them). The next
+/// press takes it up and pays nothing twice.
 bool MayHaveBeenPaid(const std::string& kind, const Json& action, const Json& prices);
 /// Calls `changed` whenever an entry is kept, taken by a run or dropped, in place of what `owner` followed before,
 /// until it stops or is gone: whatever shows the price of a run says instead that the next run is paid while

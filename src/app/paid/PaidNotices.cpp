@@ -7,6 +7,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Scene.h"
+#include "server/UserData.h"
+#include "server/backend/GamesparksConfigUpdater.h"
 #include "server/backend/GamesparksCurrencyHelper.h"
 #include "ui/windows/MessagePanel.h"
 #include "ui/windows/Windows.h"
@@ -23,6 +25,9 @@ struct Told final : Tracked {
     std::string kind;
     Json action;
     OnLearnt onLearnt;
+    MayHaveLanded landed;
+
+    bool HasLanded() const { return landed.isTaken && landed.isTaken(); }
 };
 
 /// The "no connection" messages: one for each action whose outcome is not known, one at a time. The first action is
@@ -31,15 +36,19 @@ struct UnknownNotice final : Tracked {
     std::vector<std::unique_ptr<Told>> told;
     /// Outcomes of waiting actions, learnt while another's message was up: told once it has gone.
     std::vector<std::pair<OnLearnt, PaidResult>> learnt;
-    /// The scene of the message on screen.
+    /// The scene of the message on screen, and its words.
     std::string scene;
+    std::string message = kNoConnection;
     Task<> watch;
 };
 
 bool IsNoticeUp() {
     if (!QXL_WindowManager::Inited() || !Windows::IsOpen(WindowNames::kMessagePanel)) return false;
     const QXL_BaseWindow* window = QXL_WindowManager::I().GetWindow(WindowNames::kMessagePanel);
-    return window && window->State() != QXL_WindowStates::Closing && MessagePanel::Pending().message == kNoConnection;
+    const auto* notice = FindService<UnknownNotice>();
+    const std::string& shown = MessagePanel::Pending().message;
+    return window && window->State() != QXL_WindowStates::Closing &&
+           (shown == kNoConnection || (notice && shown == notice->message));
 }
 
 bool CanShowNotice() {
@@ -48,8 +57,19 @@ bool CanShowNotice() {
 
 /// The message of the first action: each names its own, as one may follow another.
 void ShowNotice(UnknownNotice& notice) {
+    const Told& shown = *notice.told.front();
     notice.scene = Scene::CurrentName();
-    MessagePanel::Show(notice.told.front()->title, kNoConnection);
+    notice.message = shown.HasLanded() ? shown.landed.message : kNoConnection;
+    MessagePanel::ShowUnknown(shown.title, notice.message);
+}
+
+/// A read has come: the message on screen says so once it shows the price of its action taken.
+void RetellIfLanded(UnknownNotice& notice) {
+    if (notice.told.empty() || !IsNoticeUp()) return;
+    const Told& shown = *notice.told.front();
+    if (notice.message == shown.landed.message || !shown.HasLanded()) return;
+    notice.message = shown.landed.message;
+    MessagePanel::Retell(notice.message);
 }
 
 /// The player has walked away from the action: nothing is sent for it, at the next start included, until the player
@@ -125,7 +145,7 @@ void StopWaiting(const Tracked& owner) {
     if (PaidActions::Inited()) PaidActions::I().onSettled.Unsubscribe(&owner);
 }
 
-void TellUnknown(std::string title, std::string kind, Json action, OnLearnt onLearnt) {
+void TellUnknown(std::string title, std::string kind, Json action, OnLearnt onLearnt, MayHaveLanded landed) {
     // While its message is up or waits, the action is sent again as pending ones are, so that the message can give
     // way to what happened.
     UnknownNotice& notice = Service<UnknownNotice>();
@@ -134,15 +154,20 @@ void TellUnknown(std::string title, std::string kind, Json action, OnLearnt onLe
     if (same != notice.told.end()) {
         (*same)->title = std::move(title);
         (*same)->onLearnt = std::move(onLearnt);
+        (*same)->landed = std::move(landed);
     } else {
         Told& told = *notice.told.emplace_back(std::make_unique<Told>());
         told.title = std::move(title);
         told.kind = kind;
         told.action = action.Clone();
         told.onLearnt = std::move(onLearnt);
+        told.landed = std::move(landed);
         WhenSettled(told, std::move(kind), std::move(action),
                     [&notice, &told](const PaidResult& result) { Learnt(notice, &told, result); });
     }
+    GamesparksConfigUpdater::I().onUserDataUpdate.Resubscribe(
+        &notice, [&notice](const std::string&) { RetellIfLanded(notice); });
+    UserData::I().onRecordRead.Resubscribe(&notice, [&notice] { RetellIfLanded(notice); });
     // Another action's message may be up: this one's waits for its turn.
     if (notice.told.size() == 1 || !Windows::IsOpen(WindowNames::kMessagePanel)) ShowNotice(notice);
     if (!notice.watch.IsRunning()) notice.watch = WatchNotice(notice);

@@ -32,13 +32,24 @@ PaidNotices::OnLearnt TellEntryMade(const std::string& kind, const Json& action)
     };
 }
 
+/// An entry whose outcome is not known may have gone through once a read shows one of its `prices` gone since the
+/// first press ({"currency", "amount"} objects): the next press of play takes it up and pays nothing twice.
+PaidNotices::MayHaveLanded EntryMayHaveLanded(const std::string& kind, const Json& action, const Json& prices) {
+    if (prices.Items().empty()) return {};
+    return {.message = "dsc_entry_may_have_landed",
+            .isTaken = [kind, action = action.Clone(), prices = prices.Clone()] {
+                return EntryRoads::MayHaveBeenPaid(kind, action, prices);
+            }};
+}
+
 /// Tells the player why a payment was not carried out. A refusal for want of a currency points to what is missing;
 /// any other is told in the service's own words.
-void TellFailure(const std::string& kind, const Json& action, const PaidResult& result,
+void TellFailure(const std::string& kind, const Json& action, const PaidResult& result, const Json& prices,
                  PaidNotices::OnLearnt onLearnt = {}) {
     if (result.outcome == PaidOutcome::NoAnswer)
         return PaidNotices::TellUnknown(EntryRoads::EntryUnknownTitle(kind, action), kind, action,
-                                        onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action));
+                                        onLearnt ? std::move(onLearnt) : TellEntryMade(kind, action),
+                                        EntryMayHaveLanded(kind, action, prices));
     if (result.outcome == PaidOutcome::NotKept) return PaidNotices::TellNotKept();
     if (const std::string shortfall = PaidNotices::ShortCurrency(result.reason); !shortfall.empty()) {
         Windows::Get<InsufficientFundsPanel>(WindowNames::kInsufficientFundsPanel)->Init(shortfall);
@@ -72,9 +83,9 @@ struct Entry {
     bool isNew = false;
 };
 
-/// A new entry for the action, paid now, or one that an earlier press paid for, which the player has been told of.
-/// Empty when there is none, and the player has been told why.
-Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action) {
+/// A new entry for the action, paid now at `prices`, or one that an earlier press paid for, which the player has been
+/// told of. Empty when there is none, and the player has been told why.
+Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action, Json prices) {
     if (!co_await HasNoScoreWaiting(kind, action)) co_return std::nullopt;
     owner.Awaits(kind, action);
     PaidResult result = co_await PaidActions::I().Carry(kind, action);
@@ -83,7 +94,7 @@ Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action) {
         result = co_await PaidActions::I().Carry(kind, action);
     owner.Settled();
     if (!result.IsDone()) {
-        TellFailure(kind, action, result);
+        TellFailure(kind, action, result, prices);
         co_return std::nullopt;
     }
     // Its settlement kept it, so that it stays the next run's should this one not start, as when the app ends while
@@ -95,12 +106,12 @@ Task<std::optional<Entry>> Pay(Owner& owner, std::string kind, Json action) {
 
 /// The entry that the server made for the action: one that no run has used, else a new one. The run starts on it at
 /// once, so it is spent here, and not before. Empty when there is none, and the player has been told why.
-Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action) {
+Task<std::optional<Entry>> Enter(Owner& owner, std::string kind, Json action, Json prices) {
     std::optional<Entry> entry;
     if (auto kept = EntryRoads::KeptFor(kind, action)) {
         entry = Entry{*kept};
     } else {
-        entry = co_await Pay(owner, kind, action);
+        entry = co_await Pay(owner, kind, action, prices);
     }
     if (entry && !EntryRoads::Spend(kind, action, entry->record)) {
         MessagePanel::ShowFailure(Files::FailedForRoom() ? "dsc_entry_not_spent" : "dsc_entry_not_spent_written");
@@ -137,7 +148,9 @@ void Owner::Settled() {
 
 Task<bool> EnterCompetition(Owner& owner, bool costsLife) {
     const std::string url = CurrentRun::Game().header.url;
-    const auto entry = co_await Enter(owner, kCompetitionEntry, EntryRoads::CompetitionEntry(url));
+    const Json lives = Json::Object({{"currency", GamesparksCurrencyHelper::kExtraLifeCode}, {"amount", 1}});
+    const auto entry = co_await Enter(owner, kCompetitionEntry, EntryRoads::CompetitionEntry(url),
+                                      costsLife ? Json::Array({lives}) : Json::Array());
     if (!entry) co_return false;
 
     UserData& user = UserData::I();
@@ -151,7 +164,7 @@ Task<bool> EnterTournament(Owner& owner) {
     const Json tournament = TransitionManager::I().CurrentTournamnet();
     const Json action = EntryRoads::TournamentEntry(tournament["tournamentRef"].AsString());
     UserData::I().currentEntryId.clear();
-    const auto entry = co_await Enter(owner, kTournamentEntry, action);
+    const auto entry = co_await Enter(owner, kTournamentEntry, action, tournament["cost"]);
     if (!entry) co_return false;
     UserData::I().currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
     co_return true;
@@ -163,7 +176,8 @@ Task<bool> EnterStage(Owner& owner) {
     const std::string stageRef = stage["stageRef"].AsString();
     const int betTier = user.currentBetTier;
     user.currentEntryId.clear();
-    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier));
+    const auto entry = co_await Enter(owner, kStageEntry, EntryRoads::StageEntry(stageRef, betTier),
+                                      Json::Array({EntryRoads::StageCost(stageRef, betTier)}));
     if (!entry) co_return false;
     user.currentEntryId = entry->record[EntryRoads::kEntryRequestId].AsString();
     user.currentRunBetTier = betTier;
@@ -184,7 +198,8 @@ Task<PaidResult> SubmitPracticeScore(float value, int cost, std::function<void(c
     if (result.IsDone() && !result.isEarlier) SpendLives(cost);
     if (!result.IsDone()) {
         TellFailure(
-            EntryRoads::kPracticeSubmission, action, result, onLearnt ? std::move(onLearnt) : [](const PaidResult&) {});
+            EntryRoads::kPracticeSubmission, action, result, Json::Array(),
+            onLearnt ? std::move(onLearnt) : [](const PaidResult&) {});
     }
     co_return result;
 }

@@ -31,12 +31,26 @@ MessagePanel::Content& MessagePanel::Pending() {
 
 void MessagePanel::Show(std::string title, std::string message, std::function<void()> onOKClick) {
     Pending().isNews = false;
+    Pending().isUnknown = false;
     Present(std::move(title), std::move(message), std::move(onOKClick));
 }
 
 void MessagePanel::ShowNews(std::string title, std::string message, std::function<void()> onOKClick) {
     Pending().isNews = true;
+    Pending().isUnknown = false;
     Present(std::move(title), std::move(message), std::move(onOKClick));
+}
+
+void MessagePanel::ShowUnknown(std::string title, std::string message) {
+    Pending().isNews = false;
+    Pending().isUnknown = true;
+    Present(std::move(title), std::move(message), {});
+}
+
+void MessagePanel::Retell(std::string message) {
+    Pending().message = std::move(message);
+    if (!Windows::IsOpen(WindowNames::kMessagePanel)) return;
+    if (const Ref<MessagePanel> shown = Windows::Get<MessagePanel>(WindowNames::kMessagePanel)) shown->ShowPending();
 }
 
 void MessagePanel::Present(std::string title, std::string message, std::function<void()> onOKClick) {
@@ -69,7 +83,7 @@ void MessagePanel::OnDisable() {
 
 void MessagePanel::ShowPending() {
     const Content& content = Pending();
-    const bool noConnection = !content.isNews && content.message == kNoConnection;
+    const bool noConnection = !content.isNews && (content.isUnknown || content.message == kNoConnection);
     failureIcon->SetActive(!content.isNews && !noConnection);
     noConnectionIcon->SetActive(noConnection);
     newsIcon->SetActive(content.isNews);

@@ -18,6 +18,9 @@ public:
         std::function<void()> onOKClick;
         /// Good news, which shows a tick in place of the warning.
         bool isNews = false;
+        /// An outcome that is not known for want of an answer, which shows the picture of a lost connection whatever
+        /// the words.
+        bool isUnknown = false;
     };
 
     static void Describe(Fields<MessagePanel>& layout);
@@ -30,6 +33,10 @@ public:
     static void ShowFailure(std::string message, std::function<void()> onOKClick = {});
     /// `Show` of good news.
     static void ShowNews(std::string title, std::string message, std::function<void()> onOKClick = {});
+    /// `Show` of an outcome that is not known.
+    static void ShowUnknown(std::string title, std::string message);
+    /// Changes the words of the message, on screen at once when it is up.
+    static void Retell(std::string message);
 
     void OnButtonOKClick();
 
